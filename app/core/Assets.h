@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kestova {
+
+// The read-only asset root. Asset paths are written as the catalogue writes them,
+// "assets/supportedDevices.json"; the leading "assets/" names the root.
+namespace assets {
+
+// Next to the executable after install ("<exe>/assets" or "<exe>/../share/kestova/assets"),
+// else the source tree's assets.
+QString root();
+void setRoot(const QString &dir); // empty: back to the default
+
+// The file system path of an asset path ("assets/x.json" or "x.json").
+QString filePath(const QString &assetPath);
+
+// The whole file; throws OperationError naming the asset when it cannot be read.
+QByteArray read(const QString &assetPath);
+
+} // namespace assets
+} // namespace kestova

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/OperationError.h"
+
+#include <QCoroTask>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace kestova {
+
+// Base of every controller: one instance per type for the whole run.
+class Controller {
+public:
+    virtual ~Controller() = default;
+    // Start-up, run once when the instance is registered.
+    virtual QCoro::Task<> onInit() { co_return; }
+};
+
+class ControllerRegistry {
+public:
+    // Registers the instance, then runs its start-up; the instance is reachable through
+    // find() while its start-up runs.
+    template <typename T>
+    static QCoro::Task<T *> put(std::unique_ptr<T> controller)
+    {
+        T *raw = controller.get();
+        store(typeid(T), std::move(controller));
+        co_await raw->onInit();
+        co_return raw;
+    }
+
+    // Registers without running the start-up (tests that assemble controllers by hand).
+    template <typename T>
+    static T *putQuiet(std::unique_ptr<T> controller)
+    {
+        T *raw = controller.get();
+        store(typeid(T), std::move(controller));
+        return raw;
+    }
+
+    template <typename T>
+    static T *find()
+    {
+        return static_cast<T *>(lookup(typeid(T)));
+    }
+
+    // The registered instance; a missing one is a programming error.
+    template <typename T>
+    static T &get()
+    {
+        T *c = find<T>();
+        if (!c)
+            throw OperationError(QStringLiteral("Controller not registered: %1").arg(typeid(T).name()));
+        return *c;
+    }
+
+    // Drops every instance, newest first (tests).
+    static void reset();
+
+private:
+    static void store(std::type_index type, std::unique_ptr<Controller> controller);
+    static Controller *lookup(std::type_index type);
+};
+
+} // namespace kestova

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QEventLoop>
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+namespace kestova {
+
+// Runs a task to its end in a nested event loop and hands back its value, rethrowing its
+// failure. For front ends and tests; QCoro::waitFor would never return from a task that throws.
+template <typename T>
+T blockingWait(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    std::exception_ptr error;
+    if constexpr (std::is_void_v<T>) {
+        auto runner = [&](QCoro::Task<T> t) -> QCoro::Task<> {
+            try {
+                co_await t;
+            } catch (...) {
+                error = std::current_exception();
+            }
+            done = true;
+            loop.quit();
+        };
+        runner(std::move(task));
+        if (!done)
+            loop.exec();
+        if (error)
+            std::rethrow_exception(error);
+    } else {
+        std::optional<T> result;
+        auto runner = [&](QCoro::Task<T> t) -> QCoro::Task<> {
+            try {
+                result.emplace(co_await t);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            done = true;
+            loop.quit();
+        };
+        runner(std::move(task));
+        if (!done)
+            loop.exec();
+        if (error)
+            std::rethrow_exception(error);
+        return std::move(*result);
+    }
+}
+
+} // namespace kestova
