@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QProperty>
+#include "core/Observable.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -52,17 +53,13 @@ public:
     QPropertyNotifier addNotifier(Functor f) { return m_list.addNotifier(std::move(f)); }
 
 private:
+    // Every mutation notifies, also one that leaves the same pointers (a refresh).
     void set(List l)
     {
-        // Always notify: two lists holding the same pointers still mean a change to observers
-        // (a replace with equal content is a refresh).
-        const bool same = l == m_list.value();
-        m_list.setValue(std::move(l));
-        if (same)
-            m_list.notify();
+        m_list.assign(std::move(l));
     }
 
-    QProperty<List> m_list;
+    Observable<List> m_list;
 };
 
 } // namespace kestova
