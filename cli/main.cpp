@@ -1,7 +1,145 @@
+// kestova-cli: the device workflow from a terminal.
+#include "CliContext.h"
+#include "Commands.h"
+
+#include "Controllers/SupportedDevicesController.h"
+#include "Services/USB_API.h"
+#include "core/Assets.h"
+#include "core/ControllerRegistry.h"
+#include "core/Log.h"
+#include "core/OperationError.h"
+#include "core/Sync.h"
+#include "core/UiServices.h"
+
 #include <QCoreApplication>
+#include <cstdio>
+
+namespace kestova::cli {
+
+namespace {
+
+class StderrNotices : public NoticeSink {
+public:
+    void showNotice(const QString &title, const QString &message) override
+    {
+        err(QStringLiteral("%1: %2").arg(title, message));
+    }
+};
+
+std::unique_ptr<USBAPI> theLink;
+
+void usage(FILE *to)
+{
+    std::fprintf(to, "%s",
+                 "Usage: kestova-cli [--port PATH@VID:PID:SERIAL]... [--assets DIR] [--verbose] COMMAND [ARGS]\n"
+                 "\n"
+                 "Commands:\n");
+    for (const Command &c : commands())
+        std::fprintf(to, "  %-40s %s\n", qPrintable(c.synopsis), qPrintable(c.help));
+    std::fprintf(to, "%s",
+                 "\nUnits are found among the USB serial ports, the virtual units named in\n"
+                 "KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.\n"
+                 "Exit status: 0 success, 1 the operation failed, 2 usage error.\n");
+}
+
+} // namespace
+
+void out(const QString &line)
+{
+    const QByteArray b = line.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void err(const QString &line)
+{
+    const QByteArray b = line.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+int parseByte(const QString &text, const char *what)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 0);
+    if (!ok || v < 0 || v > 255)
+        throw UsageError{QStringLiteral("%1 must be a number from 0 to 255: %2").arg(QLatin1String(what), text)};
+    return v;
+}
+
+USBAPI &link(const Context &ctx)
+{
+    if (!theLink) {
+        theLink = std::make_unique<USBAPI>();
+        theLink->setBackends(USBAPI::desktopBackends(ctx.portEntries));
+    }
+    return *theLink;
+}
+
+} // namespace kestova::cli
 
 int main(int argc, char **argv)
 {
+    using namespace kestova;
+    using namespace kestova::cli;
+
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestova"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kestova"));
+
+    Context ctx;
+    QStringList rest = app.arguments().mid(1);
+    QString command;
+    while (!rest.isEmpty()) {
+        const QString a = rest.takeFirst();
+        if (a == QLatin1String("--port") || a == QLatin1String("--assets")) {
+            if (rest.isEmpty()) {
+                err(QStringLiteral("%1 needs a value").arg(a));
+                usage(stderr);
+                return Usage;
+            }
+            (a == QLatin1String("--port") ? (void)ctx.portEntries.append(rest.takeFirst())
+                                          : (void)(ctx.assetsDir = rest.takeFirst()));
+        } else if (a == QLatin1String("--verbose") || a == QLatin1String("-v")) {
+            ctx.verbose = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            usage(stdout);
+            return Ok;
+        } else if (a.startsWith(QLatin1String("--")) && command.isEmpty()) {
+            err(QStringLiteral("Unknown option: %1").arg(a));
+            usage(stderr);
+            return Usage;
+        } else {
+            command = a;
+            ctx.args = rest;
+            break;
+        }
+    }
+    const Command *cmd = findCommand(command);
+    if (!cmd) {
+        if (!command.isEmpty())
+            err(QStringLiteral("Unknown command: %1").arg(command));
+        usage(stderr);
+        return Usage;
+    }
+
+    // Standard output carries the results; the diagnostic log goes to standard error on request.
+    setLogSink(ctx.verbose ? LogSink([](const QString &l) { err(l); }) : LogSink([](const QString &) {}));
+    ui::setNoticeSink(std::make_shared<StderrNotices>());
+    if (!ctx.assetsDir.isEmpty())
+        assets::setRoot(ctx.assetsDir);
+
+    try {
+        blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
+        return blockingWait(cmd->run(ctx));
+    } catch (const UsageError &e) {
+        err(e.message);
+        usage(stderr);
+        return Usage;
+    } catch (const std::exception &e) {
+        err(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
+        return Failed;
+    }
 }

@@ -1,0 +1,92 @@
+#include "Commands.h"
+
+#include "Controllers/SupportedDevicesController.h"
+#include "Services/USB_API.h"
+#include "core/OperationError.h"
+
+#include <QRegularExpression>
+
+namespace kestova::cli {
+
+namespace {
+
+QString hex4(int v) { return QStringLiteral("%1").arg(v & 0xFFFF, 4, 16, QLatin1Char('0')); }
+
+QCoro::Task<int> listUnits(Context ctx)
+{
+    if (!ctx.args.isEmpty())
+        throw UsageError{QStringLiteral("list takes no arguments")};
+    const auto units = co_await link(ctx).findAvailableDevices();
+    for (const auto &u : units) {
+        const auto entry = SupportedDevicesController::to().findDevice(u->vid, u->pid);
+        out(QStringList{u->portName, hex4(u->vid), hex4(u->pid), u->serialNumber,
+                        entry ? entry->modelName : QString()}
+                .join(QLatin1Char('\t')));
+    }
+    co_return Ok;
+}
+
+QList<int> dataBytes(const QStringList &args)
+{
+    QList<int> out;
+    for (const QString &a : args)
+        out << parseByte(a, "DATABYTE");
+    return out;
+}
+
+QCoro::Task<int> raw(Context ctx)
+{
+    const QStringList &a = ctx.args;
+    if (a.size() >= 2 && a[0] == QLatin1String("read")) {
+        const int code = parseByte(a[1], "CODE");
+        const QList<int> data = dataBytes(a.mid(2));
+        USBAPI &api = link(ctx);
+        co_await api.findAvailableDevices();
+        const Payload payload = co_await api.readData(code, data);
+        out(QString::fromLatin1(payload.toHex()));
+        co_return Ok;
+    }
+    if (a.size() >= 3 && a[0] == QLatin1String("write")) {
+        const int code = parseByte(a[1], "CODE");
+        QByteArray payload;
+        if (a[2] != QLatin1String("-")) {
+            const QByteArray text = a[2].toLatin1();
+            static const QRegularExpression hexOnly(QStringLiteral("^([0-9a-fA-F]{2})+$"));
+            if (!hexOnly.match(a[2]).hasMatch())
+                throw UsageError{QStringLiteral("HEXPAYLOAD must be pairs of hex digits, or - for none: %1").arg(a[2])};
+            payload = QByteArray::fromHex(text);
+        }
+        const QList<int> data = dataBytes(a.mid(3));
+        USBAPI &api = link(ctx);
+        co_await api.findAvailableDevices();
+        const bool accepted = co_await api.writeData(code, payload, data);
+        out(accepted ? QStringLiteral("accepted") : QStringLiteral("refused"));
+        co_return accepted ? Ok : Failed;
+    }
+    throw UsageError{QStringLiteral("raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]")};
+}
+
+} // namespace
+
+const QList<Command> &commands()
+{
+    static const QList<Command> all = {
+        {QStringLiteral("list"), QStringLiteral("list"),
+         QStringLiteral("one line per supported unit: port, VID, PID, serial number, model"), listUnits},
+        {QStringLiteral("raw"), QStringLiteral("raw read CODE [DATABYTE...]"),
+         QStringLiteral("one read exchange; prints the payload in hex"), raw},
+        {QStringLiteral("raw"), QStringLiteral("raw write CODE HEXPAYLOAD|- [DATABYTE...]"),
+         QStringLiteral("one write exchange; prints accepted or refused"), raw},
+    };
+    return all;
+}
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &c : commands())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+} // namespace kestova::cli
