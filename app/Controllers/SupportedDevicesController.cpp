@@ -4,6 +4,9 @@
 #include "core/Log.h"
 #include "core/OperationError.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace kestova {
 namespace {
 
@@ -28,6 +31,12 @@ int intMember(const Json &obj, const char *key)
     const Json &v = member(obj, key);
     if (!v.is_number_integer())
         throw OperationError(QStringLiteral("Catalogue entry: \"%1\" is not an integer").arg(QLatin1String(key)));
+    // get<int>() would silently wrap a larger number into a plausible mask or vendor id.
+    const bool fits = v.is_number_unsigned()
+        ? v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+        : v.get<std::int64_t>() >= std::numeric_limits<int>::min() && v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits)
+        throw OperationError(QStringLiteral("Catalogue entry: \"%1\" is out of range").arg(QLatin1String(key)));
     return v.get<int>();
 }
 
