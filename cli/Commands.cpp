@@ -68,6 +68,11 @@ QCoro::Task<int> raw(Context ctx)
 
 } // namespace
 
+QCoro::Task<int> info(Context ctx);
+QCoro::Task<int> levels(Context ctx);
+QCoro::Task<int> country(Context ctx);
+QCoro::Task<int> resetTemp(Context ctx);
+
 const QList<Command> &commands()
 {
     static const QList<Command> all = {
@@ -77,6 +82,14 @@ const QList<Command> &commands()
          QStringLiteral("one read exchange; prints the payload in hex"), raw},
         {QStringLiteral("raw"), QStringLiteral("raw write CODE HEXPAYLOAD|- [DATABYTE...]"),
          QStringLiteral("one write exchange; prints accepted or refused"), raw},
+        {QStringLiteral("info"), QStringLiteral("info"),
+         QStringLiteral("reads the unit; prints its identity and temperature"), info},
+        {QStringLiteral("levels"), QStringLiteral("levels"),
+         QStringLiteral("reads the unit; prints the level chart of section 0"), levels},
+        {QStringLiteral("country"), QStringLiteral("country CODE"),
+         QStringLiteral("reads the unit, then changes its country (rewrites it)"), country},
+        {QStringLiteral("reset-temp"), QStringLiteral("reset-temp"),
+         QStringLiteral("clears the unit's highest recorded temperature"), resetTemp},
     };
     return all;
 }

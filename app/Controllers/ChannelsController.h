@@ -27,6 +27,9 @@ public:
     QCoro::Task<int> readChLevel(USBAPI *link, int sectionIndex, int channelIndex);
     QList<std::shared_ptr<Channel>> getUnavailableChannels(int range) const;
 
+    // The wait before the level reads of the chart; tests shorten it.
+    int chartSettleMs = 1000;
+
     QCoro::Task<bool> loadChannelPlan(QString country);
     QCoro::Task<bool> generateChannelBars(USBAPI *link, int sectionIndex);
     QCoro::Task<bool> writeChannels(USBAPI *link);

@@ -53,7 +53,10 @@ public:
     QCoro::Task<bool> loadDeviceProfile(QString profilePath);
 
 private:
-    bool m_busy = false; // a full read, write or adjustment is running
+    QCoro::Task<bool> writeConfiguration(bool withLoader);
+
+    bool m_busy = false;    // a full read, write or adjustment is running
+    bool m_polling = false; // a poll step is scanning or asking
 };
 
 } // namespace kestova

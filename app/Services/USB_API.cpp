@@ -1,6 +1,20 @@
 #include "Services/USB_API.h"
 
+#include "Controllers/SupportedDevicesController.h"
+#include "Services/functions.h"
+#include "Services/serial/LibSerialPortBackend.h"
+#include "Services/serial/VirtualPortBackend.h"
+#include "core/Log.h"
+#include "core/OperationError.h"
+
+#include <QCoroFuture>
+#include <QCoroTimer>
+#include <QDeadlineTimer>
+#include <QStringList>
+#include <QtConcurrent/QtConcurrentRun>
 #include <boost/crc.hpp>
+#include <algorithm>
+#include <chrono>
 
 namespace kestova {
 
@@ -49,6 +63,282 @@ bool USBAPI::checkCrc16(const QByteArray &bytes)
     const QByteArray body = bytes.left(bytes.size() - 2);
     const int expected = (quint8(bytes.at(bytes.size() - 2)) << 8) | quint8(bytes.at(bytes.size() - 1));
     return crc16(body) == expected;
+}
+
+namespace {
+
+constexpr int kBaud = 115200;
+
+enum class Exchange { Read, Write };
+
+// What the port work of one exchange hands back to the UI thread.
+struct ExchangeResult {
+    QByteArray received;
+    QString error; // the failure's own text; empty when a reply came to its end
+    QStringList log;
+};
+
+[[noreturn]] void failExchange(const QString &logText)
+{
+    logLine(logText);
+    throw OperationError("Error USB communication");
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The byte that the two characters at `i` stand for; -1 when they are no hex number.
+int hexByteAt(const QByteArray &text, qsizetype i)
+{
+    const int hi = hexDigit(text.at(i));
+    const int lo = hexDigit(text.at(i + 1));
+    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+}
+
+QByteArray withoutLineEnd(QByteArray text)
+{
+    if (text.endsWith('\n'))
+        text.chop(1);
+    if (text.endsWith('\r'))
+        text.chop(1);
+    return text;
+}
+
+// The reply bytes of a line's text, two characters each; nullopt unless it is all hex pairs.
+std::optional<QByteArray> replyBytes(const QByteArray &text)
+{
+    if (text.size() % 2)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(text.size() / 2);
+    for (qsizetype i = 0; i < text.size(); i += 2) {
+        const int b = hexByteAt(text, i);
+        if (b < 0)
+            return std::nullopt;
+        bytes.append(char(b));
+    }
+    return bytes;
+}
+
+// A write is refused by its first reply byte; no need to wait for the rest of the line.
+bool refusedSoFar(const QByteArray &received)
+{
+    const QByteArray text = withoutLineEnd(received);
+    return text.size() >= 2 && hexByteAt(text, 0) != 0;
+}
+
+QString portError(const serial::SerialPort &port, const char *what)
+{
+    const QString detail = port.lastError();
+    return detail.isEmpty() ? QString::fromLatin1(what) : QStringLiteral("%1: %2").arg(QLatin1String(what), detail);
+}
+
+// Configures the open port, sends the request and receives until the reply is complete.
+// Every wait is bounded, so a silent or vanished unit ends the exchange instead of holding it.
+QString transfer(serial::SerialPort &port, const QByteArray &request, Exchange kind, const LinkTiming &timing, QByteArray &received)
+{
+    // A write leaves DTR and RTS as the port has them.
+    const bool configured = port.setBaudrate(kBaud) && (kind == Exchange::Write || (port.setDtr(true) && port.setRts(true)));
+    if (!configured)
+        return portError(port, "Configuring the port failed");
+    if (!port.write(request, std::max(1, timing.writeTimeoutMs)))
+        return portError(port, "Sending the request failed");
+
+    const QDeadlineTimer lineDeadline(std::max(0, timing.lineLimitMs));
+    for (;;) {
+        if (lineDeadline.hasExpired())
+            return QStringLiteral("Reply line incomplete after %1 ms").arg(timing.lineLimitMs);
+        const int waitMs = int(std::min<qint64>(timing.receiveWaitMs, lineDeadline.remainingTime()));
+        const int waiting = port.waitReadable(waitMs);
+        if (waiting < 0)
+            return portError(port, "Receiving failed");
+        if (waiting == 0) {
+            if (waitMs < timing.receiveWaitMs)
+                continue; // cut short by the line limit, reported above
+            return received.isEmpty() ? QStringLiteral("No reply within %1 ms").arg(timing.receiveWaitMs)
+                                      : QStringLiteral("Reply stopped: nothing more within %1 ms").arg(timing.receiveWaitMs);
+        }
+        const QByteArray chunk = port.readWaiting();
+        if (chunk.isEmpty())
+            return portError(port, "Receiving failed");
+        received += chunk;
+        if (chunk.endsWith('\n') || (kind == Exchange::Write && refusedSoFar(received)))
+            return {};
+    }
+}
+
+// The blocking part of an exchange, run off the UI thread. The port handle is held here until
+// it is closed, whatever a scan does to the selection meanwhile.
+ExchangeResult runExchange(std::shared_ptr<serial::SerialPort> port, QByteArray request, Exchange kind, LinkTiming timing)
+{
+    ExchangeResult r;
+    const bool opened = port->open();
+    // A refused open is only logged; configuring or sending then fails the exchange.
+    if (!opened)
+        r.log << (kind == Exchange::Read ? QStringLiteral(" QuickUsb.openDevice") : port->lastError());
+    r.error = transfer(*port, request, kind, timing, r.received);
+    if (opened)
+        port->close();
+    return r;
+}
+
+// One exchange and the pause that separates it from the next; completes with the received
+// text, fails when the exchange broke.
+QCoro::Task<QByteArray> exchange(std::shared_ptr<serial::SerialPort> port, QByteArray request, Exchange kind, LinkTiming timing)
+{
+    const ExchangeResult r = co_await QtConcurrent::run(&runExchange, port, request, kind, timing);
+    for (const QString &line : r.log)
+        logLine(line);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(std::max(0, timing.pauseMs)));
+    if (!r.error.isEmpty())
+        failExchange(r.error);
+    co_return r.received;
+}
+
+std::shared_ptr<serial::SerialPort> serialPortOf(const std::shared_ptr<DeviceUSB> &unit)
+{
+    if (!unit)
+        throw OperationError("Device not found");
+    if (!unit->port)
+        failExchange(QStringLiteral("The selected unit has no serial port"));
+    return unit->port;
+}
+
+QString printable(const QByteArray &text)
+{
+    QString out;
+    for (char c : text.left(80))
+        out += (c >= 0x20 && c < 0x7f) ? QString(QChar(c)) : QStringLiteral("\\x%1").arg(quint8(c), 2, 16, QChar(u'0'));
+    return text.size() > 80 ? out + QStringLiteral("...") : out;
+}
+
+} // namespace
+
+USBAPI::USBAPI(const SupportedDevicesController *catalogue) : m_catalogue(catalogue) {}
+
+USBAPI::~USBAPI() = default;
+
+void USBAPI::setBackends(std::vector<std::shared_ptr<serial::PortBackend>> backends) { m_backends = std::move(backends); }
+
+void USBAPI::addBackend(std::shared_ptr<serial::PortBackend> backend) { m_backends.push_back(std::move(backend)); }
+
+std::vector<std::shared_ptr<serial::PortBackend>> USBAPI::desktopBackends(const QStringList &extraEntries)
+{
+    return {std::make_shared<serial::LibSerialPortBackend>(),
+            std::make_shared<serial::VirtualPortBackend>(serial::VirtualPortBackend::entriesFromEnvironment() + extraEntries)};
+}
+
+std::shared_ptr<SupportedDevice> USBAPI::lookup(std::optional<int> vid, std::optional<int> pid) const
+{
+    const SupportedDevicesController *catalogue = m_catalogue ? m_catalogue : ControllerRegistry::find<SupportedDevicesController>();
+    return catalogue ? catalogue->findDevice(vid, pid) : nullptr;
+}
+
+QList<std::shared_ptr<DeviceUSB>> USBAPI::scanSerialPorts() const
+{
+    QList<std::shared_ptr<DeviceUSB>> units;
+    for (const auto &backend : m_backends) {
+        for (const serial::PortInfo &info : backend->listPorts()) {
+            if (!info.vid || !info.pid || !lookup(info.vid, info.pid))
+                continue;
+            auto port = backend->portByName(info);
+            if (!port)
+                continue; // gone since the listing
+            auto unit = std::make_shared<DeviceUSB>();
+            unit->port = std::move(port);
+            unit->connectionType = 0;
+            // A unit whose serial number cannot be read is still usable.
+            unit->serialNumber = info.serialNumber.value_or(QString());
+            unit->vid = *info.vid;
+            unit->pid = *info.pid;
+            unit->portName = info.name;
+            units.append(unit);
+        }
+    }
+    return units;
+}
+
+QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> USBAPI::findAvailableDevices()
+{
+    QList<std::shared_ptr<DeviceUSB>> units;
+    if (m_usbHost)
+        units = co_await scanUsbHost();
+    else
+        units = scanSerialPorts();
+    if (!units.isEmpty())
+        device = units.first();
+    co_return units;
+}
+
+QCoro::Task<bool> USBAPI::checkDeviceStatus(bool report)
+{
+    const auto units = co_await findAvailableDevices();
+    const auto same = [this](const std::shared_ptr<DeviceUSB> &u) { return u->serialNumber == device->serialNumber; };
+    if (device && std::any_of(units.begin(), units.end(), same))
+        co_return true;
+    if (report) {
+        device.reset();
+        Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Device not found"));
+    }
+    co_return false;
+}
+
+QCoro::Task<Payload> USBAPI::readData(int cmd, QList<int> dataByte)
+{
+    if (!device)
+        throw OperationError("Device not found");
+    if (device->connectionType == 0)
+        co_return co_await readDataWindows(cmd, std::move(dataByte));
+    co_return co_await readDataAndroidRetrying(cmd, std::move(dataByte));
+}
+
+QCoro::Task<bool> USBAPI::writeData(int cmd, QByteArray data, QList<int> dataByte)
+{
+    if (!device)
+        throw OperationError("Device not found");
+    if (device->connectionType == 0)
+        co_return co_await writeDataWindows(cmd, std::move(data), std::move(dataByte));
+    co_return co_await writeDataAndroidRetrying(cmd, std::move(data), std::move(dataByte));
+}
+
+QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
+{
+    const QByteArray request = createCmd(cmd, dataByte);
+    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Read, m_timing));
+    const std::optional<QByteArray> reply = replyBytes(text);
+    if (!reply)
+        failExchange(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(printable(text)));
+    if (reply->size() < 3)
+        failExchange(QStringLiteral("Reply too short: %1 bytes").arg(reply->size()));
+    if (!checkCrc16(*reply))
+        failExchange(QStringLiteral("BAD CRC"));
+    if (quint8(reply->at(0)) != getCmdByte(request))
+        failExchange(QStringLiteral("Incorrect response"));
+    co_return reply->mid(1 + dataByte.size());
+}
+
+QCoro::Task<bool> USBAPI::writeDataWindows(int cmd, QByteArray data, QList<int> dataByte)
+{
+    const QByteArray request = createCmd(cmd, dataByte, data);
+    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Write, m_timing));
+    if (text.size() < 2)
+        failExchange(QStringLiteral("Acknowledgement without a reply byte"));
+    const int first = hexByteAt(text, 0);
+    if (first < 0)
+        failExchange(QStringLiteral("Acknowledgement is not hexadecimal: \"%1\"").arg(printable(text)));
+    if (first != 0) {
+        logLine(QStringLiteral("Incorrect response"));
+        co_return false;
+    }
+    co_return true;
 }
 
 } // namespace kestova

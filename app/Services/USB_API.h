@@ -49,7 +49,7 @@ struct LinkTiming {
 class USBAPI {
 public:
     // Finds catalogue entries through `catalogue`, or through the registered
-    // SupportedDevicesController when null.
+    // SupportedDevicesController when null. No port source until setBackends/addBackend.
     explicit USBAPI(const SupportedDevicesController *catalogue = nullptr);
     ~USBAPI();
 
@@ -96,6 +96,8 @@ public:
 
 private:
     std::shared_ptr<SupportedDevice> lookup(std::optional<int> vid, std::optional<int> pid) const;
+    // The supported units among the ports of every back-end, in back-end and port order.
+    QList<std::shared_ptr<DeviceUSB>> scanSerialPorts() const;
 
     const SupportedDevicesController *m_catalogue;
     std::vector<std::shared_ptr<serial::PortBackend>> m_backends;

@@ -1,0 +1,186 @@
+#include "Controllers/ChannelsController.h"
+
+#include "Controllers/ReplyPayload.h"
+#include "Controllers/SectionsController.h"
+#include "Services/USB_API.h"
+#include "core/Log.h"
+#include "core/OperationError.h"
+#include "models/Channel.h"
+#include "models/Payload.h"
+#include "models/Section.h"
+
+#include <QCoroTimer>
+#include <algorithm>
+#include <chrono>
+
+namespace kestova {
+namespace {
+
+constexpr int cmdReadChannel = 2;
+constexpr int cmdReadLevel = 3;
+constexpr int cmdWriteChannel = 16;
+
+// Exclusive bounds, kHz.
+constexpr int lowerBandFrom = 47000;
+constexpr int lowerBandTo = 230000;
+constexpr int uhfFrom = 378000;
+constexpr int uhfTo = 790000;
+
+constexpr int chartFloor = 50; // levels at or below it are drawn as this
+
+std::shared_ptr<Section> sectionAt(int sectionIndex)
+{
+    const auto &sections = SectionsController::to().sections;
+    if (sectionIndex < 0 || sectionIndex >= sections.size())
+        throw OperationError(QStringLiteral("No section %1").arg(sectionIndex));
+    return sections.at(sectionIndex);
+}
+
+QString describe(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+} // namespace
+
+QCoro::Task<bool> ChannelsController::readChannels(USBAPI *link, int sectionIndex)
+{
+    try {
+        const int slotCount = sectionAt(sectionIndex)->maxChannelCnt;
+        for (int channelIndex = 0; channelIndex < slotCount; ++channelIndex) {
+            auto channel = co_await readChannelInfo(link, sectionIndex, channelIndex);
+            if (channel)
+                channels.append(std::move(channel));
+        }
+    } catch (const std::exception &e) {
+        logLine(describe(e));
+        throw OperationError("Failed to read Channels");
+    }
+    co_return true;
+}
+
+QCoro::Task<std::shared_ptr<Channel>> ChannelsController::readChannelInfo(USBAPI *link, int sectionIndex,
+                                                                          int channelIndex)
+{
+    const QList<int> address{sectionIndex, channelIndex};
+    const Payload payload = co_await link->readData(cmdReadChannel, address);
+    if (payload.size() <= 3)
+        co_return std::shared_ptr<Channel>();
+    auto channel = Channel::fromBinary(payload, channelIndex);
+    const auto &plan = channelsPlan.value();
+    const auto match = std::find_if(plan.begin(), plan.end(),
+                                    [&](const std::shared_ptr<Channel> &p) { return p->infreq == channel->infreq; });
+    if (match == plan.end())
+        co_return std::shared_ptr<Channel>();
+    channel->label = (*match)->label;
+    co_return channel;
+}
+
+QCoro::Task<int> ChannelsController::readChLevel(USBAPI *link, int sectionIndex, int channelIndex)
+{
+    const QList<int> address{sectionIndex, channelIndex};
+    const Payload payload = co_await link->readData(cmdReadLevel, address);
+    if (carriesNoValue(payload))
+        co_return 0;
+    PayloadReader reader(payload, QStringLiteral("Channel level"));
+    co_return reader.readInt("level");
+}
+
+QList<std::shared_ptr<Channel>> ChannelsController::getUnavailableChannels(int range) const
+{
+    if (range == 3)
+        return {};
+    QList<std::shared_ptr<Channel>> result = channelsPlan.value();
+    const auto inBand = [](int f, int from, int to) { return f > from && f < to; };
+    if (range == 2)
+        result.removeIf([&](const std::shared_ptr<Channel> &c) { return inBand(c->infreq, uhfFrom, uhfTo); });
+    else if (range == 1)
+        result.removeIf([&](const std::shared_ptr<Channel> &c) { return inBand(c->infreq, lowerBandFrom, lowerBandTo); });
+    return result;
+}
+
+QCoro::Task<bool> ChannelsController::loadChannelPlan(QString country)
+{
+    QList<std::shared_ptr<Channel>> plan;
+    try {
+        plan = co_await Utils::getChannelPlan(country);
+    } catch (const std::exception &e) {
+        logLine(describe(e));
+        throw OperationError("Failed to Load channel plan");
+    }
+    channelsPlan.replace(std::move(plan));
+    co_return true;
+}
+
+QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sectionIndex)
+{
+    if (!co_await link->checkDeviceStatus(true)) {
+        channelBars.clear();
+        co_return false;
+    }
+    QList<std::shared_ptr<BarGroup>> bars;
+    try {
+        Utils::equalize(sectionIndex, false);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(chartSettleMs));
+        // The list may change while a level is read; take the channels as the loop meets them.
+        for (int position = 0; position < channels.size(); ++position) {
+            const std::shared_ptr<Channel> channel = channels.at(position);
+            const int level = co_await readChLevel(link, sectionIndex, position);
+            const int target = sectionAt(sectionIndex)->selectedLevelValue.value() + channel->adjustlvl.value()
+                + channel->eqlvl.value();
+            bars.append(std::make_shared<BarGroup>(
+                Utils::makeGroupData(channel->outfreq, std::max(level, chartFloor), target)));
+        }
+    } catch (const std::exception &e) {
+        logLine(describe(e));
+        throw OperationError("Failed to create Freaquency chart");
+    }
+    channelBars.replace(std::move(bars));
+    co_return true;
+}
+
+QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
+{
+    bool result = true;
+    try {
+        const auto sections = SectionsController::to().sections.value();
+        for (const auto &section : sections) {
+            const int slotCount = section->maxChannelCnt;
+            if (slotCount <= 0)
+                continue;
+            const int id = section->id;
+            Utils::equalize(id, false);
+
+            int slot = 0;
+            const auto selected = channels.value();
+            for (const auto &channel : selected) {
+                // Slot numbers past the section's last slot address nothing on the unit.
+                if (slot >= slotCount) {
+                    logLine(QStringLiteral("Section %1 has %2 channel slots: %3 selected channels not sent")
+                                .arg(id)
+                                .arg(slotCount)
+                                .arg(selected.size() - slot));
+                    break;
+                }
+                channel->level = channel->eqlvl.value() + channel->adjustlvl.value();
+                const QList<int> address{id, slot};
+                result = co_await link->writeData(cmdWriteChannel, channel->toBinary(), address);
+                ++slot;
+                if (!result)
+                    break;
+            }
+            while (slot < slotCount) {
+                Channel::Values blank;
+                blank.index = slot;
+                const QList<int> address{id, slot};
+                result = co_await link->writeData(cmdWriteChannel, Channel(blank).toBinary(), address);
+                if (!result)
+                    break;
+                ++slot;
+            }
+        }
+    } catch (const std::exception &e) {
+        logLine(describe(e));
+        throw OperationError("Failed to write Channels");
+    }
+    co_return result;
+}
+
+} // namespace kestova

@@ -1,0 +1,260 @@
+#include "Controllers/ProductController.h"
+
+#include "Controllers/CLoader.h"
+#include "Controllers/ChannelsController.h"
+#include "Controllers/InputController.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/SectionsController.h"
+#include "Controllers/SupportedDevicesController.h"
+#include "Controllers/TempController.h"
+#include "Services/USB_API.h"
+#include "Services/functions.h"
+#include "core/Log.h"
+#include "core/OperationError.h"
+#include "core/Preferences.h"
+#include "core/UiServices.h"
+#include "models/MainInfo.h"
+#include "models/Section.h"
+
+#include <QCoroTimer>
+#include <QTimer>
+#include <chrono>
+
+namespace kestova {
+
+namespace {
+
+// The overlay is drawn by whoever registered the loader; without one there is nothing to draw.
+void showLoader()
+{
+    if (auto *l = ControllerRegistry::find<CLoader>())
+        l->showLoadingIndicator();
+}
+void hideLoader()
+{
+    if (auto *l = ControllerRegistry::find<CLoader>())
+        l->hideLoadingIndicator();
+}
+
+QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+// Marks a long operation as running for as long as it lives.
+class BusyScope {
+public:
+    explicit BusyScope(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~BusyScope() { m_flag = false; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+ProductController::ProductController(std::unique_ptr<USBAPI> link)
+    : usbApi(std::move(link))
+{
+    if (!usbApi) {
+        usbApi = std::make_unique<USBAPI>();
+        usbApi->setBackends(USBAPI::desktopBackends());
+    }
+}
+
+ProductController::~ProductController() = default;
+
+QCoro::Task<> ProductController::onInit()
+{
+    co_await ControllerRegistry::put(std::make_unique<MainInfoController>());
+    co_await ControllerRegistry::put(std::make_unique<InputController>());
+    co_await ControllerRegistry::put(std::make_unique<TempController>());
+    co_await ControllerRegistry::put(std::make_unique<ChannelsController>());
+
+    const QString country = co_await readCountry();
+    MainInfoController::to().mainInfo.value()->country = country;
+
+    const auto found = co_await usbApi->findAvailableDevices();
+
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        timer->setInterval(pollIntervalMs);
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this] { pollStep(); });
+        timer->start();
+    }
+
+    if (!found.isEmpty()) {
+        showLoader();
+        if (co_await usbApi->checkDeviceStatus(true))
+            co_await readDeviceInformation();
+        hideLoader();
+    }
+}
+
+QCoro::Task<QString> ProductController::readCountry()
+{
+    QString country = preferences::text(QStringLiteral("lastCountry"));
+    if (country.size() > 2)
+        country = MainInfo::cutCountry(country);
+    if (country.isEmpty())
+        country = QStringLiteral("LT");
+    co_return country;
+}
+
+QCoro::Task<> ProductController::pollStep()
+{
+    if (usbApi->device || m_polling)
+        co_return;
+    m_polling = true;
+    try {
+        const auto found = co_await usbApi->findAvailableDevices();
+        if (!found.isEmpty()) {
+            // The scan selected the unit, so the next steps stay quiet until it is gone.
+            const bool load = co_await ui::questions().ask(
+                QStringLiteral("Device Connection"),
+                QStringLiteral("New connection established, \ndo you want to load parameters?"));
+            if (load) {
+                showLoader();
+                co_await readDeviceInformation();
+                hideLoader();
+            }
+        }
+    } catch (const std::exception &e) {
+        logLine(errorText(e));
+    }
+    m_polling = false;
+}
+
+QCoro::Task<bool> ProductController::readDeviceInformation()
+{
+    if (m_busy) {
+        logLine(QStringLiteral("Read refused: another read, write or adjustment is running"));
+        co_return false;
+    }
+    BusyScope busy(m_busy);
+
+    configLoaded = false;
+    readingDevice = true;
+
+    auto &channels = ChannelsController::to();
+    auto &inputs = InputController::to();
+    auto &sections = SectionsController::to();
+    channels.channelsPlan.clear();
+    channels.channels.clear();
+    inputs.inputs.clear();
+    sections.sections.clear();
+
+    USBAPI *link = usbApi.get();
+    try {
+        co_await MainInfoController::to().readMainInfo(link);
+        if (!co_await TempController::to().readTemperature(link))
+            logLine(QStringLiteral("failed to readTemperature"));
+        const auto info = MainInfoController::to().mainInfo.value();
+        co_await channels.loadChannelPlan(info->country.value());
+
+        for (int i = 0; i < info->sectionCnt; ++i) {
+            co_await sections.readSection(link, i);
+            if (i >= sections.sections.size())
+                throw OperationError("Failed to read Section ");
+            const auto section = sections.sections.at(i);
+            for (int j = 0; j < section->inputCnt; ++j)
+                co_await inputs.readInput(link, i, j);
+            co_await channels.readChannels(link, i);
+            if (section->maxChannelCnt > 0) {
+                Utils::equalize(i, true);
+                co_await channels.generateChannelBars(link, i);
+            }
+            configLoaded = true;
+        }
+    } catch (const std::exception &e) {
+        logLine(errorText(e));
+        readingDevice = false;
+        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+        co_return false;
+    }
+    readingDevice = false;
+    co_return true;
+}
+
+QCoro::Task<bool> ProductController::readConfigFromDevice()
+{
+    if (!co_await usbApi->checkDeviceStatus(true))
+        co_return false;
+    showLoader();
+    co_await readDeviceInformation();
+    hideLoader();
+    co_return true;
+}
+
+QCoro::Task<bool> ProductController::writeConfigToDevice(bool showLoader_)
+{
+    if (m_busy) {
+        logLine(QStringLiteral("Write refused: another read, write or adjustment is running"));
+        co_return false;
+    }
+    BusyScope busy(m_busy);
+    co_return co_await writeConfiguration(showLoader_);
+}
+
+QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
+{
+    if (!co_await usbApi->checkDeviceStatus(true))
+        co_return false;
+
+    USBAPI *link = usbApi.get();
+    bool shown = false;
+    try {
+        const auto device = usbApi->device;
+        const QString model = MainInfoController::to().mainInfo.value()->modelName;
+        if (!device || !SupportedDevicesController::to().deviceSupported(device->vid, device->pid, model)) {
+            Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Profile not compatible with device"));
+            co_return false;
+        }
+        if (withLoader) {
+            showLoader();
+            shown = true;
+        }
+        // A refusal ends only the step it happens in; the next step still runs.
+        co_await SectionsController::to().writeSectionsParams(link);
+        co_await ChannelsController::to().writeChannels(link);
+        co_await InputController::to().writeDCValues(link);
+    } catch (const std::exception &e) {
+        logLine(errorText(e));
+        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+        if (shown)
+            hideLoader();
+        co_return false;
+    }
+    if (shown)
+        hideLoader();
+    configChanged = false;
+    co_return true;
+}
+
+QCoro::Task<bool> ProductController::adjust()
+{
+    if (m_busy) {
+        logLine(QStringLiteral("Adjustment refused: another read, write or adjustment is running"));
+        co_return false;
+    }
+    BusyScope busy(m_busy);
+
+    bool result = true;
+    showLoader();
+    try {
+        if (configChanged.value()) {
+            result = co_await writeConfiguration(false);
+            if (co_await usbApi->checkDeviceStatus(false))
+                co_await QCoro::sleepFor(std::chrono::milliseconds(settleAfterWriteMs));
+        }
+        co_await QCoro::sleepFor(std::chrono::milliseconds(settleBeforeBarsMs));
+        if (result)
+            result = co_await ChannelsController::to().generateChannelBars(usbApi.get(), 0);
+    } catch (const std::exception &e) {
+        logLine(errorText(e));
+        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+    }
+    hideLoader();
+    co_return result;
+}
+
+} // namespace kestova

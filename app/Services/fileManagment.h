@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/ControllerRegistry.h"
+#include "core/Json.h"
+#include "core/ObservableList.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QProperty>
+#include <QString>
+
+namespace kestova {
+
+// One row of the profile list. The uniqueId only tells rows apart on screen.
+class PFile {
+public:
+    PFile(QString name, QString date, QString description);
+
+    QString uniqueId;
+    QString name;
+    QString description;
+    QString date; // "yyyy/MM/dd"
+    QProperty<bool> saved{false};  // the row has a file in the folder
+    QProperty<bool> edited{false}; // a cell was changed since the last write
+    QProperty<bool> valid{false};  // the name may be written (kept by the table's cell handler)
+
+    // What the table displays: name, date, description, saved, uniqueId.
+    Json toJson() const;
+
+    // Today in the row date form.
+    static QString today();
+};
+
+// The profiles folder and the list of profile rows that the profile manager edits.
+class FileManager : public Controller {
+public:
+    static FileManager &to() { return ControllerRegistry::get<FileManager>(); }
+
+    ObservableList<PFile> files;
+
+    // Rebuilds `files` from the folder; false after a failure (the rows read so far stay).
+    QCoro::Task<bool> findAllFiles();
+    // Whether a text looks like a profile document.
+    static bool isValidFile(const QString &text);
+    // Appends an empty row dated today; returns the row forms of all rows.
+    QList<Json> insertNewRow();
+    QList<Json> getRows() const;
+    // Writes the current configuration with the description of row `index` into its file.
+    QCoro::Task<bool> writeProfileToFile(int index);
+    // Deletes the file of `name` and every row of that name.
+    QCoro::Task<bool> deleteFile(QString name);
+    // The file's text; empty after a failure (already shown as a notice).
+    static QCoro::Task<QString> readProfileFromFile(QString name);
+    // The profiles folder.
+    static QCoro::Task<QString> _localPath();
+
+    // Only these names ever reach the file system: a name is also a path component.
+    static bool isValidName(const QString &name);
+    // Profile files beyond this size are refused rather than read.
+    static constexpr qint64 maxProfileBytes = 16 * 1024 * 1024;
+
+    // The folder that holds "KestovaProfiles"; empty: the user's documents folder.
+    // Tests point it at a temporary folder.
+    static void setBaseFolder(const QString &folder);
+};
+
+} // namespace kestova

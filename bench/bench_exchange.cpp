@@ -1,0 +1,67 @@
+// Read exchanges against kestova-sim over a pseudo-terminal: the link's own cost per
+// exchange beyond the mandated 30 ms pause, and the longest stall of the event loop
+// while exchanges run (the port I/O must stay off that thread).
+#include "SimProcess.h"
+
+#include "Controllers/SupportedDevicesController.h"
+#include "Services/USB_API.h"
+#include "core/Assets.h"
+#include "core/ControllerRegistry.h"
+#include "core/Log.h"
+#include "core/Sync.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+using namespace kestova;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int exchanges = argc > 1 ? std::atoi(argv[1]) : 300;
+    setLogSink([](const QString &) {});
+
+    SimProcess sim;
+    blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
+    USBAPI api;
+    api.setBackends(USBAPI::desktopBackends({sim.entry()}));
+    blockingWait(api.findAvailableDevices());
+    if (!api.device) {
+        std::fprintf(stderr, "virtual unit not found (%s)\n", qPrintable(sim.entry()));
+        return 1;
+    }
+
+    // A 1 ms ticker measures how long the event loop goes unserved.
+    QElapsedTimer tickClock;
+    qint64 lastTick = 0, worstGapNs = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = tickClock.nsecsElapsed();
+        worstGapNs = std::max(worstGapNs, now - lastTick);
+        lastTick = now;
+    });
+
+    auto run = [&]() -> QCoro::Task<qint64> {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < exchanges; ++i)
+            co_await api.readData(i % 2 ? 5 : 0, i % 2 ? QList<int>{} : QList<int>{});
+        co_return t.nsecsElapsed();
+    };
+    tickClock.start();
+    ticker.start();
+    const qint64 totalNs = blockingWait(run());
+    ticker.stop();
+
+    const double perExchangeMs = totalNs / 1e6 / exchanges;
+    const double pauseMs = api.timing().pauseMs;
+    std::printf("exchanges: %d (codes 0 and 5 alternating) over a pseudo-terminal\n", exchanges);
+    std::printf("time per exchange: %.2f ms\n", perExchangeMs);
+    std::printf("overhead per exchange beyond the %.0f ms pause: %.2f ms\n", pauseMs, perExchangeMs - pauseMs);
+    std::printf("longest event-loop stall: %.2f ms\n", worstGapNs / 1e6);
+    return 0;
+}

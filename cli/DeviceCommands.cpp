@@ -1,0 +1,84 @@
+// Commands that read a unit fully and work on its configuration.
+#include "Commands.h"
+#include "Session.h"
+
+#include "Controllers/ChannelsController.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/ProductController.h"
+#include "Controllers/TempController.h"
+#include "Services/USB_API.h"
+#include "models/Channel.h"
+#include "models/MainInfo.h"
+#include "models/Temperature.h"
+
+namespace kestova::cli {
+
+namespace {
+void noArguments(const Context &ctx, const char *command)
+{
+    if (!ctx.args.isEmpty())
+        throw UsageError{QStringLiteral("%1 takes no arguments").arg(QLatin1String(command))};
+}
+} // namespace
+
+QCoro::Task<int> info(Context ctx)
+{
+    noArguments(ctx, "info");
+    ProductController &product = startSession(ctx);
+    if (!co_await readUnit(&product))
+        co_return Failed;
+    const auto m = MainInfoController::to().mainInfo.value();
+    const auto t = TempController::to().temperature.value();
+    out(QStringLiteral("modelName: %1").arg(m->modelName));
+    out(QStringLiteral("softVersion: %1").arg(m->softVersion));
+    out(QStringLiteral("broadcomVersion: %1").arg(m->broadcomVersion));
+    out(QStringLiteral("hardVersion: %1").arg(m->hardVersion));
+    out(QStringLiteral("serialNumber: %1").arg(m->serialNumber));
+    out(QStringLiteral("sectionCnt: %1").arg(m->sectionCnt));
+    out(QStringLiteral("country: %1").arg(m->country.value()));
+    out(QStringLiteral("currTemp: %1").arg(t->currTemp));
+    out(QStringLiteral("maxResTemp: %1").arg(t->maxResTemp));
+    co_return Ok;
+}
+
+QCoro::Task<int> levels(Context ctx)
+{
+    noArguments(ctx, "levels");
+    ProductController &product = startSession(ctx);
+    if (!co_await readUnit(&product))
+        co_return Failed;
+    if (!co_await product.adjust())
+        co_return Failed;
+    const auto &channels = ChannelsController::to();
+    const auto bars = channels.channelBars.value();
+    const auto selected = channels.channels.value();
+    // One bar group per selected channel, in the same order.
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const QString label = i < selected.size() ? selected[i]->label : QString();
+        out(QStringList{label, QString::number(bars[i]->x), QString::number(bars[i]->measured),
+                        QString::number(bars[i]->target)}
+                .join(QLatin1Char('\t')));
+    }
+    co_return Ok;
+}
+
+QCoro::Task<int> country(Context ctx)
+{
+    if (ctx.args.size() != 1 || ctx.args[0].isEmpty())
+        throw UsageError{QStringLiteral("country needs one country code, e.g. country IT")};
+    ProductController &product = startSession(ctx);
+    if (!co_await readUnit(&product))
+        co_return Failed;
+    const bool ok = co_await MainInfoController::to().changeCountry(ctx.args[0]);
+    co_return ok ? Ok : Failed;
+}
+
+QCoro::Task<int> resetTemp(Context ctx)
+{
+    noArguments(ctx, "reset-temp");
+    ProductController &product = startSession(ctx);
+    const bool ok = co_await TempController::to().resetTemperature(product.usbApi.get());
+    co_return ok ? Ok : Failed;
+}
+
+} // namespace kestova::cli

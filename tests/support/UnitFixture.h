@@ -1,0 +1,161 @@
+#pragma once
+
+// A virtual unit on an in-process port behind a fast device link, with the catalogue and
+// the controllers registered and every notice, question and overlay request recorded.
+
+#include "Controllers/CLoader.h"
+#include "Controllers/ChannelsController.h"
+#include "Controllers/InputController.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/ProductController.h"
+#include "Controllers/SectionsController.h"
+#include "Controllers/SupportedDevicesController.h"
+#include "Controllers/TempController.h"
+#include "Services/USB_API.h"
+#include "Services/serial/InProcessPort.h"
+#include "VirtualUnit.h"
+#include "core/Assets.h"
+#include "core/ControllerRegistry.h"
+#include "core/Preferences.h"
+#include "core/Sync.h"
+#include "core/UiServices.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace kestova::test {
+
+struct RecordingNotices : NoticeSink {
+    QList<QPair<QString, QString>> seen;
+    void showNotice(const QString &title, const QString &message) override { seen.append({title, message}); }
+    bool contains(const QString &title, const QString &message) const { return seen.contains({title, message}); }
+};
+
+struct RecordingQuestions : QuestionService {
+    QStringList asked; // titles, in order
+    bool answer = false;
+    QCoro::Task<bool> ask(QString title, QString) override
+    {
+        asked.append(title);
+        co_return answer;
+    }
+};
+
+struct RecordingLoader : LoaderSink {
+    QStringList events; // "show" / "hide"
+    void showOverlay() override { events.append(QStringLiteral("show")); }
+    void hideOverlay() override { events.append(QStringLiteral("hide")); }
+};
+
+// Timings that keep failing exchanges short.
+inline LinkTiming fastTiming()
+{
+    LinkTiming t;
+    t.writeTimeoutMs = 300;
+    t.receiveWaitMs = 300;
+    t.lineLimitMs = 600;
+    t.pauseMs = 0;
+    return t;
+}
+
+inline QString unitModelPath(const QString &model)
+{
+    return QStringLiteral(KESTOVA_SIM_UNITS) + QLatin1Char('/') + model + QStringLiteral(".json");
+}
+
+class UnitFixture {
+public:
+    // `model`: a file name in sim/units without ".json"; empty: no unit plugged in.
+    explicit UnitFixture(const QString &model = QStringLiteral("CA-2216"))
+    {
+        ControllerRegistry::reset();
+        assets::setRoot(QStringLiteral(KESTOVA_ASSETS));
+        preferences::useFile(prefsDir.filePath(QStringLiteral("prefs.ini")));
+        ui::setNoticeSink(notices);
+        ui::setQuestionService(questions);
+        ui::setLoaderSink(loader);
+
+        backend = std::make_shared<serial::InProcessBackend>();
+        if (!model.isEmpty())
+            unit = plug(model);
+
+        auto link = std::make_unique<USBAPI>();
+        link->setBackends({backend});
+        link->setTiming(fastTiming());
+        api = link.get();
+
+        blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
+        ControllerRegistry::putQuiet(std::make_unique<CLoader>());
+        ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
+        product = ControllerRegistry::putQuiet(std::make_unique<ProductController>(std::move(link)));
+        product->settleAfterWriteMs = 0;
+        product->settleBeforeBarsMs = 0;
+        ControllerRegistry::putQuiet(std::make_unique<MainInfoController>());
+        ControllerRegistry::putQuiet(std::make_unique<InputController>());
+        ControllerRegistry::putQuiet(std::make_unique<TempController>());
+        auto *channels = ControllerRegistry::putQuiet(std::make_unique<ChannelsController>());
+        channels->chartSettleMs = 0;
+
+        if (unit)
+            blockingWait(api->findAvailableDevices());
+    }
+
+    ~UnitFixture()
+    {
+        ControllerRegistry::reset();
+        ui::setNoticeSink(nullptr);
+        ui::setQuestionService(nullptr);
+        ui::setLoaderSink(nullptr);
+        preferences::useFile(QString());
+        assets::setRoot(QString());
+    }
+
+    UnitFixture(const UnitFixture &) = delete;
+    UnitFixture &operator=(const UnitFixture &) = delete;
+
+    // Plugs a unit of `model` in on a new in-process port (scans see it from now on).
+    std::shared_ptr<VirtualUnit> plug(const QString &model)
+    {
+        auto u = VirtualUnit::fromJsonFile(unitModelPath(model));
+        const UnitModel m = u->model();
+        const QString name = QStringLiteral("inproc%1").arg(++m_ports);
+        backend->addPort({name, m.vid, m.pid, m.usbSerial}, u);
+        m_names.append({u, name});
+        return u;
+    }
+
+    // Unplugs `unit` (default: the first one) the way a cable pull does: its port vanishes.
+    void unplug(const std::shared_ptr<VirtualUnit> &u = nullptr)
+    {
+        auto target = u ? u : unit;
+        target->setConnected(false);
+        for (const auto &[plugged, name] : m_names)
+            if (plugged == target)
+                backend->removePort(name);
+    }
+
+    USBAPI &link() { return *api; }
+    MainInfoController &mainInfo() { return MainInfoController::to(); }
+    SectionsController &sections() { return SectionsController::to(); }
+    InputController &inputs() { return InputController::to(); }
+    ChannelsController &channels() { return ChannelsController::to(); }
+    TempController &temp() { return TempController::to(); }
+
+    QTemporaryDir prefsDir;
+    std::shared_ptr<RecordingNotices> notices = std::make_shared<RecordingNotices>();
+    std::shared_ptr<RecordingQuestions> questions = std::make_shared<RecordingQuestions>();
+    std::shared_ptr<RecordingLoader> loader = std::make_shared<RecordingLoader>();
+    std::shared_ptr<serial::InProcessBackend> backend;
+    std::shared_ptr<VirtualUnit> unit;
+    USBAPI *api = nullptr;
+    ProductController *product = nullptr;
+
+private:
+    int m_ports = 0;
+    QList<QPair<std::shared_ptr<VirtualUnit>, QString>> m_names;
+};
+
+} // namespace kestova::test
