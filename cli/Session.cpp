@@ -8,6 +8,7 @@
 #include "Controllers/SectionsController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
+#include "Services/fileManagment.h"
 #include "core/ControllerRegistry.h"
 #include "core/Sync.h"
 #include "models/MainInfo.h"
@@ -19,6 +20,7 @@ ProductController &startSession(const Context &ctx)
     if (auto *p = ControllerRegistry::find<ProductController>())
         return *p;
     ControllerRegistry::putQuiet(std::make_unique<CLoader>());
+    ControllerRegistry::putQuiet(std::make_unique<FileManager>());
     ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
     auto link = std::make_unique<USBAPI>();
     link->setBackends(USBAPI::desktopBackends(ctx.portEntries));
@@ -33,9 +35,11 @@ ProductController &startSession(const Context &ctx)
 
 QCoro::Task<bool> readUnit(ProductController *product)
 {
-    if (!co_await product->usbApi->checkDeviceStatus(true))
+    const bool present = co_await product->usbApi->checkDeviceStatus(true);
+    if (!present)
         co_return false;
-    co_return co_await product->readDeviceInformation();
+    const bool read = co_await product->readDeviceInformation();
+    co_return read;
 }
 
 } // namespace kestova::cli

@@ -67,7 +67,8 @@ public:
             co_return unit->takeForHost(0);
         // Built apart from the co_await: GCC 12 mishandles temporaries inside a co_await expression.
         QFuture<QByteArray> pending = QtConcurrent::run([unit, timeoutMs] { return unit->takeForHost(timeoutMs); });
-        co_return co_await pending;
+        auto result = co_await pending;
+        co_return result;
     }
 
     void close() override

@@ -265,7 +265,8 @@ private slots:
             auto read = api->readData(2, {0, 3});
             co_await api->findAvailableDevices();
             *held = !port.expired() && api->device->port != port.lock();
-            co_return co_await read;
+            auto result = co_await read;
+            co_return result;
         };
         QCOMPARE(blockingWait(run(m_api.get(), firstPort, &heldDuringExchange)).size(), 4);
         QVERIFY(heldDuringExchange);

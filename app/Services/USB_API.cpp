@@ -295,18 +295,25 @@ QCoro::Task<Payload> USBAPI::readData(int cmd, QList<int> dataByte)
 {
     if (!device)
         throw OperationError("Device not found");
+    // Named results: GCC 12 mishandles "co_return co_await" in some frames.
+    Payload payload;
     if (device->connectionType == 0)
-        co_return co_await readDataWindows(cmd, std::move(dataByte));
-    co_return co_await readDataAndroidRetrying(cmd, std::move(dataByte));
+        payload = co_await readDataWindows(cmd, std::move(dataByte));
+    else
+        payload = co_await readDataAndroidRetrying(cmd, std::move(dataByte));
+    co_return payload;
 }
 
 QCoro::Task<bool> USBAPI::writeData(int cmd, QByteArray data, QList<int> dataByte)
 {
     if (!device)
         throw OperationError("Device not found");
+    bool accepted = false;
     if (device->connectionType == 0)
-        co_return co_await writeDataWindows(cmd, std::move(data), std::move(dataByte));
-    co_return co_await writeDataAndroidRetrying(cmd, std::move(data), std::move(dataByte));
+        accepted = co_await writeDataWindows(cmd, std::move(data), std::move(dataByte));
+    else
+        accepted = co_await writeDataAndroidRetrying(cmd, std::move(data), std::move(dataByte));
+    co_return accepted;
 }
 
 QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)

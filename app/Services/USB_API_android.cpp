@@ -150,7 +150,8 @@ QCoro::Task<T> retryOnTimeout(std::shared_ptr<UsbHostEnvironment> env, Attempt a
 {
     for (int made = 1;; ++made) {
         try {
-            co_return co_await attempt();
+            auto result = co_await attempt();
+            co_return result;
         } catch (const UsbTimeoutError &) {
             if (made >= usbhost::kMaxAttempts)
                 throw;
@@ -266,7 +267,8 @@ QCoro::Task<Payload> USBAPI::readDataAndroidRetrying(int cmd, QList<int> dataByt
     auto retrying = retryOnTimeout<Payload>(environmentOr(m_usbHostEnv), [this, cmd, dataByte] {
         return readDataAndroid(cmd, dataByte);
     });
-    co_return co_await retrying;
+    auto result = co_await retrying;
+    co_return result;
 }
 
 QCoro::Task<bool> USBAPI::writeDataAndroidRetrying(int cmd, QByteArray data, QList<int> dataByte)
@@ -274,7 +276,8 @@ QCoro::Task<bool> USBAPI::writeDataAndroidRetrying(int cmd, QByteArray data, QLi
     auto retrying = retryOnTimeout<bool>(environmentOr(m_usbHostEnv), [this, cmd, data, dataByte] {
         return writeDataAndroid(cmd, data, dataByte);
     });
-    co_return co_await retrying;
+    auto result = co_await retrying;
+    co_return result;
 }
 
 } // namespace kestova
