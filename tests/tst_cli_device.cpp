@@ -1,0 +1,142 @@
+// kestova-cli against kestova-sim on a pseudo-terminal: the commands a user types.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// One virtual unit for the length of a test.
+class Sim {
+public:
+    explicit Sim(const QStringList &args = {})
+    {
+        m_proc.start(QStringLiteral(KESTOVA_SIM), args);
+        if (m_proc.waitForStarted(5000) && m_proc.waitForReadyRead(5000))
+            m_entry = QString::fromUtf8(m_proc.readLine()).trimmed();
+    }
+    ~Sim()
+    {
+        m_proc.terminate();
+        if (!m_proc.waitForFinished(3000))
+            m_proc.kill();
+    }
+    QString entry() const { return m_entry; }
+
+private:
+    QProcess m_proc;
+    QString m_entry;
+};
+
+Run cli(const QStringList &args, const QString &virtualPorts = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KESTOVA_VIRTUAL_PORTS"), virtualPorts);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::tempPath() + QStringLiteral("/kestova-cli-test-config"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KESTOVA_CLI), QStringList{QStringLiteral("--assets"), QStringLiteral(KESTOVA_ASSETS)} + args);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("timed out");
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+class TestCliDevice : public QObject {
+    Q_OBJECT
+private slots:
+    void listAndRawRead()
+    {
+        Sim sim;
+        QVERIFY2(sim.entry().contains(QLatin1Char('@')), qPrintable(sim.entry()));
+
+        const Run list = cli({QStringLiteral("list")}, sim.entry());
+        QCOMPARE(list.exitCode, 0);
+        const QString path = sim.entry().section(QLatin1Char('@'), 0, 0);
+        QCOMPARE(list.out, path + QStringLiteral("\t0483\t5701\tSIM2216\tCA-2216\n"));
+
+        // The identity payload begins with the model name as a MessagePack fixstr.
+        const Run raw = cli({QStringLiteral("raw"), QStringLiteral("read"), QStringLiteral("0")}, sim.entry());
+        QCOMPARE(raw.exitCode, 0);
+        QVERIFY2(raw.out.startsWith(QStringLiteral("a7") + QString::fromLatin1(QByteArray("CA-2216").toHex())), qPrintable(raw.out));
+
+        const Run write = cli({QStringLiteral("raw"), QStringLiteral("write"), QStringLiteral("20"), QStringLiteral("-")}, sim.entry());
+        QCOMPARE(write.exitCode, 0);
+        QCOMPARE(write.out, QStringLiteral("accepted\n"));
+    }
+
+    void infoAndLevels()
+    {
+        Sim sim({QStringLiteral("--unit"), QStringLiteral(KESTOVA_SIM_UNITS "/CA-1108.json")});
+        const Run info = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("info")});
+        QCOMPARE(info.exitCode, 0);
+        const QStringList lines = info.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList keys;
+        for (const QString &l : lines)
+            keys << l.section(QStringLiteral(": "), 0, 0);
+        QCOMPARE(keys, (QStringList{"modelName", "softVersion", "broadcomVersion", "hardVersion", "serialNumber",
+                                     "sectionCnt", "country", "currTemp", "maxResTemp"}));
+        QVERIFY(lines.contains(QStringLiteral("modelName: CA-1108")));
+        QVERIFY(lines.contains(QStringLiteral("sectionCnt: 1")));
+
+        const Run levels = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("levels")});
+        QCOMPARE(levels.exitCode, 0);
+        const QStringList bars = levels.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!bars.isEmpty());
+        for (const QString &bar : bars) {
+            const QStringList f = bar.split(QLatin1Char('\t'));
+            QCOMPARE(f.size(), 4);
+            QVERIFY2(!f[0].isEmpty(), qPrintable(bar));            // plan label
+            QVERIFY2(f[1].toInt() > 40000, qPrintable(bar));       // kHz
+            QVERIFY2(f[2].toDouble() >= 50, qPrintable(bar));      // measured bar floor
+            QVERIFY2(qAbs(f[2].toDouble() - f[3].toDouble()) <= 2, qPrintable(bar)); // follows the target
+        }
+    }
+
+    void failuresAndUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("stderrHas");
+        QTest::newRow("no unit") << QStringList{"raw", "read", "0"} << 1 << "Error: Device not found";
+        QTest::newRow("no unit, info") << QStringList{"info"} << 1 << "Error: Device not found";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "Unknown command";
+        QTest::newRow("bad code") << QStringList{"raw", "read", "300"} << 2 << "CODE must be";
+        QTest::newRow("bad payload") << QStringList{"raw", "write", "16", "xyz"} << 2 << "HEXPAYLOAD";
+        QTest::newRow("stray argument") << QStringList{"list", "extra"} << 2 << "no arguments";
+    }
+    void failuresAndUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, stderrHas);
+        const Run r = cli(args);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(stderrHas), qPrintable(r.err));
+    }
+
+    void silentUnitFailsInTime()
+    {
+        Sim sim({QStringLiteral("--fault"), QStringLiteral("noanswer")});
+        const Run r = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("raw"), QStringLiteral("read"), QStringLiteral("0")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Error: Error USB communication")), qPrintable(r.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliDevice)
+#include "tst_cli_device.moc"
