@@ -72,6 +72,9 @@ QCoro::Task<int> info(Context ctx);
 QCoro::Task<int> levels(Context ctx);
 QCoro::Task<int> country(Context ctx);
 QCoro::Task<int> resetTemp(Context ctx);
+QCoro::Task<int> readProfile(Context ctx);
+QCoro::Task<int> writeProfile(Context ctx);
+QCoro::Task<int> listProfiles(Context ctx);
 
 const QList<Command> &commands()
 {
@@ -90,6 +93,13 @@ const QList<Command> &commands()
          QStringLiteral("reads the unit, then changes its country (rewrites it)"), country},
         {QStringLiteral("reset-temp"), QStringLiteral("reset-temp"),
          QStringLiteral("clears the unit's highest recorded temperature"), resetTemp},
+        {QStringLiteral("read"), QStringLiteral("read [--output FILE] [--description TEXT]"),
+         QStringLiteral("reads the unit; its profile document to FILE or standard output (no final newline)"),
+         readProfile},
+        {QStringLiteral("write"), QStringLiteral("write FILE"),
+         QStringLiteral("sends the configuration of profile document FILE to the unit"), writeProfile},
+        {QStringLiteral("profiles"), QStringLiteral("profiles"),
+         QStringLiteral("one line per saved profile: name, date, description (tab-separated)"), listProfiles},
     };
     return all;
 }

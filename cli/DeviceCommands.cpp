@@ -25,7 +25,8 @@ QCoro::Task<int> info(Context ctx)
 {
     noArguments(ctx, "info");
     ProductController &product = startSession(ctx);
-    if (!co_await readUnit(&product))
+    const bool read = co_await readUnit(&product);
+    if (!read)
         co_return Failed;
     const auto m = MainInfoController::to().mainInfo.value();
     const auto t = TempController::to().temperature.value();
@@ -45,9 +46,11 @@ QCoro::Task<int> levels(Context ctx)
 {
     noArguments(ctx, "levels");
     ProductController &product = startSession(ctx);
-    if (!co_await readUnit(&product))
+    const bool read = co_await readUnit(&product);
+    if (!read)
         co_return Failed;
-    if (!co_await product.adjust())
+    const bool adjusted = co_await product.adjust();
+    if (!adjusted)
         co_return Failed;
     const auto &channels = ChannelsController::to();
     const auto bars = channels.channelBars.value();
@@ -67,7 +70,8 @@ QCoro::Task<int> country(Context ctx)
     if (ctx.args.size() != 1 || ctx.args[0].isEmpty())
         throw UsageError{QStringLiteral("country needs one country code, e.g. country IT")};
     ProductController &product = startSession(ctx);
-    if (!co_await readUnit(&product))
+    const bool read = co_await readUnit(&product);
+    if (!read)
         co_return Failed;
     const bool ok = co_await MainInfoController::to().changeCountry(ctx.args[0]);
     co_return ok ? Ok : Failed;

@@ -349,7 +349,7 @@ private slots:
         QTest::newRow("4 channels into 10 slots") << 4 << -1 << 4 << 10 << true;
         QTest::newRow("no channels: every slot blanked") << 0 << -1 << 0 << 10 << true;
         QTest::newRow("surplus channels are not sent") << 12 << -1 << 10 << 10 << true;
-        QTest::newRow("refused channel: blanks follow") << 4 << 1 << 2 << 10 << true;
+        QTest::newRow("refused channel: blanks follow, refusal kept") << 4 << 1 << 2 << 10 << false;
         QTest::newRow("refused blank ends the section") << 4 << 6 << 4 << 7 << false;
     }
 

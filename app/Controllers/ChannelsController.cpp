@@ -111,7 +111,8 @@ QCoro::Task<bool> ChannelsController::loadChannelPlan(QString country)
 
 QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sectionIndex)
 {
-    if (!co_await link->checkDeviceStatus(true)) {
+    const bool present = co_await link->checkDeviceStatus(true);
+    if (!present) {
         channelBars.clear();
         co_return false;
     }
@@ -138,7 +139,9 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
 
 QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
 {
-    bool result = true;
+    // A refusal anywhere is reported, though later slots and sections are still written:
+    // the acknowledgement of a blank slot must not hide a channel the unit did not take.
+    bool refused = false;
     try {
         const auto sections = SectionsController::to().sections.value();
         for (const auto &section : sections) {
@@ -161,18 +164,22 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
                 }
                 channel->level = channel->eqlvl.value() + channel->adjustlvl.value();
                 const QList<int> address{id, slot};
-                result = co_await link->writeData(cmdWriteChannel, channel->toBinary(), address);
+                const bool accepted = co_await link->writeData(cmdWriteChannel, channel->toBinary(), address);
                 ++slot;
-                if (!result)
+                if (!accepted) {
+                    refused = true;
                     break;
+                }
             }
             while (slot < slotCount) {
                 Channel::Values blank;
                 blank.index = slot;
                 const QList<int> address{id, slot};
-                result = co_await link->writeData(cmdWriteChannel, Channel(blank).toBinary(), address);
-                if (!result)
+                const bool accepted = co_await link->writeData(cmdWriteChannel, Channel(blank).toBinary(), address);
+                if (!accepted) {
+                    refused = true;
                     break;
+                }
                 ++slot;
             }
         }
@@ -180,7 +187,7 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
         logLine(describe(e));
         throw OperationError("Failed to write Channels");
     }
-    co_return result;
+    co_return !refused;
 }
 
 } // namespace kestova

@@ -41,7 +41,9 @@ QCoro::Task<bool> MainInfoController::changeCountry(QString code)
         const QString previous = mainInfo.value()->country.value();
 
         USBAPI *link = ProductController::to().usbApi.get();
-        const bool connected = link && co_await link->checkDeviceStatus(false);
+        bool connected = false;
+        if (link)
+            connected = co_await link->checkDeviceStatus(false);
 
         bool outcome = true;
         if (connected) {

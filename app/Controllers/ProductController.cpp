@@ -84,7 +84,8 @@ QCoro::Task<> ProductController::onInit()
 
     if (!found.isEmpty()) {
         showLoader();
-        if (co_await usbApi->checkDeviceStatus(true))
+        const bool present = co_await usbApi->checkDeviceStatus(true);
+        if (present)
             co_await readDeviceInformation();
         hideLoader();
     }
@@ -146,7 +147,8 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
     USBAPI *link = usbApi.get();
     try {
         co_await MainInfoController::to().readMainInfo(link);
-        if (!co_await TempController::to().readTemperature(link))
+        const bool temperatureRead = co_await TempController::to().readTemperature(link);
+        if (!temperatureRead)
             logLine(QStringLiteral("failed to readTemperature"));
         const auto info = MainInfoController::to().mainInfo.value();
         co_await channels.loadChannelPlan(info->country.value());
@@ -177,10 +179,12 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
 
 QCoro::Task<bool> ProductController::readConfigFromDevice()
 {
-    if (!co_await usbApi->checkDeviceStatus(true))
+    // GCC 12 mis-compiles a co_await inside a negated condition here: keep it a statement.
+    const bool present = co_await usbApi->checkDeviceStatus(true);
+    if (!present)
         co_return false;
     showLoader();
-    co_await readDeviceInformation();
+    co_await readDeviceInformation(); // its failures were shown already
     hideLoader();
     co_return true;
 }
@@ -192,16 +196,19 @@ QCoro::Task<bool> ProductController::writeConfigToDevice(bool showLoader_)
         co_return false;
     }
     BusyScope busy(m_busy);
-    co_return co_await writeConfiguration(showLoader_);
+    auto result = co_await writeConfiguration(showLoader_);
+    co_return result;
 }
 
 QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
 {
-    if (!co_await usbApi->checkDeviceStatus(true))
+    const bool present = co_await usbApi->checkDeviceStatus(true);
+    if (!present)
         co_return false;
 
     USBAPI *link = usbApi.get();
     bool shown = false;
+    QString refused;
     try {
         const auto device = usbApi->device;
         const QString model = MainInfoController::to().mainInfo.value()->modelName;
@@ -213,10 +220,17 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
             showLoader();
             shown = true;
         }
-        // A refusal ends only the step it happens in; the next step still runs.
-        co_await SectionsController::to().writeSectionsParams(link);
-        co_await ChannelsController::to().writeChannels(link);
-        co_await InputController::to().writeDCValues(link);
+        // A refusal ends only the step it happens in; the next step still runs. The unit
+        // then lacks part of the configuration, so the write as a whole has failed.
+        const bool sectionsOk = co_await SectionsController::to().writeSectionsParams(link);
+        if (!sectionsOk)
+            refused = QStringLiteral("Failed to write Sections Params");
+        const bool channelsOk = co_await ChannelsController::to().writeChannels(link);
+        if (!channelsOk && refused.isEmpty())
+            refused = QStringLiteral("Failed to write Channels");
+        const bool dcOk = co_await InputController::to().writeDCValues(link);
+        if (!dcOk && refused.isEmpty())
+            refused = QStringLiteral("Failed to Load write DC Value");
     } catch (const std::exception &e) {
         logLine(errorText(e));
         Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
@@ -226,8 +240,23 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
     }
     if (shown)
         hideLoader();
+    if (!refused.isEmpty()) {
+        logLine(QStringLiteral("The unit refused a write: %1").arg(refused));
+        Utils::showSnackbar(QStringLiteral("Error"), refused);
+        co_return false;
+    }
     configChanged = false;
     co_return true;
+}
+
+QCoro::Task<> ProductController::pause(int ms)
+{
+    if (waitHook) {
+        auto wait = waitHook(ms);
+        co_await wait;
+    } else {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+    }
 }
 
 QCoro::Task<bool> ProductController::adjust()
@@ -243,10 +272,11 @@ QCoro::Task<bool> ProductController::adjust()
     try {
         if (configChanged.value()) {
             result = co_await writeConfiguration(false);
-            if (co_await usbApi->checkDeviceStatus(false))
-                co_await QCoro::sleepFor(std::chrono::milliseconds(settleAfterWriteMs));
+            const bool present = co_await usbApi->checkDeviceStatus(false);
+            if (present)
+                co_await pause(settleAfterWriteMs);
         }
-        co_await QCoro::sleepFor(std::chrono::milliseconds(settleBeforeBarsMs));
+        co_await pause(settleBeforeBarsMs);
         if (result)
             result = co_await ChannelsController::to().generateChannelBars(usbApi.get(), 0);
     } catch (const std::exception &e) {

@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QProperty>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     // Waits of the adjustment step; tests shorten them.
     int settleAfterWriteMs = 3000;
     int settleBeforeBarsMs = 100;
+    // Takes the adjustment step's waits instead of sleeping (tests see what was asked for).
+    std::function<QCoro::Task<>(int ms)> waitHook;
 
     // Profiles.
     std::vector<std::pair<std::string, std::string>> encodeDeviceToJson(const QString &description) const;
@@ -51,12 +54,17 @@ public:
     QCoro::Task<bool> loadDevicefromJson(Json document);
     QCoro::Task<bool> loadDeviceProfileFromFile(QString name);
     QCoro::Task<bool> loadDeviceProfile(QString profilePath);
+    // Completes once the channel plan that the last applied document started loading is in
+    // place (at once when none is pending): the apply itself does not wait for it.
+    QCoro::Task<> profilePlanLoaded();
 
 private:
     QCoro::Task<bool> writeConfiguration(bool withLoader);
+    QCoro::Task<> pause(int ms);
 
     bool m_busy = false;    // a full read, write or adjustment is running
     bool m_polling = false; // a poll step is scanning or asking
+    QCoro::Task<> m_profilePlan; // the plan load started by the last apply
 };
 
 } // namespace kestova

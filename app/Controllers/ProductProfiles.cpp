@@ -58,7 +58,7 @@ QList<std::shared_ptr<Record>> readArray(const Json &document, const char *key)
     return records;
 }
 
-// Nobody waits for the plan; its own failure must not escape into the void.
+// The apply does not wait for the plan; its own failure must not escape into the void.
 QCoro::Task<> loadPlanDetached(QString country)
 {
     auto *channels = ControllerRegistry::find<ChannelsController>();
@@ -141,7 +141,7 @@ QCoro::Task<bool> ProductController::loadDevicefromJson(Json document)
         const auto &info = mainInfoController.mainInfo.value();
         if (info->country.value().isEmpty())
             info->country.setValue(previousCountry);
-        loadPlanDetached(info->country.value());
+        m_profilePlan = loadPlanDetached(info->country.value());
 
         configLoaded = true;
         configChanged = true;
@@ -153,6 +153,12 @@ QCoro::Task<bool> ProductController::loadDevicefromJson(Json document)
     }
 }
 
+QCoro::Task<> ProductController::profilePlanLoaded()
+{
+    if (!m_profilePlan.isReady())
+        co_await m_profilePlan;
+}
+
 QCoro::Task<bool> ProductController::loadDeviceProfileFromFile(QString name)
 {
     const QString text = co_await FileManager::readProfileFromFile(name);
@@ -162,7 +168,8 @@ QCoro::Task<bool> ProductController::loadDeviceProfileFromFile(QString name)
     if (!document)
         co_return false;
     configChanged = true;
-    co_return co_await loadDevicefromJson(*document);
+    auto result = co_await loadDevicefromJson(*document);
+    co_return result;
 }
 
 QCoro::Task<bool> ProductController::loadDeviceProfile(QString profilePath)
@@ -177,7 +184,8 @@ QCoro::Task<bool> ProductController::loadDeviceProfile(QString profilePath)
     const std::optional<Json> document = decodeProfile(bytes, profilePath);
     if (!document)
         co_return false;
-    co_return co_await loadDevicefromJson(*document);
+    auto result = co_await loadDevicefromJson(*document);
+    co_return result;
 }
 
 } // namespace kestova

@@ -102,7 +102,8 @@ Json SupportedDevice::toJson() const
 QCoro::Task<> SupportedDevicesController::onInit()
 {
     try {
-        if (!co_await loadSupportedDevices())
+        const bool loaded = co_await loadSupportedDevices();
+        if (!loaded)
             logLine(QStringLiteral("Supported devices catalogue is empty"));
     } catch (const std::exception &e) {
         // A broken catalogue must not stop start-up; no unit is recognised then.

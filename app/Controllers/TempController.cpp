@@ -13,7 +13,8 @@ TempController::TempController() : temperature(std::make_shared<Temperature>()) 
 QCoro::Task<bool> TempController::readTemperature(USBAPI *link)
 {
     try {
-        if (!co_await link->checkDeviceStatus(true))
+        const bool present = co_await link->checkDeviceStatus(true);
+        if (!present)
             co_return false;
         const Payload payload = co_await link->readData(5, QList<int>{});
         if (carriesNoValue(payload))
@@ -29,7 +30,8 @@ QCoro::Task<bool> TempController::readTemperature(USBAPI *link)
 QCoro::Task<bool> TempController::resetTemperature(USBAPI *link)
 {
     try {
-        if (!co_await link->checkDeviceStatus(true))
+        const bool present = co_await link->checkDeviceStatus(true);
+        if (!present)
             co_return false;
         const bool accepted = co_await link->writeData(20, QByteArray(), QList<int>{});
         if (accepted)

@@ -107,7 +107,8 @@ QCoro::Task<std::optional<QByteArray>> transact(std::shared_ptr<UsbHostService> 
         throw ExchangeFailure(QStringLiteral("Failed to create _port"));
     PortCloser closer(port);
 
-    if (!co_await port->open()) {
+    const bool opened = co_await port->open();
+    if (!opened) {
         if (openRequired)
             throw ExchangeFailure(QStringLiteral("Failed to open _port"));
         // A write goes on regardless; it then fails or times out.

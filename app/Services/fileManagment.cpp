@@ -3,6 +3,7 @@
 #include "Controllers/ProductController.h"
 #include "Services/functions.h"
 #include "core/Log.h"
+#include "core/OperationError.h"
 #include "core/UiServices.h"
 
 #include <QDate>
@@ -85,34 +86,12 @@ bool makeFolder(const QString &folder)
 // The whole text of a regular file of sane size; nullopt after a failure (already shown).
 std::optional<QString> readText(const QString &path)
 {
-    const QString step = QStringLiteral("read");
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        fileFailure(step, QStringLiteral("%1: No such file or directory").arg(path));
+    try {
+        return QString::fromUtf8(FileManager::readProfileBytes(path));
+    } catch (const OperationError &e) {
+        fileFailure(QStringLiteral("read"), QString::fromUtf8(e.what()));
         return std::nullopt;
     }
-    // A folder or a pipe has no text to read, and a pipe would block the window.
-    if (!info.isFile()) {
-        fileFailure(step, QStringLiteral("%1: Not a regular file").arg(path));
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fileFailure(step, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(FileManager::maxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        fileFailure(step, file.errorString());
-        return std::nullopt;
-    }
-    if (bytes.size() > FileManager::maxProfileBytes) {
-        fileFailure(step, QStringLiteral("%1: File too large for a profile (more than %2 MiB)")
-                              .arg(path)
-                              .arg(FileManager::maxProfileBytes / (1024 * 1024)));
-        return std::nullopt;
-    }
-    return QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -150,6 +129,48 @@ bool FileManager::isValidFile(const QString &text)
         if (!text.contains(QLatin1String(word)))
             return false;
     return true;
+}
+
+QByteArray FileManager::readProfileBytes(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw OperationError(QStringLiteral("%1: No such file or directory").arg(path));
+    // A folder or a pipe has no text to read, and a pipe would block the window.
+    if (!info.isFile())
+        throw OperationError(QStringLiteral("%1: Not a regular file").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw OperationError(file.errorString());
+    const QByteArray bytes = file.read(maxProfileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw OperationError(file.errorString());
+    if (bytes.size() > maxProfileBytes)
+        throw OperationError(QStringLiteral("%1: File too large for a profile (more than %2 MiB)")
+                                 .arg(path)
+                                 .arg(maxProfileBytes / (1024 * 1024)));
+    return bytes;
+}
+
+void FileManager::writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    // Written beside the target and renamed into place, so an interrupted write never
+    // leaves a cut file and the previous version survives a failure.
+    // Unbuffered, because a buffered flush takes a short write for a whole one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw OperationError(file.errorString());
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            throw OperationError(error);
+        }
+        done += n;
+    }
+    if (!file.commit())
+        throw OperationError(file.errorString());
 }
 
 void FileManager::setBaseFolder(const QString &folder) { baseFolderOverride() = folder; }
@@ -254,27 +275,10 @@ QCoro::Task<bool> FileManager::writeProfileToFile(int index)
     if (!makeFolder(folder))
         co_return false;
 
-    // Written beside the target and renamed into place, so an interrupted write never
-    // leaves a cut profile and the previous version survives a failure.
-    // Unbuffered, because a buffered flush takes a short write for a whole one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        fileFailure(step, file.errorString());
-        co_return false;
-    }
-    const QByteArray bytes = document.toUtf8();
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            fileFailure(step, error);
-            co_return false;
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        fileFailure(step, file.errorString());
+    try {
+        writeFileAtomically(path, document.toUtf8());
+    } catch (const OperationError &e) {
+        fileFailure(step, QString::fromUtf8(e.what()));
         co_return false;
     }
 

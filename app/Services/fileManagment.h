@@ -59,6 +59,13 @@ public:
     // Profile files beyond this size are refused rather than read.
     static constexpr qint64 maxProfileBytes = 16 * 1024 * 1024;
 
+    // The bytes of a regular file of at most maxProfileBytes; throws OperationError with a
+    // message that names the file otherwise.
+    static QByteArray readProfileBytes(const QString &path);
+    // Replaces the file at `path` with `bytes` as one step: a failure leaves the previous
+    // content (or no file) behind, never a cut one. Throws OperationError with the system's message.
+    static void writeFileAtomically(const QString &path, const QByteArray &bytes);
+
     // The folder that holds "KestovaProfiles"; empty: the user's documents folder.
     // Tests point it at a temporary folder.
     static void setBaseFolder(const QString &folder);
