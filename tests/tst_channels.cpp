@@ -353,6 +353,29 @@ private slots:
         QTest::newRow("refused blank ends the section") << 4 << 6 << 4 << 7 << false;
     }
 
+    // Each section's slots take back the channels of its own inputs, so a unit read and
+    // written unchanged keeps every section as it was.
+    void writeChannelsKeepsSectionsApart()
+    {
+        UnitFixture fx(QStringLiteral("CA-3432"));
+        auto enabledFrequencies = [&] {
+            QList<QList<int>> perSection;
+            for (const auto &section : fx.unit->model().sections) {
+                QList<int> f;
+                for (const auto &slot : section.channelSlots)
+                    if (slot.enabled)
+                        f << slot.infreq;
+                perSection << f;
+            }
+            return perSection;
+        };
+        const auto before = enabledFrequencies();
+        QVERIFY(!before[0].isEmpty() && !before[2].isEmpty());
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        QVERIFY(blockingWait(fx.channels().writeChannels(fx.api)));
+        QCOMPARE(enabledFrequencies(), before);
+    }
+
     void writeChannels()
     {
         QFETCH(int, channelCount);

@@ -1,15 +1,18 @@
 #include "Controllers/ChannelsController.h"
 
+#include "Controllers/InputController.h"
 #include "Controllers/ReplyPayload.h"
 #include "Controllers/SectionsController.h"
 #include "Services/USB_API.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
+#include "models/Input.h"
 #include "models/Payload.h"
 #include "models/Section.h"
 
 #include <QCoroTimer>
+#include <QMultiHash>
 #include <algorithm>
 #include <chrono>
 
@@ -137,6 +140,28 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
     co_return true;
 }
 
+namespace {
+
+// The selected channels that belong in a section's slots: those assigned to one of its
+// inputs. A channel whose input is unknown (no inputs read, or an id no input carries)
+// goes to every section, so nothing selected is ever left out.
+QList<std::shared_ptr<Channel>> channelsForSection(int sectionId, const QList<std::shared_ptr<Channel>> &all)
+{
+    QMultiHash<int, int> sectionsOfInput;
+    if (auto *inputs = ControllerRegistry::find<InputController>())
+        for (const auto &input : inputs->inputs)
+            sectionsOfInput.insert(input->id, input->sectionId);
+    QList<std::shared_ptr<Channel>> out;
+    for (const auto &c : all) {
+        const QList<int> owners = sectionsOfInput.values(c->inputID);
+        if (owners.isEmpty() || owners.contains(sectionId))
+            out.append(c);
+    }
+    return out;
+}
+
+} // namespace
+
 QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
 {
     // A refusal anywhere is reported, though later slots and sections are still written:
@@ -152,7 +177,7 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
             Utils::equalize(id, false);
 
             int slot = 0;
-            const auto selected = channels.value();
+            const auto selected = channelsForSection(id, channels.value());
             for (const auto &channel : selected) {
                 // Slot numbers past the section's last slot address nothing on the unit.
                 if (slot >= slotCount) {
