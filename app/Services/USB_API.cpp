@@ -112,21 +112,6 @@ QByteArray withoutLineEnd(QByteArray text)
     return text;
 }
 
-// The reply bytes of a line's text, two characters each; nullopt unless it is all hex pairs.
-std::optional<QByteArray> replyBytes(const QByteArray &text)
-{
-    if (text.size() % 2)
-        return std::nullopt;
-    QByteArray bytes;
-    bytes.reserve(text.size() / 2);
-    for (qsizetype i = 0; i < text.size(); i += 2) {
-        const int b = hexByteAt(text, i);
-        if (b < 0)
-            return std::nullopt;
-        bytes.append(char(b));
-    }
-    return bytes;
-}
 
 // A write is refused by its first reply byte; no need to wait for the rest of the line.
 bool refusedSoFar(const QByteArray &received)
@@ -221,6 +206,21 @@ QString printable(const QByteArray &text)
 }
 
 } // namespace
+
+std::optional<QByteArray> USBAPI::hexToBytes(const QByteArray &text)
+{
+    if (text.size() % 2)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(text.size() / 2);
+    for (qsizetype i = 0; i < text.size(); i += 2) {
+        const int b = hexByteAt(text, i);
+        if (b < 0)
+            return std::nullopt;
+        bytes.append(char(b));
+    }
+    return bytes;
+}
 
 USBAPI::USBAPI(const SupportedDevicesController *catalogue) : m_catalogue(catalogue) {}
 
@@ -320,7 +320,7 @@ QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
     const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Read, m_timing));
-    const std::optional<QByteArray> reply = replyBytes(text);
+    const std::optional<QByteArray> reply = USBAPI::hexToBytes(text);
     if (!reply)
         failExchange(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(printable(text)));
     if (reply->size() < 3)

@@ -92,6 +92,9 @@ public:
     static QString intToHexStr(int value);
     static int getCmdByte(const QByteArray &line);
     static bool checkCrc16(const QByteArray &bytes);
+    // The bytes a reply text stands for, two hex digits each (either case); none unless
+    // the text is whole hex pairs.
+    static std::optional<QByteArray> hexToBytes(const QByteArray &text);
     static quint16 crc16(const QByteArray &bytes);
 
 private:

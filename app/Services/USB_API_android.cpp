@@ -37,31 +37,15 @@ QString excerpt(const QByteArray &text)
     return text.size() > kMax ? shown + QStringLiteral("...") : shown;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 QByteArray replyBytes(const QByteArray &line)
 {
     if (line.size() % 2 != 0)
         throw ExchangeFailure(QStringLiteral("Reply has an odd number of digits: \"%1\"").arg(excerpt(line)));
-    QByteArray bytes;
-    bytes.reserve(line.size() / 2);
-    for (qsizetype i = 0; i < line.size(); i += 2) {
-        const int hi = hexDigit(line.at(i));
-        const int lo = hexDigit(line.at(i + 1));
-        if (hi < 0 || lo < 0)
-            throw ExchangeFailure(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(excerpt(line)));
-        bytes.append(char(hi << 4 | lo));
-    }
-    return bytes;
+    const auto bytes = USBAPI::hexToBytes(line);
+    if (!bytes)
+        throw ExchangeFailure(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(excerpt(line)));
+    return *bytes;
 }
 
 std::shared_ptr<UsbHostEnvironment> environmentOr(std::shared_ptr<UsbHostEnvironment> env)
