@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QCoroTimer>
 #include <cstdio>
 
 using namespace kestova;
@@ -56,12 +57,22 @@ int main(int argc, char **argv)
     ticker.start();
     const qint64 totalNs = blockingWait(run());
     ticker.stop();
+    const qint64 busyWorstNs = worstGapNs;
+
+    // The same ticker on an idle loop for as long: what the machine itself does to it.
+    worstGapNs = 0;
+    lastTick = tickClock.nsecsElapsed();
+    ticker.start();
+    blockingWait([](qint64 ns) -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::nanoseconds(ns)); }(totalNs));
+    ticker.stop();
+    const qint64 idleWorstNs = worstGapNs;
 
     const double perExchangeMs = totalNs / 1e6 / exchanges;
     const double pauseMs = api.timing().pauseMs;
     std::printf("exchanges: %d (codes 0 and 5 alternating) over a pseudo-terminal\n", exchanges);
     std::printf("time per exchange: %.2f ms\n", perExchangeMs);
     std::printf("overhead per exchange beyond the %.0f ms pause: %.2f ms\n", pauseMs, perExchangeMs - pauseMs);
-    std::printf("longest event-loop stall: %.2f ms\n", worstGapNs / 1e6);
+    std::printf("longest event-loop stall while exchanging: %.2f ms\n", busyWorstNs / 1e6);
+    std::printf("longest event-loop stall on an idle loop (machine noise): %.2f ms\n", idleWorstNs / 1e6);
     return 0;
 }
