@@ -101,6 +101,7 @@ private slots:
 
     void rowForm();
     void listing();
+    void folderThatCannotBeCreated();
     void listingStops_data();
     void listingStops();
     void writeNewProfile();
@@ -136,6 +137,24 @@ void TestProfileStore::rowForm()
     QVERIFY(ok && id >= 0 && id < (qint64(1) << 30));
     const auto &pfile = *s.fm->files.at(1);
     QVERIFY(!pfile.saved.value() && !pfile.edited.value() && !pfile.valid.value());
+}
+
+void TestProfileStore::folderThatCannotBeCreated()
+{
+    StoreFixture s;
+    // A file where the documents folder should be: no profiles folder can be made under it.
+    writeFile(s.base.path() + QStringLiteral("/home"), "not a folder");
+    s.fm->insertNewRow();
+    QVERIFY(!blockingWait(s.fm->findAllFiles()));
+    QVERIFY(s.fm->files.isEmpty());
+    QCOMPARE(s.unit.notices->seen.size(), 1);
+    QCOMPARE(s.unit.notices->seen.first().first, QStringLiteral("Error - create folder"));
+
+    // Writing a profile there fails the same way and leaves the row unsaved.
+    auto row = s.newRow(QStringLiteral("p1"));
+    QVERIFY(!blockingWait(s.fm->writeProfileToFile(int(s.fm->files.size() - 1))));
+    QVERIFY(!row->saved.value());
+    QVERIFY(s.unit.notices->seen.last().first.startsWith(QStringLiteral("Error - ")));
 }
 
 void TestProfileStore::listing()
