@@ -16,39 +16,28 @@ T blockingWait(QCoro::Task<T> task)
     QEventLoop loop;
     bool done = false;
     std::exception_ptr error;
-    if constexpr (std::is_void_v<T>) {
-        auto runner = [&](QCoro::Task<T> t) -> QCoro::Task<> {
-            try {
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
+    auto runner = [&](QCoro::Task<T> t) -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>) {
                 co_await t;
-            } catch (...) {
-                error = std::current_exception();
+            } else {
+                T value = co_await t;
+                result.emplace(std::move(value));
             }
-            done = true;
-            loop.quit();
-        };
-        runner(std::move(task));
-        if (!done)
-            loop.exec();
-        if (error)
-            std::rethrow_exception(error);
-    } else {
-        std::optional<T> result;
-        auto runner = [&](QCoro::Task<T> t) -> QCoro::Task<> {
-            try {
-                result.emplace(co_await t);
-            } catch (...) {
-                error = std::current_exception();
-            }
-            done = true;
-            loop.quit();
-        };
-        runner(std::move(task));
-        if (!done)
-            loop.exec();
-        if (error)
-            std::rethrow_exception(error);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    runner(std::move(task));
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
         return std::move(*result);
-    }
 }
 
 } // namespace kestova
