@@ -186,25 +186,37 @@ QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> USBAPI::scanUsbHost()
     co_return found;
 }
 
+namespace {
+
+// The reply line of one exchange with `unit` (taken when the exchange starts, so a scan that
+// replaces the selection meanwhile does not change it); no line in time is a timeout.
+QCoro::Task<QByteArray> replyLine(std::shared_ptr<UsbHostService> service, std::shared_ptr<DeviceUSB> unit,
+                                  std::shared_ptr<UsbHostEnvironment> env, QByteArray request, bool read)
+{
+    // Arguments built first: GCC 12 mishandles temporaries inside a co_await expression.
+    auto usbDevice = unit ? unit->usbDevice : nullptr;
+    auto exchange = transact(std::move(service), std::move(usbDevice), std::move(env), request, read);
+    const auto line = co_await exchange;
+    if (!line)
+        throw UsbTimeoutError();
+    const QByteArray text = *line;
+    co_return text;
+}
+
+} // namespace
+
 QCoro::Task<Payload> USBAPI::readDataAndroid(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
-    // The poll's scan may replace `device` meanwhile; this exchange keeps the unit it started with.
-    const auto unit = device;
     try {
-        // Arguments built first: GCC 12 mishandles temporaries inside a co_await expression.
-        auto usbDevice = unit ? unit->usbDevice : nullptr;
-        auto env = environmentOr(m_usbHostEnv);
-        auto exchange = transact(m_usbHost, std::move(usbDevice), std::move(env), request, true);
-        const auto line = co_await exchange;
-        if (!line)
-            throw UsbTimeoutError();
-        const QByteArray reply = replyBytes(*line);
+        auto exchange = replyLine(m_usbHost, device, environmentOr(m_usbHostEnv), request, true);
+        const QByteArray line = co_await exchange;
+        const QByteArray reply = replyBytes(line);
         // Callers take an empty payload as "no value".
         if (reply.isEmpty())
             co_return Payload();
         if (reply.size() < 3)
-            throw ExchangeFailure(QStringLiteral("Reply too short: \"%1\"").arg(excerpt(*line)));
+            throw ExchangeFailure(QStringLiteral("Reply too short: \"%1\"").arg(excerpt(line)));
         if (!checkCrc16(reply))
             throw ExchangeFailure(QStringLiteral("BAD CRC"));
         if (quint8(reply.at(0)) != getCmdByte(request))
@@ -222,16 +234,10 @@ QCoro::Task<Payload> USBAPI::readDataAndroid(int cmd, QList<int> dataByte)
 QCoro::Task<bool> USBAPI::writeDataAndroid(int cmd, QByteArray data, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte, data);
-    const auto unit = device;
     try {
-        // Arguments built first: GCC 12 mishandles temporaries inside a co_await expression.
-        auto usbDevice = unit ? unit->usbDevice : nullptr;
-        auto env = environmentOr(m_usbHostEnv);
-        auto exchange = transact(m_usbHost, std::move(usbDevice), std::move(env), request, false);
-        const auto line = co_await exchange;
-        if (!line)
-            throw UsbTimeoutError();
-        const QByteArray reply = replyBytes(*line);
+        auto exchange = replyLine(m_usbHost, device, environmentOr(m_usbHostEnv), request, false);
+        const QByteArray line = co_await exchange;
+        const QByteArray reply = replyBytes(line);
         if (reply.isEmpty())
             throw ExchangeFailure(QStringLiteral("Empty reply to a write"));
         if (reply.at(0) == 0)

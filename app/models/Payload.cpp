@@ -58,16 +58,23 @@ msgpack::object_handle unpackNext(const QByteArray &data, std::size_t &offset, b
     return {};
 }
 
+// The next value; `problem` tells why there is none ("is missing", "is malformed").
+msgpack::object_handle nextValue(const QByteArray &data, std::size_t &offset, const char *&problem)
+{
+    bool missing = false, malformed = false;
+    msgpack::object_handle handle = unpackNext(data, offset, missing, malformed);
+    problem = missing ? "is missing" : malformed ? "is malformed" : nullptr;
+    return handle;
+}
+
 } // namespace
 
 int PayloadReader::readInt(const char *field)
 {
-    bool missing = false, malformed = false;
-    const msgpack::object_handle handle = unpackNext(m_data, m_offset, missing, malformed);
-    if (missing)
-        fail(field, "is missing");
-    if (malformed)
-        fail(field, "is malformed");
+    const char *problem = nullptr;
+    const msgpack::object_handle handle = nextValue(m_data, m_offset, problem);
+    if (problem)
+        fail(field, problem);
     const msgpack::object &obj = handle.get();
     qint64 value = 0;
     switch (obj.type) {
@@ -92,12 +99,10 @@ int PayloadReader::readInt(const char *field)
 
 QString PayloadReader::readText(const char *field)
 {
-    bool missing = false, malformed = false;
-    const msgpack::object_handle handle = unpackNext(m_data, m_offset, missing, malformed);
-    if (missing)
-        fail(field, "is missing");
-    if (malformed)
-        fail(field, "is malformed");
+    const char *problem = nullptr;
+    const msgpack::object_handle handle = nextValue(m_data, m_offset, problem);
+    if (problem)
+        fail(field, problem);
     const msgpack::object &obj = handle.get();
     if (obj.type == msgpack::type::NIL)
         fail(field, "is nil");
