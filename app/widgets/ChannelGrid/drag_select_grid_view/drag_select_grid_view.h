@@ -72,6 +72,8 @@ public:
     const SelectionManager &selectionManager() const { return m_selectionManager; }
     const AutoScroll &autoScroll() const { return m_autoScroller.autoScroll(); }
     bool isDragging() const { return m_selectionManager.isDragging(); }
+    // Whether the pointer is held down after a long press (even one that started no drag).
+    bool isLongPressed() const { return m_gesture == Gesture::LongPress; }
 
     // The widget made by the item builder for `index`, or nullptr.
     QWidget *cellWidget(int index) const;
