@@ -89,6 +89,7 @@ private slots:
     void tap();
     void tapAtTheCapAndOnUnselectableCells();
     void shortPressThatMovesIsNoTap();
+    void fingerSwipeScrolls();
     void longPressAndDragAcrossRows();
     void longPressOnACellThatCannotBeAdded();
     void selectionFromOutsideEndsTheDrag();
@@ -187,6 +188,34 @@ void TestChannelGridWidget::shortPressThatMovesIsNoTap()
     QCOMPARE(f.spy->count(), 0);
 }
 
+void TestChannelGridWidget::fingerSwipeScrolls()
+{
+    GridFixture f({}, 10, {});
+    QVERIFY(f.exposed());
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    QPointingDevice *screen = touchScreen.get();
+    QScrollBar *bar = f.grid->verticalScrollBar();
+    bar->setValue(100);
+    const QPoint start = f.centre(f.grid->indexAt(QPointF(150, 200)));
+    QTest::touchEvent(f.viewport(), screen).press(0, start, f.viewport());
+    QTest::touchEvent(f.viewport(), screen).move(0, start - QPoint(0, 30), f.viewport());
+    QTest::touchEvent(f.viewport(), screen).move(0, start - QPoint(0, 60), f.viewport());
+    QTest::qWait(kHoldMs * 2); // no long press after the finger moved
+    QTest::touchEvent(f.viewport(), screen).release(0, start - QPoint(0, 60), f.viewport());
+    QCOMPARE(bar->value(), 160);
+    QVERIFY(f.selected().empty());
+    QCOMPARE(f.spy->count(), 0);
+
+    // A finger that rests is a long press, and its drag does not scroll.
+    const QPoint cell = f.centre(f.grid->indexAt(QPointF(150, 150)));
+    QTest::touchEvent(f.viewport(), screen).press(0, cell, f.viewport());
+    QVERIFY(QTest::qWaitFor([&] { return f.grid->isDragging(); }));
+    QTest::touchEvent(f.viewport(), screen).move(0, cell + QPoint(0, 40), f.viewport());
+    QTest::touchEvent(f.viewport(), screen).release(0, cell + QPoint(0, 40), f.viewport());
+    QCOMPARE(bar->value(), 160);
+    QCOMPARE(f.selected().size(), size_t(6));
+}
+
 void TestChannelGridWidget::longPressAndDragAcrossRows()
 {
     GridFixture f({}, 10, {});
@@ -278,9 +307,9 @@ void TestChannelGridWidget::customUpdaterAndPredicate()
 
 void TestChannelGridWidget::autoScrollForwardFollowsThePointer()
 {
+    SteppedFrameClock clock; // outlives the grid
     GridFixture f({}, 60, {});
     QVERIFY(f.exposed());
-    SteppedFrameClock clock;
     f.grid->setFrameClock(&clock);
     QScrollBar *bar = f.grid->verticalScrollBar();
     const int range = bar->maximum();
@@ -342,9 +371,9 @@ void TestChannelGridWidget::autoScrollForwardFollowsThePointer()
 
 void TestChannelGridWidget::autoScrollBackwardAndStopOnRelease()
 {
+    SteppedFrameClock clock; // outlives the grid
     GridFixture f({}, 60, {});
     QVERIFY(f.exposed());
-    SteppedFrameClock clock;
     f.grid->setFrameClock(&clock);
     QScrollBar *bar = f.grid->verticalScrollBar();
     bar->setValue(300);
