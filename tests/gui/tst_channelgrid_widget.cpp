@@ -128,6 +128,21 @@ void TestChannelGridWidget::layoutAndRegistration()
     QCOMPARE(f.grid->indexAt(QPointF(r.left() + r.width(), r.top())), 8);
     QCOMPARE(f.grid->indexAt(QPointF(r.left(), r.top() + r.height())), 12);
     QCOMPARE(f.grid->indexAt(QPointF(r.left() + r.width() - 0.01, r.top() + r.height() - 0.01)), 7);
+
+    // A cell widget that says it cannot be selected is not hit either, and a plain widget
+    // without that property falls back on the unselectable set.
+    f.grid->setItemBuilder([](int index, bool) -> QWidget * {
+        if (index == 9) {
+            auto *cell = new QWidget;
+            cell->setProperty("selectable", false);
+            return cell;
+        }
+        return new QWidget;
+    });
+    QCOMPARE(f.grid->registeredCellCount(), kCells - 3);
+    QCOMPARE(f.grid->indexAt(f.centre(9)), -1);
+    QCOMPARE(f.grid->indexAt(f.centre(4)), -1);
+    QCOMPARE(f.grid->indexAt(f.centre(5)), 5);
 }
 
 void TestChannelGridWidget::tap()
@@ -367,6 +382,14 @@ void TestChannelGridWidget::autoScrollForwardFollowsThePointer()
     both.merge(intSetFromRange(second, f.grid->indexAt(hotspot)));
     QCOMPARE(f.selected(), both);
     QVERIFY(f.grid->indexAt(hotspot) >= 55); // the last row
+
+    // Released at the end there was nothing to glide: scrolled back by hand, a later tap
+    // does not glide either.
+    clock.advanceInFrames(300);
+    bar->setValue(range - 150);
+    f.tap(f.centre(f.grid->indexAt(middle)));
+    clock.advanceInFrames(300);
+    QCOMPARE(bar->value(), range - 150);
 }
 
 void TestChannelGridWidget::autoScrollBackwardAndStopOnRelease()

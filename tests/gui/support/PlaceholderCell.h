@@ -15,6 +15,7 @@ namespace kestova::test {
 class PlaceholderCell : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected)
+    Q_PROPERTY(bool selectable READ isSelectable CONSTANT)
 public:
     PlaceholderCell(QString text, bool selected, bool selectable, QWidget *parent = nullptr)
         : QWidget(parent)

@@ -160,9 +160,13 @@ void DragSelectGridView::registerCells()
     m_selectableElements.clear();
     for (const Cell &cell : m_cells) {
         const int i = cell.element->index();
-        const bool selectable = m_selectablePredicate
-            ? m_selectablePredicate(i)
-            : m_selectionManager.unselectableIndexes().count(i) == 0;
+        bool selectable;
+        if (m_selectablePredicate) {
+            selectable = m_selectablePredicate(i);
+        } else {
+            const QVariant own = cell.element->child()->property("selectable");
+            selectable = own.isValid() ? own.toBool() : m_selectionManager.unselectableIndexes().count(i) == 0;
+        }
         if (selectable)
             m_selectableElements.append(cell.element);
     }
@@ -263,6 +267,11 @@ void DragSelectGridView::rebuild()
     AutoScroller autoScroller(m_autoScroller.autoScroll(), m_scrollController);
     if (autoScroller.mustScroll())
         autoScroller.scroll();
+    // A stop that found nothing left to scroll (released at the very end) glides never:
+    // left unconsumed, it would glide at some later, unrelated rebuild, such as a tap after
+    // the grid was scrolled back by hand.
+    if (!m_autoScroller.autoScroll().isStopped())
+        m_autoScroller.autoScroll().stopEvent().consume();
 
     const IndexSet &selected = m_selectionManager.selectedIndexes();
     for (Cell &cell : m_cells) {

@@ -58,7 +58,8 @@ public:
     void setItemBuilder(ItemBuilder itemBuilder);
     // Default: sets the cell widget's property "selected".
     void setItemUpdater(ItemUpdater itemUpdater);
-    // Default: every index outside the unselectable set of the controller's initial value.
+    // Default: the cell widget's property "selectable" where it has one; otherwise every
+    // index outside the unselectable set of the controller's initial value.
     void setSelectablePredicate(SelectablePredicate predicate);
 
     // Time and frames of the scroll animations; the grid's own timer clock by default.
