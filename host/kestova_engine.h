@@ -70,13 +70,11 @@ typedef struct KestovaProject {
     const char *const *arguments; /* entry arguments for the application (the program path excluded) */
 } KestovaProject;
 
-/* Starts the engine for the project inside a view of width x height physical pixels; the
-   answer is never null, but holds no engine or no view when starting failed (the reason is
-   written to standard error). */
+/* Starts the project in a view of width x height physical pixels; without engine or view on failure (reason on stderr). */
 KESTOVA_ENGINE_EXPORT KestovaViewController *kestova_view_controller_create(
     int width, int height, const KestovaProject *project);
 
-/* Releases the view and the engine of the controller, then the controller; null is ignored. */
+/* Releases the controller with its view and engine; null is ignored. */
 KESTOVA_ENGINE_EXPORT void kestova_view_controller_destroy(KestovaViewController *controller);
 
 /* The controller's running engine, or null when it failed to start. */
@@ -88,26 +86,22 @@ KESTOVA_ENGINE_EXPORT KestovaView *kestova_view_controller_get_view(KestovaViewC
 /* The native child window of the view, for the host to embed. */
 KESTOVA_ENGINE_EXPORT KestovaNativeWindow kestova_view_get_native_window(KestovaView *view);
 
-/* Offers a message of the host's top-level window; true when the engine consumed it, and then
-   *result holds the answer for the window procedure. */
+/* Offers a top-level window message; true when consumed, *result then holds the window procedure's answer. */
 KESTOVA_ENGINE_EXPORT bool kestova_view_controller_handle_top_level_message(
     KestovaViewController *controller, const KestovaWindowMessage *message,
     KestovaMessageResult *result);
 
-/* Runs the engine's pending work; answers the nanoseconds until it needs servicing again, or
-   KESTOVA_ENGINE_NEVER. */
+/* Runs pending work; answers nanoseconds until the next servicing, or KESTOVA_ENGINE_NEVER. */
 KESTOVA_ENGINE_EXPORT uint64_t kestova_engine_process_messages(KestovaEngine *engine);
 
-/* Makes the engine read the system's fonts again (after the system's font set changed). */
+/* Re-reads the system's fonts (after the system's font set changed). */
 KESTOVA_ENGINE_EXPORT void kestova_engine_reload_system_fonts(KestovaEngine *engine);
 
-/* The registrar through which the named plug-in registers with the engine; the engine owns it. */
+/* The engine-owned registrar through which the named plug-in registers. */
 KESTOVA_ENGINE_EXPORT KestovaPluginRegistrar *kestova_engine_get_plugin_registrar(
     KestovaEngine *engine, const char *plugin_name);
 
-/* Hands the engine a service that a plug-in provides, by the service name that the plug-in's
-   header gives; the engine owns the service from then on and calls release(service) when it
-   is done with it, at once if it does not take it. Answers whether the engine took it. */
+/* Hands the engine a plug-in's named service, released by release(service) when done (at once if refused); true if taken. */
 KESTOVA_ENGINE_EXPORT bool kestova_plugin_registrar_provide_service(
     KestovaPluginRegistrar *registrar, const char *service_name, void *service,
     void (*release)(void *service));
@@ -115,8 +109,7 @@ KESTOVA_ENGINE_EXPORT bool kestova_plugin_registrar_provide_service(
 /* The DPI of the monitor (96 at 100 % scaling). */
 KESTOVA_ENGINE_EXPORT uint32_t kestova_monitor_get_dpi(KestovaNativeMonitor monitor);
 
-/* Makes the engine's standard output and error follow a console that the host has just
-   created. */
+/* Makes the engine's standard output and error follow a console the host has just attached. */
 KESTOVA_ENGINE_EXPORT void kestova_engine_resync_output_streams(void);
 
 #ifdef __cplusplus

@@ -3,8 +3,9 @@
 // executable, one "key value" line per event. Its entry arguments steer it:
 //   --fail=engine   start without an engine (the view is made)
 //   --fail=view     start without a view (the engine is made)
-// Otherwise it plays one scenario on its service calls (see processMessages) and closes the
-// window at the end.
+//   --hold          leave the window open at the end (to look at it)
+// Otherwise it plays one scenario on its service calls (see kestova_engine_process_messages)
+// and closes the window at the end.
 #define KESTOVA_ENGINE_IMPLEMENTATION
 #include "kestova_engine.h"
 #include "kestova_serial_plugin.h"
@@ -58,6 +59,7 @@ bool g_waitingForWake = false;
 int g_callsWhileNever = 0;
 int g_fontReloads = 0;
 int g_offeredSizeMessages = 0;
+bool g_hold = false;
 
 std::wstring folderOfExecutable()
 {
@@ -200,6 +202,8 @@ KestovaViewController *kestova_view_controller_create(int width, int height, con
         record("argument %u %s", static_cast<unsigned>(i), hex(project->arguments[i]).c_str());
         if (std::strncmp(project->arguments[i], "--fail=", 7) == 0)
             failure = project->arguments[i] + 7;
+        if (std::strcmp(project->arguments[i], "--hold") == 0)
+            g_hold = true;
     }
 
     if (failure != "engine")
@@ -346,6 +350,8 @@ uint64_t kestova_engine_process_messages(KestovaEngine *engine)
         return askFor(200);
     }
     case 5:
+        if (g_hold)
+            return KESTOVA_ENGINE_NEVER;
         record("closing");
         PostMessageW(window, WM_CLOSE, 0, 0);
         return KESTOVA_ENGINE_NEVER;
