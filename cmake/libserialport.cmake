@@ -10,7 +10,6 @@ foreach(_file serialport.c timing.c windows.c libserialport.h libserialport_inte
   endif()
 endforeach()
 
-enable_language(C)
 add_library(libserialport SHARED
   ${KESTOVA_LIBSERIALPORT_DIR}/serialport.c
   ${KESTOVA_LIBSERIALPORT_DIR}/timing.c
