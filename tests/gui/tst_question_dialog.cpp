@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <optional>
@@ -127,8 +128,12 @@ void TstQuestionDialog::showsTitleContentAndButtons()
     d->open();
     QVERIFY(d->isVisible());
     QCOMPARE(d->titleLabel()->text(), QStringLiteral("Close"));
-    // The line break of the content is kept.
-    QCOMPARE(d->contentLabel()->text(), QStringLiteral("There is edited fields, \ndo you realy want to close?"));
+    // The line break of the content is kept (two lines at the style's line height).
+    QTextDocument shown;
+    shown.setHtml(d->contentLabel()->text());
+    QCOMPARE(shown.toPlainText(), QStringLiteral("There is edited fields, \ndo you realy want to close?"));
+    QCOMPARE(d->contentLabel()->textFormat(), Qt::RichText);
+    QCOMPARE(d->titleLabel()->textFormat(), Qt::PlainText);
     QCOMPARE(d->noButton()->text(), QStringLiteral("No"));
     QCOMPARE(d->yesButton()->text(), QStringLiteral("Yes"));
     // "No" then "Yes", at the end of the dialog, both in the accent colour.
