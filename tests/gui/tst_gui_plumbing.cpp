@@ -170,7 +170,7 @@ void TstGuiPlumbing::thenRunsWithTheValue()
     QWidget owner;
     auto finished = std::make_shared<bool>(false);
     int got = 0;
-    runTask<int>(&owner, valueLater(42, finished), [&](const int &v) { got = v; });
+    runTask(&owner, valueLater(42, finished), [&](const int &v) { got = v; });
     QCOMPARE(got, 0); // no waiting in runTask
     QTRY_COMPARE(got, 42);
 }
@@ -180,7 +180,7 @@ void TstGuiPlumbing::ownerGoneSkipsThenButTheOperationFinishes()
     auto finished = std::make_shared<bool>(false);
     bool thenRan = false;
     auto *owner = new QWidget;
-    runTask<int>(owner, valueLater(1, finished), [&](const int &) { thenRan = true; });
+    runTask(owner, valueLater(1, finished), [&](const int &) { thenRan = true; });
     delete owner;
     QTRY_VERIFY(*finished);
     QCoreApplication::processEvents();
@@ -193,7 +193,7 @@ void TstGuiPlumbing::escapedErrorBecomesANotice()
     ui::setNoticeSink(notices);
     QWidget owner;
     bool thenRan = false;
-    runTask<bool>(&owner, failLater(QStringLiteral("Failed to write Channels")), [&](const bool &) { thenRan = true; });
+    runTask(&owner, failLater(QStringLiteral("Failed to write Channels")), [&](const bool &) { thenRan = true; });
     QTRY_COMPARE(notices->seen.size(), 1);
     QCOMPARE(notices->seen.first(), qMakePair(QStringLiteral("Error"), QStringLiteral("Failed to write Channels")));
     QVERIFY(!thenRan);

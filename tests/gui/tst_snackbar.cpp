@@ -25,6 +25,7 @@ private slots:
     void lookByTitle();
     void placedAtTheTopWithItsMargin();
     void newNoticeReplacesTheShownOne();
+    void staysAboveLayersAddedLater();
     void staysForItsTimeThenGoes();
     void clickDismisses();
     void utilsShowSnackbarReachesIt();
@@ -109,6 +110,24 @@ void TstSnackbar::placedAtTheTopWithItsMargin()
     // It follows the window's width.
     m_window->resize(800, 480);
     QTRY_COMPARE(s->cardGeometry().width(), 800 - 2 * Snackbar::margin);
+}
+
+void TstSnackbar::staysAboveLayersAddedLater()
+{
+    m_notices->showNotice(QStringLiteral("Error"), QStringLiteral("Error USB communication"));
+    QPointer<Snackbar> s = m_notices->current();
+    QTRY_COMPARE(s->cardGeometry().top(), Snackbar::margin);
+    auto *cover = new QWidget(m_window);
+    cover->setGeometry(m_window->rect());
+    cover->show();
+    cover->raise();
+    auto onTop = [&] {
+        if (!s)
+            return false;
+        QWidget *hit = m_window->childAt(s->geometry().center());
+        return hit == s || s->isAncestorOf(hit);
+    };
+    QTRY_VERIFY(onTop());
 }
 
 void TstSnackbar::newNoticeReplacesTheShownOne()
