@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
@@ -431,6 +432,25 @@ void applyTextStyle(QWidget *widget, TextRole role, qreal textScale)
         pal.setColor(QPalette::Inactive, r, s.color);
     }
     widget->setPalette(pal);
+}
+
+void setStyledText(QLabel *label, const QString &text, TextRole role, qreal textScale)
+{
+    applyTextStyle(label, role, textScale);
+    const TextStyle &s = textStyle(role);
+    if (s.lineHeight <= 0 || !text.contains(QLatin1Char('\n'))) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        return;
+    }
+    // Rich text takes the line height as a share of the font's own line spacing.
+    const qreal natural = QFontMetricsF(label->font()).lineSpacing();
+    const int percent = natural > 0 ? qRound(100.0 * s.lineSpacing(textScale) / natural) : 100;
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines << line.toHtmlEscaped();
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<div style=\"line-height:%1%\">%2</div>").arg(percent).arg(lines.join(QStringLiteral("<br>"))));
 }
 
 QString iconPath(const QString &name, IconStyle style)
