@@ -18,6 +18,8 @@ include(GNUInstallDirs)
 set(KESTOVA_APP_ID "org.kestova.Kestova" CACHE STRING "Reverse-DNS application id")
 set(KESTOVA_MAINTAINER "Kestova developers <developers@kestova.invalid>" CACHE STRING "Debian package maintainer")
 string(TIMESTAMP KESTOVA_RELEASE_DATE "%Y-%m-%d" UTC) # honours SOURCE_DATE_EPOCH
+string(TIMESTAMP KESTOVA_RELEASE_YEAR "%Y" UTC)
+string(TIMESTAMP KESTOVA_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 
 set(KESTOVA_PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
 set(KESTOVA_PACKAGING_SRC ${PROJECT_SOURCE_DIR}/packaging)
@@ -74,6 +76,19 @@ else()
   message(WARNING "help2man or gzip not found: no man page for kestova-cli (scripts/setup installs them)")
 endif()
 
+# The window program's man page and the package's changelog, compressed as Debian has them.
+configure_file(${KESTOVA_PACKAGING_SRC}/changelog.in ${KESTOVA_PACKAGING_DIR}/changelog @ONLY)
+set(KESTOVA_CHANGELOG ${KESTOVA_PACKAGING_DIR}/changelog.gz)
+set(KESTOVA_GUI_MANPAGE ${KESTOVA_PACKAGING_DIR}/kestova.1.gz)
+if(KESTOVA_GZIP)
+  add_custom_command(
+    OUTPUT ${KESTOVA_CHANGELOG} ${KESTOVA_GUI_MANPAGE}
+    COMMAND ${KESTOVA_GZIP} -9nc ${KESTOVA_PACKAGING_DIR}/changelog > ${KESTOVA_CHANGELOG}
+    COMMAND ${KESTOVA_GZIP} -9nc ${KESTOVA_PACKAGING_SRC}/kestova.1 > ${KESTOVA_GUI_MANPAGE}
+    DEPENDS ${KESTOVA_PACKAGING_DIR}/changelog ${KESTOVA_PACKAGING_SRC}/kestova.1)
+  list(APPEND KESTOVA_PACKAGING_OUTPUTS ${KESTOVA_CHANGELOG} ${KESTOVA_GUI_MANPAGE})
+endif()
+
 # The application icon, rendered from the logo at the sizes desktops look for.
 find_program(KESTOVA_RSVG_CONVERT rsvg-convert)
 set(KESTOVA_ICONS "")
@@ -122,6 +137,9 @@ endif()
 
 if(KESTOVA_HAVE_GUI)
   install(TARGETS kestova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(KESTOVA_GZIP)
+    install(FILES ${KESTOVA_GUI_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
   install(FILES ${KESTOVA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${KESTOVA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   if(KESTOVA_ICONS)
@@ -148,6 +166,9 @@ if(NOT KESTOVA_LICENCE_LINES)
 endif()
 configure_file(${KESTOVA_PACKAGING_SRC}/copyright.in ${KESTOVA_PACKAGING_DIR}/copyright @ONLY)
 install(FILES ${KESTOVA_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestova)
+if(KESTOVA_GZIP)
+  install(FILES ${KESTOVA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestova)
+endif()
 
 # --- the Debian package ------------------------------------------------------------------
 

@@ -114,7 +114,7 @@ private slots:
     {
         QStringList expected {QStringLiteral("usr/bin/kestova-cli"), QStringLiteral("usr/share/man/man1/kestova-cli.1.gz"),
                               QStringLiteral("usr/lib/udev/rules.d/70-kestova.rules"),
-                              QStringLiteral("usr/share/doc/kestova/copyright")};
+                              QStringLiteral("usr/share/doc/kestova/copyright"), QStringLiteral("usr/share/doc/kestova/changelog.gz")};
         // Every asset file, licences included, under share/kestova.
         const QString source = QStringLiteral(KESTOVA_SOURCE_ASSETS);
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
@@ -127,7 +127,8 @@ private slots:
             licences += QFileInfo(rel).fileName().contains(QRegularExpression(QStringLiteral("LICEN[CS]E|COPYING|OFL")));
         }
         const QString appId = QStringLiteral(KESTOVA_APP_ID);
-        const QStringList gui {QStringLiteral("usr/bin/kestova"), QStringLiteral("usr/share/applications/") + appId + QStringLiteral(".desktop"),
+        const QStringList gui {QStringLiteral("usr/bin/kestova"), QStringLiteral("usr/share/man/man1/kestova.1.gz"),
+                               QStringLiteral("usr/share/applications/") + appId + QStringLiteral(".desktop"),
                                QStringLiteral("usr/share/metainfo/") + appId + QStringLiteral(".metainfo.xml")};
         QStringList icons;
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
