@@ -203,6 +203,9 @@ configure_file(${KESTOVA_PACKAGING_SRC}/postrm ${KESTOVA_PACKAGING_DIR}/debian/p
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${KESTOVA_PACKAGING_DIR}/debian/postinst ${KESTOVA_PACKAGING_DIR}/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# `package_source` (not used by the Debian package): the tree without builds and caches.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git" "/build[^/]*/" "/\\.cache/" "compile_commands\\.json")
 include(CPack)
 
 # --- tests of the installation -----------------------------------------------------------
