@@ -2,7 +2,8 @@
 // to PNG files, with the shipped virtual units read in-process:
 //   QT_QPA_PLATFORM=offscreen build/tests/gui/config_gallery OUTPUT_DIR
 // Writes config-tab-<model>.png (the tab at the body's size, below a 60-pixel title bar) for
-// every unit in sim/units, and channel-dialog-*.png (the dialog over the whole window).
+// every unit in sim/units (and config-tab-<model>-scrolled.png where the row is wider than the
+// window), and channel-dialog-*.png (the dialog over the whole window).
 
 #include "support/UnitFixture.h"
 
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
 #include <QVBoxLayout>
@@ -110,6 +113,12 @@ int main(int argc, char **argv)
         if (!readUnit(fixture))
             return 1;
         save(w.tab, QStringLiteral("config-tab-") + model);
+        // A row wider than the window: its far end as well.
+        QScrollBar *bar = w.tab->scroller()->horizontalScrollBar();
+        if (bar->maximum() > 0) {
+            bar->setValue(bar->maximum());
+            save(w.tab, QStringLiteral("config-tab-") + model + QStringLiteral("-scrolled"));
+        }
     }
 
     // The channel dialog of CA-2216's UHF input, part-way through a selection: the VHF

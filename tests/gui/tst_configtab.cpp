@@ -44,6 +44,7 @@ private slots:
     void inputsWithoutChannelsOrDc();
     void viewsFollowTheRecords();
     void rowGrowsWhenTheCardsNeedMoreThanTheWindow();
+    void manyChannelsScrollInsideTheirCard();
     void channelCardOpensTheDialog();
     void dialogWithoutAPlanOffersOnlyClosing();
 };
@@ -329,6 +330,30 @@ void TestConfigTab::rowGrowsWhenTheCardsNeedMoreThanTheWindow()
     QCOMPARE(inputs.size(), 4);
     for (qsizetype i = 1; i < inputs.size(); ++i)
         QVERIFY(inputs[i]->geometry().left() > inputs[i - 1]->geometry().right());
+}
+
+void TestConfigTab::manyChannelsScrollInsideTheirCard()
+{
+    ConfigScreen s{QString()};
+    QVERIFY(s.exposed());
+    QVERIFY(blockingWait(s.unit.channels().loadChannelPlan(QStringLiteral("DE"))));
+    QList<std::shared_ptr<Channel>> mine;
+    for (int i = 10; i < 40; ++i) {
+        auto channel = s.unit.channels().channelsPlan.at(i);
+        channel->inputID = 1;
+        mine << channel;
+    }
+    s.unit.channels().channels.replace(mine);
+    s.setRecords({makeSection(0, 1, 40, 100, 10, true)}, {makeInput(QStringLiteral("UHF"), 1, 0, 0, 40, 7, 3)});
+    ChannelCard *card = s.input(QStringLiteral("UHF"))->channelCard();
+    QCOMPARE(card->tiles()->labels().size(), 30);
+    // Six rows do not fit: the card keeps its size and its tiles scroll, beside the bar.
+    QCOMPARE(card->cardSize(), QSize(215, 184));
+    QTRY_VERIFY(card->scroller()->verticalScrollBar()->isVisible());
+    QVERIFY(card->scroller()->verticalScrollBar()->maximum() > 0);
+    QVERIFY(card->tiles()->width() + card->scroller()->verticalScrollBar()->width()
+            <= card->scroller()->width());
+    QCOMPARE(card->tiles()->tileRect(29).bottom() + 1, card->tiles()->height());
 }
 
 void TestConfigTab::channelCardOpensTheDialog()
