@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMultiHash>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,13 @@ ChannelSelection::ChannelSelection(OnAccept onAccept, IndexSet selectedIndexes, 
                                       unselectable.count(index) == 0);
         },
         this);
+    // A plan with more rows than fit scrolls: a thin accent bar, like the tab's scrollers.
+    m_grid->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: 6px; background: transparent; margin: 0 0 0 2px; border: none; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 2px; min-height: 24px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+            .arg(accent.name()));
     auto *gridRow = new QHBoxLayout;
     gridRow->setContentsMargins(contentMargin, 0, contentMargin, 0);
     gridRow->addWidget(m_grid);
