@@ -86,7 +86,7 @@ void DropdownSelector::paintEvent(QPaintEvent *)
         p.fillRect(area, focus);
     }
 
-    const QRect arrowRect(area.right() + 1 - arrowSize, area.center().y() - arrowSize / 2 + 1, arrowSize, arrowSize);
+    const QRect arrowRect(area.right() + 1 - arrowSize, area.center().y() - arrowSize / 2, arrowSize, arrowSize);
     const QIcon arrow = theme::icon(QStringLiteral("arrow_drop_down"), accent);
     arrow.paint(&p, arrowRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 

@@ -113,7 +113,14 @@ void SectionView::rebuildSelectors()
 
     const auto addSelector = [&](QLabel *label, DropdownSelector *selector) {
         theme::applyTextStyle(label, theme::TextRole::TitleMedium, scale);
-        m_selectorRow->addWidget(label, 0, Qt::AlignVCenter);
+        // The label's text stands on the same line as the selector's value.
+        label->setFixedHeight(selector->sizeHint().height());
+        label->setContentsMargins(0, 0, 0, DropdownSelector::underlineWidth);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto *labelSpace = new QHBoxLayout;
+        labelSpace->setContentsMargins(0, selectorSpaceV, 0, selectorSpaceV);
+        labelSpace->addWidget(label);
+        m_selectorRow->addLayout(labelSpace);
         auto *space = new QHBoxLayout;
         space->setContentsMargins(selectorSpaceH, selectorSpaceV, selectorSpaceH, selectorSpaceV);
         space->addWidget(selector);
