@@ -286,8 +286,7 @@ InputView::InputView(std::shared_ptr<Input> input, QWidget *parent)
     setWindowSize(QSize(1024, 480));
     refreshChannels();
 
-    auto *channelsWatcher = watch(this, [this] { refreshChannels(); }, ChannelsController::to().channels);
-    Q_UNUSED(channelsWatcher);
+    watch(this, [this] { refreshChannels(); }, ChannelsController::to().channels);
     watch(this, [this] { refreshDc(); }, m_input->dcValue);
 }
 
