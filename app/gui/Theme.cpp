@@ -216,14 +216,17 @@ void boxBlur(QImage &img, int radius)
     const int w = img.width();
     const int h = img.height();
     QList<quint32> tmp(qMax(w, h));
+    // The pixels are reached through one pointer: scanLine() checks for a shared copy at every
+    // call, which made a dialog's shadow cost tens of milliseconds.
+    QRgb *const bits = reinterpret_cast<QRgb *>(img.bits());
+    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto pass = [&](bool horizontal) {
         const int lines = horizontal ? h : w;
         const int len = horizontal ? w : h;
         for (int line = 0; line < lines; ++line) {
-            auto px = [&](int i) -> QRgb & {
-                return horizontal ? reinterpret_cast<QRgb *>(img.scanLine(line))[i]
-                                  : reinterpret_cast<QRgb *>(img.scanLine(i))[line];
-            };
+            QRgb *const first = horizontal ? bits + line * stride : bits + line;
+            const qsizetype step = horizontal ? 1 : stride;
+            auto px = [&](int i) -> QRgb & { return first[i * step]; };
             for (int i = 0; i < len; ++i)
                 tmp[i] = px(i);
             const int window = 2 * radius + 1;
