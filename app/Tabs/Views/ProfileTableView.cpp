@@ -103,9 +103,11 @@ ProfileTableView::ProfileTableView(QWidget *parent) : QWidget(parent)
 
 ProfileTableView::~ProfileTableView()
 {
-    if (m_question)
+    if (questionOpen())
         m_question->reject();
 }
+
+bool ProfileTableView::questionOpen() const { return m_question && m_question->isOpen(); }
 
 QList<QVariantMap> ProfileTableView::cols()
 {
@@ -208,7 +210,7 @@ void ProfileTableView::write(const std::weak_ptr<PFile> &weak)
 void ProfileTableView::askToDelete(const std::weak_ptr<PFile> &weak)
 {
     const std::shared_ptr<PFile> row = weak.lock();
-    if (!row || !row->saved.value() || m_question)
+    if (!row || !row->saved.value() || questionOpen())
         return;
     const QString name = row->name;
     auto *question = QuestionDialog::create(Question::Delete, {}, this);
@@ -246,7 +248,7 @@ void ProfileTableView::load(const std::weak_ptr<PFile> &weak)
 
 void ProfileTableView::askToClose()
 {
-    if (m_question)
+    if (questionOpen())
         return; // a question is open already; it has the keys
     if (!anyRowEdited()) {
         emit closeRequested();

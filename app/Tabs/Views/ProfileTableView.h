@@ -61,7 +61,7 @@ public:
     IconButton *closeButton() const { return m_close; }
     ProfileRowActions *rowActions(int row) const;
     // The question this view has open (Delete or Close), if any.
-    QuestionDialog *openQuestion() const { return m_question; }
+    QuestionDialog *openQuestion() const { return questionOpen() ? m_question.data() : nullptr; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -86,6 +86,7 @@ private:
     void write(const std::weak_ptr<PFile> &row);
     void askToDelete(const std::weak_ptr<PFile> &row);
     void load(const std::weak_ptr<PFile> &row);
+    bool questionOpen() const;
     void placeCloseButton();
     void watchWindow();
 
