@@ -14,7 +14,9 @@
 #include "widgets/QuestionDialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -80,6 +82,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write the sample profiles\n");
         return 1;
     }
+    // Profiles written on different days, as a real folder has them.
+    const QList<QPair<QString, QDate>> written{{QStringLiteral("Rooftop_main"), QDate(2024, 3, 12)},
+                                              {QStringLiteral("Hotel_Vilnius"), QDate(2024, 5, 2)},
+                                              {QStringLiteral("Test_bench"), QDate(2024, 5, 21)}};
+    for (const auto &[name, date] : written) {
+        QFile f(fixture.file(name));
+        if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(QDateTime(date, QTime(10, 0)), QFileDevice::FileModificationTime))
+            std::fprintf(stderr, "cannot date %s\n", qPrintable(name));
+    }
+    // The pointer rests outside the dialog: no button shows its hover.
+    QCursor::setPos(window->mapToGlobal(QPoint(1010, 470)));
     // As the home page does: the listing starts, then the manager opens and fills.
     fixture.list();
     auto *dialog = new ProfileManagerDialog(window);

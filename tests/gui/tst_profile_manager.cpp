@@ -14,6 +14,8 @@
 #include "widgets/EditableTable/editable.h"
 #include "widgets/QuestionDialog.h"
 
+#include <QScrollArea>
+
 #include <QDate>
 #include <QFile>
 #include <QSignalSpy>
@@ -78,6 +80,7 @@ private slots:
 
     void dialogSizeAndColumns();
     void newRowButtons();
+    void newRowTakesTheCursor();
     void nameCheck_data();
     void nameCheck();
     void listedRowsWriteOnlyAfterAnEdit();
@@ -212,6 +215,22 @@ void TstProfileManager::newRowButtons()
     typeInto(0, 0, QStringLiteral("Rooftop_2"));
     QCOMPARE(buttons(0), (Buttons{true, false, false}));
     QCOMPARE(m_fixture->files->files.at(0)->name, QStringLiteral("Rooftop_2"));
+}
+
+void TstProfileManager::newRowTakesTheCursor()
+{
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(m_fixture->putProfile(QStringLiteral("P%1").arg(i), QStringLiteral("d")));
+    openManager();
+    QTest::mouseClick(table()->createButton(), Qt::LeftButton);
+    QTRY_COMPARE(table()->rowCount(), 13);
+    CellField *name = table()->field(12, 0);
+    QTRY_VERIFY(name->hasFocus());
+    // Scrolled into view below the twelve listed rows.
+    QWidget *viewport = table()->verticalArea()->viewport();
+    QTRY_VERIFY(viewport->rect().contains(QRect(name->mapTo(viewport, QPoint()), name->size())));
+    typeText(name, QStringLiteral("Typed_at_once"));
+    QCOMPARE(m_fixture->files->files.at(12)->name, QStringLiteral("Typed_at_once"));
 }
 
 void TstProfileManager::nameCheck_data()

@@ -84,7 +84,10 @@ ProfileTableView::ProfileTableView(QWidget *parent) : QWidget(parent)
     m_table->setRuleColor(theme::color(theme::ColorRole::Disabled));
     m_table->setEditingBorder(EditingBorder{theme::color(theme::ColorRole::Accent), 1, 3}); // teal
     m_table->setColumns(cols());
-    m_table->setOnCreate([] { FileManager::to().insertNewRow(); });
+    m_table->setOnCreate([this] {
+        m_focusNewRow = true;
+        FileManager::to().insertNewRow();
+    });
     m_table->setOnCellChanged([this](const QString &key, int row, const QString &text) { onCellChanged(key, row, text); });
     m_table->setActionBuilder([this](int row) { return buildActions(row); });
     // Typing a profile name with the right Shift held must not get stuck in capitals.
@@ -133,6 +136,15 @@ QList<QVariantMap> ProfileTableView::cols()
 void ProfileTableView::refresh()
 {
     m_table->setRows(FileManager::to().getRows());
+    // A new row is there to be named: it gets the cursor and scrolls into view.
+    const int last = m_table->rowCount() - 1;
+    if (m_focusNewRow && last >= 0) {
+        m_focusNewRow = false;
+        if (CellField *name = m_table->field(last, 0)) {
+            name->setFocus(Qt::OtherFocusReason);
+            m_table->ensureRowVisible(last);
+        }
+    }
     // Buttons of rows that are gone went with their rows.
     for (auto it = m_actions.begin(); it != m_actions.end();) {
         if (it.value().isNull())

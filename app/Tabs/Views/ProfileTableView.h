@@ -98,6 +98,7 @@ private:
     QPointer<QWidget> m_watchedWindow;
     std::set<const PFile *> m_writing; // rows whose write is running
     bool m_loading = false;
+    bool m_focusNewRow = false; // the create button was pressed: the new row takes the cursor
 };
 
 // The modal dialog that shows the profile manager: a click on the barrier does not close it,

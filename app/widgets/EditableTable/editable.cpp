@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kestova {
@@ -377,6 +378,20 @@ void Editable::rebuild()
     applyWidths();
     ++m_rebuilds;
     emit rebuilt();
+}
+
+void Editable::ensureRowVisible(int row)
+{
+    if (row < 0 || row >= m_order.size())
+        return;
+    QPointer<QWidget> target = m_rows.value(m_order.at(row)).widget;
+    // The rows are placed when their layout runs, which is after this turn.
+    QTimer::singleShot(0, this, [this, target] {
+        if (!target)
+            return;
+        m_tableRows->layout()->activate();
+        m_vScroll->ensureWidgetVisible(target, 0, 0);
+    });
 }
 
 void Editable::applyWidths()

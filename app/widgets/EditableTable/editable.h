@@ -79,6 +79,8 @@ public:
 
     // Builds the table again from the rows it was given last.
     void rebuild();
+    // Scrolls the list so that row `row` shows (once the rows have been laid out).
+    void ensureRowVisible(int row);
 
     // The value of a row under a key, as a cell shows it.
     static QString valueText(const Json &row, const QString &key);
