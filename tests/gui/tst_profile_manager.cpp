@@ -467,20 +467,23 @@ void TstProfileManager::listingFillsAsFilesAreFound()
     constexpr int count = 6;
     for (int i = 0; i < count; ++i)
         QVERIFY(m_fixture->putProfile(QStringLiteral("P%1").arg(i), QStringLiteral("d%1").arg(i)));
-    // The manager opens on the rows of the last listing; the new listing runs while it shows.
-    m_dialog = new ProfileManagerDialog(m_window);
-    m_dialog->open();
+    // As the home page opens it: the listing runs while the manager shows.
+    m_dialog = ProfileManagerDialog::openWithListing(m_window);
+    QVERIFY(m_dialog->isOpen());
     QList<int> shown;
     connect(table(), &Editable::rebuilt, this, [this, &shown] {
         if (shown.isEmpty() || shown.last() != table()->rowCount())
             shown.append(table()->rowCount());
     });
 
-    QVERIFY(m_fixture->list());
-    settle();
-    QCOMPARE(table()->rowCount(), count);
-    shown.removeAll(0);
+    QTRY_COMPARE(table()->rowCount(), count);
+    QTest::qWait(10);
     QCOMPARE(shown, (QList<int>{1, 2, 3, 4, 5, 6}));
+    QStringList names;
+    for (int r = 0; r < count; ++r)
+        names << table()->field(r, 0)->text();
+    names.sort();
+    QCOMPARE(names, QStringList({"P0", "P1", "P2", "P3", "P4", "P5"}));
 }
 
 QTEST_MAIN(TstProfileManager)

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace kestova {
 
@@ -45,6 +46,20 @@ std::shared_ptr<PFile> rowAt(int index)
 {
     const auto &files = FileManager::to().files;
     return index >= 0 && index < files.size() ? files.at(index) : nullptr;
+}
+
+// Runs `release` when the operation ends, also when it fails.
+template <typename T>
+QCoro::Task<T> releasing(QCoro::Task<T> task, std::function<void()> release)
+{
+    try {
+        T result = co_await task;
+        release();
+        co_return result;
+    } catch (...) {
+        release();
+        throw;
+    }
 }
 
 // Where a row stands now: the list may have changed since its buttons were built.
@@ -211,12 +226,13 @@ void ProfileTableView::write(const std::weak_ptr<PFile> &weak)
 {
     const std::shared_ptr<PFile> row = weak.lock();
     const int index = row ? indexOf(row) : -1;
-    if (index < 0 || !row->valid.value() || m_writing.count(row.get()))
+    if (index < 0 || !row->valid.value() || m_writing->count(row->uniqueId))
         return;
-    m_writing.insert(row.get());
+    m_writing->insert(row->uniqueId);
     // The store asks "Overwrite" itself when the file exists.
-    const PFile *key = row.get();
-    runTask<bool>(this, FileManager::to().writeProfileToFile(index), [this, key](bool) { m_writing.erase(key); });
+    auto release = [writing = m_writing, id = row->uniqueId] { writing->erase(id); };
+    auto writeTask = releasing(FileManager::to().writeProfileToFile(index), release);
+    runTask<bool>(this, std::move(writeTask));
 }
 
 void ProfileTableView::askToDelete(const std::weak_ptr<PFile> &weak)
@@ -245,11 +261,12 @@ void ProfileTableView::askToDelete(const std::weak_ptr<PFile> &weak)
 void ProfileTableView::load(const std::weak_ptr<PFile> &weak)
 {
     const std::shared_ptr<PFile> row = weak.lock();
-    if (!row || !row->saved.value() || m_loading)
+    if (!row || !row->saved.value() || *m_loading)
         return;
-    m_loading = true;
-    runTask<bool>(this, ProductController::to().loadDeviceProfileFromFile(row->name), [this](bool loaded) {
-        m_loading = false;
+    *m_loading = true;
+    auto release = [loading = m_loading] { *loading = false; };
+    auto loadTask = releasing(ProductController::to().loadDeviceProfileFromFile(row->name), release);
+    runTask<bool>(this, std::move(loadTask), [this](bool loaded) {
         // A failed load has shown its own notice; the manager stays open.
         if (!loaded)
             return;
@@ -341,6 +358,14 @@ ProfileManagerDialog::ProfileManagerDialog(QWidget *host) : ModalDialog(host)
     m_view = new ProfileTableView(this);
     layout->addWidget(m_view);
     connect(m_view, &ProfileTableView::closeRequested, this, [this] { accept(); });
+}
+
+ProfileManagerDialog *ProfileManagerDialog::openWithListing(QWidget *host)
+{
+    auto *dialog = new ProfileManagerDialog(host);
+    runTask<bool>(dialog, FileManager::to().findAllFiles());
+    dialog->open();
+    return dialog;
 }
 
 void ProfileManagerDialog::backRequested() { m_view->askToClose(); }

@@ -96,8 +96,10 @@ private:
     QHash<QString, QPointer<ProfileRowActions>> m_actions; // by the row's uniqueId
     QPointer<QuestionDialog> m_question;
     QPointer<QWidget> m_watchedWindow;
-    std::set<const PFile *> m_writing; // rows whose write is running
-    bool m_loading = false;
+    // Operations running now, so a second click does not start them again; shared with the
+    // operations, which end after the view when the manager closes meanwhile.
+    std::shared_ptr<std::set<QString>> m_writing = std::make_shared<std::set<QString>>(); // by uniqueId
+    std::shared_ptr<bool> m_loading = std::make_shared<bool>(false);
     bool m_focusNewRow = false; // the create button was pressed: the new row takes the cursor
 };
 
@@ -108,6 +110,9 @@ class ProfileManagerDialog : public ModalDialog {
     Q_OBJECT
 public:
     explicit ProfileManagerDialog(QWidget *host);
+    // What the home page does: starts listing the profiles folder without waiting for it,
+    // then opens the manager, which fills as the files are found.
+    static ProfileManagerDialog *openWithListing(QWidget *host);
     ProfileTableView *view() const { return m_view; }
 
 protected:
