@@ -306,6 +306,7 @@ void Editable::rebuild()
     const CellLook lk = look();
     QHash<QString, Row> previous;
     previous.swap(m_rows);
+    const QList<QString> previousOrder = m_order;
     m_order.clear();
 
     for (int i = 0; i < m_rowData.size(); ++i) {
@@ -367,12 +368,14 @@ void Editable::rebuild()
     }
 
     // Display order: take the rows out (the stretch stays last) and put them back in order.
-    while (m_rowsLayout->count() > 1)
-        delete m_rowsLayout->takeAt(0);
-    for (int i = 0; i < m_order.size(); ++i) {
-        QWidget *w = m_rows.value(m_order.at(i)).widget;
-        m_rowsLayout->insertWidget(i, w);
-        w->show();
+    if (m_order != previousOrder) {
+        while (m_rowsLayout->count() > 1)
+            delete m_rowsLayout->takeAt(0);
+        for (int i = 0; i < m_order.size(); ++i) {
+            QWidget *w = m_rows.value(m_order.at(i)).widget;
+            m_rowsLayout->insertWidget(i, w);
+            w->show();
+        }
     }
 
     applyWidths();

@@ -94,14 +94,21 @@ QColor RowBuilder::stripe() const { return m_row % 2 == 0 ? m_look.evenColor : m
 
 void RowBuilder::rebuild(const QString &value, int rowIndex, const CellLook &look)
 {
+    // Rebuilds come with every keystroke: only what changed is touched.
+    const bool restyle = !(look == m_look) || (rowIndex % 2) != (m_row % 2);
     m_row = rowIndex;
-    m_look = look;
+    if (restyle) {
+        m_look = look;
+        applyLook();
+    }
+    bool repaint = restyle;
     if (!m_field && value != m_value) {
         m_value = value;
         setToolTip(value);
+        repaint = true;
     }
-    applyLook();
-    QWidget::update();
+    if (repaint)
+        QWidget::update();
 }
 
 void RowBuilder::applyLook()

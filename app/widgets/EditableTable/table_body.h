@@ -14,6 +14,7 @@ struct EditingBorder {
     QColor color;
     qreal width = 1;
     qreal radius = 3;
+    bool operator==(const EditingBorder &o) const { return color == o.color && width == o.width && radius == o.radius; }
 };
 
 // What every body cell of a table shares.
@@ -24,6 +25,13 @@ struct CellLook {
     EditingBorder border;
     theme::TextStyle textStyle;
     qreal textScale = 1.0;
+
+    bool operator==(const CellLook &o) const
+    {
+        return evenColor == o.evenColor && oddColor == o.oddColor && ruleColor == o.ruleColor && border == o.border
+            && textStyle.size == o.textStyle.size && textStyle.weight == o.textStyle.weight
+            && textStyle.color == o.textStyle.color && textScale == o.textScale;
+    }
 };
 
 // The text field of an editable cell: filled with its row's stripe, no frame, the editing
