@@ -262,7 +262,8 @@ protected:
 private:
     void touch(QPointF pos)
     {
-        const QPointF at = mapTo(m_tab, pos.toPoint());
+        // Events of the view arrive in its viewport's coordinates.
+        const QPointF at = pos + QPointF(viewport()->mapTo(m_tab, QPoint(0, 0)));
         for (int g = 0; g < m_tab->m_groupCount; ++g) {
             for (int bar = 0; bar < 2; ++bar) {
                 const QRectF r = m_tab->barRect(g, bar).adjusted(-Adjustment::touchSlop, -Adjustment::touchSlop,
