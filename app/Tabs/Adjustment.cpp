@@ -9,7 +9,6 @@
 #include "widgets/Card.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -44,6 +43,12 @@ constexpr qreal arrowSplashRadius = 28;
 constexpr int labelGap = 2;     // between a bar and its label
 constexpr int labelPadding = 2; // inside the label
 constexpr int smallestLabelPixels = 8;
+constexpr int titleGap = 10;     // between the plot and the bottom titles
+constexpr int titleSpacing = 6;  // least room between two titles side by side
+constexpr int levelTitleGap = 10; // between the level titles and the plot
+// The bar sets grow in steps and never shrink: a change in the number of groups then only
+// moves the range of the group axis, instead of making the chart rebuild every bar.
+constexpr int capacityStep = 16;
 // The band of good levels and the two bands of acceptable ones around it.
 constexpr QRgb bandGreen = 0xFF4CAF50;
 struct Band {
@@ -96,6 +101,9 @@ public:
         m_value->setAlignment(Qt::AlignCenter);
         m_value->setTextFormat(Qt::PlainText);
         theme::applyTextStyle(m_value, theme::TextRole::TitleMedium, pageTextScale());
+        m_baseFont = m_value->font();
+        // Keeps its height when a crowded row shrinks the text.
+        m_value->setFixedHeight(QFontMetrics(m_baseFont).height());
 
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
@@ -117,7 +125,7 @@ public:
         showValue();
     }
 
-    // Arrows narrower than their icon where the columns are crowded.
+    // Arrows narrower than their icon, and a smaller value, where the columns are crowded.
     void fitWidth(int width)
     {
         const int side = qBound(12, width, arrowSize);
@@ -125,6 +133,12 @@ public:
             b->setIconSize(QSize(side, side));
             b->setFixedSize(side, arrowSize);
         }
+        QFont f = m_baseFont;
+        const int widest = QFontMetrics(f).horizontalAdvance(QStringLiteral("-3"));
+        if (widest > width - 2 && width > 2)
+            f.setPixelSize(qMax(smallestLabelPixels, int(f.pixelSize() * (width - 2) / widest)));
+        if (f != m_value->font())
+            m_value->setFont(f);
     }
 
     IconButton *up() const { return m_up; }
@@ -156,6 +170,7 @@ private:
     IconButton *m_up;
     IconButton *m_down;
     QLabel *m_value;
+    QFont m_baseFont;
     std::shared_ptr<Channel> m_channel;
     QPropertyNotifier m_notifier;
 };
@@ -346,21 +361,31 @@ Adjustment::Adjustment(QWidget *parent) : QWidget(parent)
     m_levelAxis->setTickType(QValueAxis::TicksFixed);
     m_levelAxis->setTickCount((axisMax - axisMin) / gridStep + 1);
     m_levelAxis->setLabelFormat(QStringLiteral("%d"));
-    m_levelAxis->setLabelsFont(axisStyle.font(scale));
-    m_levelAxis->setLabelsBrush(axisStyle.color);
+    // Its titles are the tab's own as well: an axis drops every other one where its rich-text
+    // labels do not fit the height, and every 10 must show.
+    m_levelAxis->setLabelsVisible(false);
     m_levelAxis->setLineVisible(false);
-    m_levelAxis->setTruncateLabels(false);
     m_levelAxis->setGridLineVisible(true);
     m_levelAxis->setGridLinePen(QPen(QColor(0x41, 0x46, 0x50, 0x38), 1));
     m_levelAxis->setMinorGridLineVisible(false);
     m_levelAxis->setMinorTickCount(0);
 
-    m_groupAxis = new QBarCategoryAxis(m_chart);
-    m_groupAxis->setLabelsFont(axisStyle.font(scale));
-    m_groupAxis->setLabelsBrush(axisStyle.color);
+    // Groups sit at 0, 1, 2, ...; the axis shows nothing itself: the bottom titles are the
+    // tab's own, cheap to change where an axis would lay out rich text for each of them.
+    m_groupAxis = new QValueAxis(m_chart);
+    m_groupAxis->setLabelsVisible(false);
     m_groupAxis->setGridLineVisible(false);
-    m_groupAxis->setLineVisible(false);
     m_groupAxis->setMinorGridLineVisible(false);
+    m_groupAxis->setLineVisible(false);
+    m_groupAxis->setRange(-0.5, 0.5);
+    m_titleFont = axisStyle.font(scale);
+    m_titleColor = axisStyle.color;
+    for (int v = axisMin; v <= axisMax; v += gridStep) {
+        auto *item = new QGraphicsSimpleTextItem(QString::number(v), m_chart);
+        item->setFont(m_titleFont);
+        item->setBrush(m_titleColor);
+        m_levelTitleItems.append(item);
+    }
 
     m_chart->addAxis(m_groupAxis, Qt::AlignBottom);
     m_chart->addAxis(m_levelAxis, Qt::AlignLeft);
@@ -469,34 +494,18 @@ void Adjustment::rebuildChart()
     if (count == 0) {
         m_groupCount = 0;
         m_labels.clear();
+        m_titles.clear();
         showTouchLabel(-1, -1);
         m_pages->setCurrentWidget(m_empty);
         updateCardWidth();
         return;
     }
 
-    // Category names must be unique; two groups at the same frequency get distinct ones
-    // (zero-width spaces) that read the same.
-    QStringList titles;
-    QSet<QString> seen;
-    titles.reserve(count);
-    for (const auto &g : groups) {
-        QString t = groupTitle(g->x, plan);
-        while (seen.contains(t))
-            t.append(QChar(0x200B));
-        seen.insert(t);
-        titles.append(t);
-    }
-
-    QList<qreal> measured;
-    QList<qreal> target;
-    QList<qreal> gap(count, 0.0);
-    measured.reserve(count);
-    target.reserve(count);
+    m_titles.clear();
     m_labels.clear();
+    m_titles.reserve(count);
     for (const auto &g : groups) {
-        measured.append(g->measured);
-        target.append(g->target);
+        m_titles.append(groupTitle(g->x, plan));
         GroupLabel label;
         if (g->tooltipBar == 0 || g->tooltipBar == 1) {
             label.bar = g->tooltipBar;
@@ -510,37 +519,27 @@ void Adjustment::rebuildChart()
     m_target->setBrush(themeColor(first.targetColor));
     m_barPixels = qMax(1, first.barWidth);
 
-    if (m_groupAxis->categories() != titles)
-        m_groupAxis->setCategories(titles);
-    if (count == m_groupCount && m_measured->count() == count) {
-        // Same groups: move the bars to their new heights (animated).
-        for (int i = 0; i < count; ++i) {
-            if (m_measured->at(i) != measured[i])
-                m_measured->replace(i, measured[i]);
-            if (m_target->at(i) != target[i])
-                m_target->replace(i, target[i]);
-        }
-    } else {
-        m_measured->remove(0, m_measured->count());
-        m_gap->remove(0, m_gap->count());
-        m_target->remove(0, m_target->count());
-        m_measured->append(measured);
-        m_gap->append(gap);
-        m_target->append(target);
+    ensureCapacity(count);
+    // Bars beyond the groups lie outside the axis range; they drop to 0 all the same.
+    const int capacity = m_measured->count();
+    for (int i = 0; i < capacity; ++i) {
+        const qreal measured = i < count ? groups[i]->measured : 0.0;
+        const qreal target = i < count ? groups[i]->target : 0.0;
+        if (m_measured->at(i) != measured)
+            m_measured->replace(i, measured);
+        if (m_target->at(i) != target)
+            m_target->replace(i, target);
     }
     if (count != m_groupCount) {
+        m_groupAxis->setRange(-0.5, count - 0.5);
         // The bands reach across every group.
         for (int i = 0; i < m_bands.size(); ++i) {
             const Band &b = bandTable[i];
-            const qreal left = -0.5;
-            const qreal right = count - 0.5;
-            m_bands[i]->upperSeries()->replace({QPointF(left, b.high), QPointF(right, b.high)});
-            m_bands[i]->lowerSeries()->replace({QPointF(left, b.low), QPointF(right, b.low)});
+            m_bands[i]->upperSeries()->replace({QPointF(-0.5, b.high), QPointF(count - 0.5, b.high)});
+            m_bands[i]->lowerSeries()->replace({QPointF(-0.5, b.low), QPointF(count - 0.5, b.low)});
         }
     }
     m_groupCount = count;
-    m_groupAxis->setRange(titles.first(), titles.last());
-    m_levelAxis->setRange(axisMin, axisMax);
 
     m_pages->setCurrentWidget(m_pages->widget(1));
     updateCardWidth();
@@ -548,6 +547,37 @@ void Adjustment::rebuildChart()
     fitBarsToPlot();
     placeLabels();
     alignRow();
+}
+
+void Adjustment::ensureCapacity(int count)
+{
+    const int capacity = int(m_measured->count());
+    if (count <= capacity)
+        return;
+    const int grown = (count + capacityStep - 1) / capacityStep * capacityStep;
+    // New sets filled while detached: the chart takes each bar once, not once per set.
+    QList<qreal> measured(grown, 0.0);
+    QList<qreal> target(grown, 0.0);
+    for (int i = 0; i < capacity; ++i) {
+        measured[i] = m_measured->at(i);
+        target[i] = m_target->at(i);
+    }
+    const QBrush measuredBrush = m_measured->brush();
+    const QBrush targetBrush = m_target->brush();
+    m_series->clear();
+    m_measured = new QBarSet(QStringLiteral("measured"));
+    m_gap = new QBarSet(QStringLiteral("gap"));
+    m_target = new QBarSet(QStringLiteral("target"));
+    m_measured->append(measured);
+    m_gap->append(QList<qreal>(grown, 0.0));
+    m_target->append(target);
+    m_measured->setPen(Qt::NoPen);
+    m_target->setPen(Qt::NoPen);
+    m_gap->setPen(Qt::NoPen);
+    m_gap->setBrush(Qt::NoBrush);
+    m_measured->setBrush(measuredBrush);
+    m_target->setBrush(targetBrush);
+    m_series->append({m_measured, m_gap, m_target});
 }
 
 void Adjustment::rebuildAdjusters()
@@ -573,14 +603,18 @@ void Adjustment::fitBarsToPlot()
     if (!qFuzzyCompare(m_series->barWidth(), fraction))
         m_series->setBarWidth(fraction);
 
-    // Category titles turn upright where they do not fit side by side.
-    const QFontMetrics fm(m_groupAxis->labelsFont());
+    // Titles stand upright where they do not fit side by side; the chart keeps room below
+    // the plot for them.
+    const QFontMetrics fm(m_titleFont);
     int widest = 0;
-    for (const QString &t : m_groupAxis->categories())
+    for (const QString &t : std::as_const(m_titles))
         widest = qMax(widest, fm.horizontalAdvance(t));
-    const int angle = widest + 6 > categoryPixels ? -90 : 0;
-    if (m_groupAxis->labelsAngle() != angle)
-        m_groupAxis->setLabelsAngle(angle);
+    const bool upright = widest + titleSpacing > categoryPixels;
+    const QMargins room = chartMargins(upright ? widest : fm.height());
+    if (upright != m_uprightTitles || m_chart->margins() != room) {
+        m_uprightTitles = upright;
+        m_chart->setMargins(room);
+    }
 }
 
 double Adjustment::barCentre(int group, int bar) const
@@ -621,8 +655,55 @@ QStringList Adjustment::valueLabels() const
 
 QString Adjustment::touchLabel() const { return m_touchItem->isVisible() ? m_touchItem->text() : QString(); }
 
+QMargins Adjustment::chartMargins(int titleHeight) const
+{
+    // Left: the level titles and their gap; top: a value label over a bar at the top of the
+    // scale; bottom: the group titles.
+    const QFontMetrics fm(m_titleFont);
+    const QFontMetrics labels(theme::textStyle(theme::TextRole::TitleMedium).font(pageTextScale()));
+    const int left = fm.horizontalAdvance(QString::number(axisMax)) + levelTitleGap;
+    const int top = labels.height() + labelGap + labelPadding;
+    return QMargins(left, top, 0, titleGap + titleHeight + 2);
+}
+
+void Adjustment::placeTitles()
+{
+    const QRectF plot = m_chart->plotArea();
+    for (int i = 0; i < m_levelTitleItems.size(); ++i) {
+        QGraphicsSimpleTextItem *item = m_levelTitleItems[i];
+        const QRectF box = item->boundingRect();
+        const qreal y = m_chart->mapToPosition(QPointF(0, axisMin + i * gridStep), m_series).y();
+        item->setPos(plot.left() - levelTitleGap - box.width(), y - box.height() / 2);
+    }
+    while (m_titleItems.size() > m_titles.size())
+        delete m_titleItems.takeLast();
+    while (m_titleItems.size() < m_titles.size()) {
+        auto *item = new QGraphicsSimpleTextItem(m_chart);
+        item->setFont(m_titleFont);
+        item->setBrush(m_titleColor);
+        m_titleItems.append(item);
+    }
+    const qreal top = m_chart->plotArea().bottom() + titleGap;
+    for (int g = 0; g < m_titles.size(); ++g) {
+        QGraphicsSimpleTextItem *item = m_titleItems[g];
+        if (item->text() != m_titles[g])
+            item->setText(m_titles[g]);
+        const QRectF box = item->boundingRect();
+        const qreal x = m_chart->mapToPosition(QPointF(g, axisMin), m_series).x();
+        if (m_uprightTitles) {
+            // Read from the bottom up, ending just under the plot.
+            item->setRotation(-90);
+            item->setPos(x - box.height() / 2, top + box.width());
+        } else {
+            item->setRotation(0);
+            item->setPos(x - box.width() / 2, top);
+        }
+    }
+}
+
 void Adjustment::placeLabels()
 {
+    placeTitles();
     // One item per group that asks for a label; kept while the count holds.
     int wanted = 0;
     for (const GroupLabel &l : m_labels)

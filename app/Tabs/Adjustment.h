@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QList>
+#include <QMargins>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
 class QAreaSeries;
-class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
 class QChart;
@@ -49,11 +51,17 @@ public:
 
     // What the tab shows; for tests, benchmarks and pictures.
     bool showsEmptyText() const;
+    int groupCount() const { return m_groupCount; }
     QChart *chart() const { return m_chart; }
     QBarSeries *barSeries() const { return m_series; }
     QBarSet *measuredBars() const { return m_measured; }
     QBarSet *targetBars() const { return m_target; }
-    QBarCategoryAxis *groupAxis() const { return m_groupAxis; }
+    // Groups lie at 0, 1, 2, ... on this axis; it shows no labels of its own.
+    QValueAxis *groupAxis() const { return m_groupAxis; }
+    // The bottom title of each group, in order.
+    QStringList groupTitles() const { return m_titles; }
+    // Whether the titles stand upright (too many groups for them side by side).
+    bool uprightTitles() const { return m_uprightTitles; }
     QValueAxis *levelAxis() const { return m_levelAxis; }
     // The three bands of good levels, lowest first.
     QList<QAreaSeries *> bands() const { return m_bands; }
@@ -84,6 +92,9 @@ private:
     void rebuildAdjusters();
     void updateCardWidth();
     void placeLabels();
+    void placeTitles();
+    QMargins chartMargins(int titleHeight) const;
+    void ensureCapacity(int count);
     void fitBarsToPlot();
     void alignRow();
     void showTouchLabel(int group, int bar);
@@ -104,7 +115,7 @@ private:
     QBarSet *m_measured = nullptr;
     QBarSet *m_gap = nullptr;
     QBarSet *m_target = nullptr;
-    QBarCategoryAxis *m_groupAxis = nullptr;
+    QValueAxis *m_groupAxis = nullptr;
     QValueAxis *m_levelAxis = nullptr;
     QList<QAreaSeries *> m_bands;
 
@@ -114,6 +125,12 @@ private:
     };
     QList<GroupLabel> m_labels;
     QList<QGraphicsSimpleTextItem *> m_labelItems;
+    QStringList m_titles;
+    QList<QGraphicsSimpleTextItem *> m_titleItems;
+    QList<QGraphicsSimpleTextItem *> m_levelTitleItems;
+    QFont m_titleFont;
+    QColor m_titleColor;
+    bool m_uprightTitles = false;
     QGraphicsSimpleTextItem *m_touchItem = nullptr;
     int m_touchGroup = -1;
     int m_touchBar = -1;

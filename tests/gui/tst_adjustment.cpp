@@ -47,10 +47,11 @@ std::shared_ptr<BarGroup> group(int x, double measured, double target, int toolt
     return g;
 }
 
-QList<qreal> values(const QBarSet *set)
+// The heights of the bars of the shown groups (a set may hold more, out of the axis range).
+QList<qreal> values(const Adjustment &tab, const QBarSet *set)
 {
     QList<qreal> out;
-    for (int i = 0; i < set->count(); ++i)
+    for (int i = 0; i < tab.groupCount(); ++i)
         out.append(set->at(i));
     return out;
 }
@@ -105,13 +106,17 @@ private slots:
         QTRY_VERIFY(!tab.showsEmptyText());
 
         // Two bars per group, measured then target, in the groups' colours.
-        QCOMPARE(values(tab.measuredBars()), (QList<qreal>{80, 50, 60.2}));
-        QCOMPARE(values(tab.targetBars()), (QList<qreal>{85, 74.5, 74.4}));
+        QCOMPARE(values(tab, tab.measuredBars()), (QList<qreal>{80, 50, 60.2}));
+        QCOMPARE(values(tab, tab.targetBars()), (QList<qreal>{85, 74.5, 74.4}));
         QCOMPARE(tab.measuredBars()->brush().color(), theme::color(theme::ColorRole::Accent));
         QCOMPARE(tab.targetBars()->brush().color(), theme::color(theme::ColorRole::PageBackground));
 
         // Titles: the first plan channel at the group's frequency; MHz where none is.
-        QCOMPARE(tab.groupAxis()->categories(), (QStringList{QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("602.5")}));
+        QCOMPARE(tab.groupTitles(), (QStringList{QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("602.5")}));
+        QVERIFY(!tab.uprightTitles());
+        // One group per unit of the group axis; no vertical grid lines, no frame.
+        QCOMPARE(tab.groupAxis()->min(), -0.5);
+        QCOMPARE(tab.groupAxis()->max(), 2.5);
         QVERIFY(!tab.groupAxis()->isGridLineVisible());
         QVERIFY(!tab.groupAxis()->isLineVisible());
 
@@ -149,28 +154,27 @@ private slots:
 
         // New heights for the same groups; then fewer groups; then none.
         fx.channels().channelBars.replace({group(474000, 81, 86), group(482000, 51, 74.4), group(602500, 61, 70)});
-        QTRY_COMPARE(values(tab.targetBars()), (QList<qreal>{86, 74.4, 70}));
+        QTRY_COMPARE(values(tab, tab.targetBars()), (QList<qreal>{86, 74.4, 70}));
         QCOMPARE(tab.valueLabels(), (QStringList{QStringLiteral("86"), QStringLiteral("74"), QStringLiteral("70")}));
         fx.channels().channelBars.replace({group(482000, 90, 100)});
-        QTRY_COMPARE(values(tab.measuredBars()), (QList<qreal>{90}));
-        QCOMPARE(tab.groupAxis()->categories(), QStringList{QStringLiteral("22")});
+        QTRY_COMPARE(values(tab, tab.measuredBars()), (QList<qreal>{90}));
+        QCOMPARE(tab.groupTitles(), QStringList{QStringLiteral("22")});
+        QCOMPARE(tab.groupAxis()->max(), 0.5);
         QCOMPARE(tab.bands().first()->upperSeries()->points().last().x(), 0.5);
         fx.channels().channelBars.clear();
         QTRY_VERIFY(tab.showsEmptyText());
     }
 
-    void groupsAtTheSameFrequencyKeepTheirOwnTitles()
+    void groupsAtTheSameFrequency()
     {
         UnitFixture fx{QString()};
         fx.channels().channelsPlan.replace({planChannel(0, 474000, QStringLiteral("21"))});
         fx.channels().channelBars.replace({group(474000, 80, 85), group(474000, 70, 75)});
         Adjustment tab;
         tab.refreshNow();
-        // A category axis holds each name once; both groups still have a bar pair.
-        QCOMPARE(tab.groupAxis()->count(), 2);
-        QCOMPARE(tab.measuredBars()->count(), 2);
-        QCOMPARE(tab.groupAxis()->categories().first(), QStringLiteral("21"));
-        QVERIFY(tab.groupAxis()->categories().last().startsWith(QStringLiteral("21")));
+        QCOMPARE(tab.groupCount(), 2);
+        QCOMPARE(values(tab, tab.measuredBars()), (QList<qreal>{80, 70}));
+        QCOMPARE(tab.groupTitles(), (QStringList{QStringLiteral("21"), QStringLiteral("21")}));
     }
 
     void valueText_data()
@@ -237,7 +241,7 @@ private slots:
         QTest::mouseClick(tab.upButton(2), Qt::LeftButton);
         QCOMPARE(tab.adjustLabel(2)->text(), QStringLiteral("1"));
         QVERIFY(product.configChanged.value());
-        QCOMPARE(values(tab.targetBars()), (QList<qreal>{85, 85, 85}));
+        QCOMPARE(values(tab, tab.targetBars()), (QList<qreal>{85, 85, 85}));
         QVERIFY(fx.notices->seen.isEmpty());
 
         // A channel dropped from the selection takes its column with it.
@@ -344,12 +348,12 @@ private slots:
         tab.refreshNow();
         const auto channels = fx.channels().channels.value();
         QVERIFY(channels.size() > 1);
-        QCOMPARE(tab.measuredBars()->count(), int(channels.size()));
+        QCOMPARE(tab.groupCount(), int(channels.size()));
         QCOMPARE(tab.adjusterCount(), int(channels.size()));
         QStringList labels;
         for (const auto &c : channels)
             labels.append(c->label);
-        QCOMPARE(tab.groupAxis()->categories(), labels);
+        QCOMPARE(tab.groupTitles(), labels);
         for (int i = 0; i < channels.size(); ++i)
             QCOMPARE(tab.adjustLabel(i)->text(), QString::number(channels[i]->adjustlvl.value()));
         QVERIFY(!tab.valueLabels().contains(QString()));
