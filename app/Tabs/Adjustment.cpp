@@ -26,6 +26,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtMath>
 #include <cmath>
 
 namespace kestova {
@@ -610,7 +611,10 @@ void Adjustment::fitBarsToPlot()
     for (const QString &t : std::as_const(m_titles))
         widest = qMax(widest, fm.horizontalAdvance(t));
     const bool upright = widest + titleSpacing > categoryPixels;
-    const QMargins room = chartMargins(upright ? widest : fm.height());
+    QMargins room = chartMargins(upright ? widest : fm.height());
+    // An upright title is a line high across: the last one must not stick out at the right.
+    if (upright)
+        room.setRight(qMax(0, qCeil((fm.height() - categoryPixels) / 2) + 1));
     if (upright != m_uprightTitles || m_chart->margins() != room) {
         m_uprightTitles = upright;
         m_chart->setMargins(room);
@@ -653,6 +657,14 @@ QStringList Adjustment::valueLabels() const
     return out;
 }
 
+QStringList Adjustment::levelTitles() const
+{
+    QStringList out;
+    for (const QGraphicsSimpleTextItem *item : m_levelTitleItems)
+        out.append(item->text());
+    return out;
+}
+
 QString Adjustment::touchLabel() const { return m_touchItem->isVisible() ? m_touchItem->text() : QString(); }
 
 QMargins Adjustment::chartMargins(int titleHeight) const
@@ -661,9 +673,19 @@ QMargins Adjustment::chartMargins(int titleHeight) const
     // scale; bottom: the group titles.
     const QFontMetrics fm(m_titleFont);
     const QFontMetrics labels(theme::textStyle(theme::TextRole::TitleMedium).font(pageTextScale()));
-    const int left = fm.horizontalAdvance(QString::number(axisMax)) + levelTitleGap;
+    qreal widest = 0;
+    for (const QGraphicsSimpleTextItem *item : m_levelTitleItems)
+        widest = qMax(widest, item->boundingRect().width());
+    const int left = qCeil(widest) + 1 + levelTitleGap;
     const int top = labels.height() + labelGap + labelPadding;
     return QMargins(left, top, 0, titleGap + titleHeight + 2);
+}
+
+qreal Adjustment::labelLeft(qreal centre, qreal width) const
+{
+    // Centred over its bar, but never past the chart's edges.
+    const QRectF area = m_chart->rect();
+    return qBound(area.left(), centre - width / 2, area.right() - width);
 }
 
 void Adjustment::placeTitles()
@@ -739,7 +761,7 @@ void Adjustment::placeLabels()
         const double top = qBound<double>(axisMin, l.value, axisMax);
         const QPointF anchor = m_chart->mapToPosition(QPointF(c, top), m_series);
         const QRectF box = item->boundingRect();
-        item->setPos(anchor.x() - box.width() / 2, anchor.y() - labelGap - labelPadding - box.height());
+        item->setPos(labelLeft(anchor.x(), box.width()), anchor.y() - labelGap - labelPadding - box.height());
     }
     if (m_touchGroup >= 0)
         showTouchLabel(m_touchGroup, m_touchBar);
@@ -768,7 +790,7 @@ void Adjustment::showTouchLabel(int group, int bar)
     const QPointF anchor =
         m_chart->mapToPosition(QPointF(barCentre(group, bar), qBound<double>(axisMin, set->at(group), axisMax)), m_series);
     const QRectF box = m_touchItem->boundingRect();
-    m_touchItem->setPos(anchor.x() - box.width() / 2, anchor.y() - labelGap - labelPadding - box.height());
+    m_touchItem->setPos(labelLeft(anchor.x(), box.width()), anchor.y() - labelGap - labelPadding - box.height());
     m_touchItem->show();
 }
 

@@ -62,6 +62,8 @@ public:
     QStringList groupTitles() const { return m_titles; }
     // Whether the titles stand upright (too many groups for them side by side).
     bool uprightTitles() const { return m_uprightTitles; }
+    // The titles beside the level axis, bottom up.
+    QStringList levelTitles() const;
     QValueAxis *levelAxis() const { return m_levelAxis; }
     // The three bands of good levels, lowest first.
     QList<QAreaSeries *> bands() const { return m_bands; }
@@ -94,6 +96,7 @@ private:
     void placeLabels();
     void placeTitles();
     QMargins chartMargins(int titleHeight) const;
+    qreal labelLeft(qreal centre, qreal width) const;
     void ensureCapacity(int count);
     void fitBarsToPlot();
     void alignRow();

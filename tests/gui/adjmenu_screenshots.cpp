@@ -13,6 +13,7 @@
 #include "Tabs/Views/MenuView.h"
 #include "gui/DrawerController.h"
 #include "gui/Theme.h"
+#include "models/Channel.h"
 #include "widgets/Card.h"
 #include "widgets/countryPicker.h"
 #include "widgets/deviceCard.h"
@@ -123,6 +124,21 @@ int main(int argc, char **argv)
             QPainter p(&mainScreen);
             p.drawImage(0, titleBarHeight, tab);
         }
+    }
+    // Crowded: 60 channels of the plan.
+    {
+        UnitFixture unit(QStringLiteral("CA-3432"));
+        blockingWait(unit.product->readDeviceInformation());
+        QList<std::shared_ptr<Channel>> sixty;
+        for (const auto &c : unit.channels().channelsPlan)
+            if (sixty.size() < 60 && (sixty.isEmpty() || sixty.last()->outfreq != c->outfreq))
+                sixty.append(c);
+        unit.channels().channels.replace(sixty);
+        blockingWait(unit.channels().generateChannelBars(unit.api, 0));
+        Adjustment tab;
+        tab.resize(windowSize.width(), windowSize.height() - titleBarHeight);
+        tab.show();
+        save(&tab, QStringLiteral("adjustment-%1-channels").arg(sixty.size()));
     }
     {
         UnitFixture none{QString()};

@@ -17,6 +17,7 @@
 #include <QEasingCurve>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -127,6 +128,7 @@ private slots:
         QVERIFY(tab.levelAxis()->isGridLineVisible());
         QVERIFY(!tab.levelAxis()->isMinorGridLineVisible());
         QVERIFY(!tab.levelAxis()->isLineVisible());
+        QCOMPARE(tab.levelTitles(), (QStringList{"40", "50", "60", "70", "80", "90", "100", "110", "120"}));
 
         // Three green bands across every group, behind the bars.
         const QList<QAreaSeries *> bands = tab.bands();
@@ -306,6 +308,18 @@ private slots:
             QVERIFY(tab.upButton(i)->isVisible());
             QVERIFY(column.bottom() < tab.height());
         }
+        // Titles too many for a row stand upright; all of them stay inside the tab.
+        QCOMPARE(tab.uprightTitles(), groups == 60);
+        auto *view = tab.findChild<QChartView *>();
+        for (QGraphicsItem *item : view->scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QRectF inView = view->viewportTransform().mapRect(text->mapRectToScene(text->boundingRect()));
+            QVERIFY2(QRectF(view->viewport()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inView),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7").arg(text->text()).arg(inView.x()).arg(inView.y()).arg(inView.width()).arg(inView.height()).arg(view->viewport()->width()).arg(view->viewport()->height())));
+        }
+
         // Neighbouring columns do not overlap.
         for (int i = 1; i < groups; ++i)
             QVERIFY(tab.adjusterGeometry(i - 1).right() < tab.adjusterGeometry(i).left());
