@@ -138,18 +138,13 @@ bool matches(const Country &country, const QString &text)
 
 // FlagCache ---------------------------------------------------------------------------------
 
-namespace {
-QThreadPool &flagPool()
+FlagCache::FlagCache()
 {
-    // Two threads: the UI keeps a core of its own on a two-core machine.
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool(qApp);
-        p->setMaxThreadCount(qMax(1, qMin(2, QThread::idealThreadCount() - 1)));
-        return p;
-    }();
-    return *pool;
+    // At most two threads: on a two-core machine the UI keeps a core of its own.
+    m_pool.setMaxThreadCount(qMax(1, qMin(2, QThread::idealThreadCount() - 1)));
 }
-} // namespace
+
+FlagCache::~FlagCache() { m_pool.waitForDone(); }
 
 FlagCache &FlagCache::instance()
 {
@@ -181,7 +176,7 @@ QPixmap FlagCache::pixmap(const QString &code, QSize size, qreal dpr)
     }
     m_pending.insert(k);
     const QString c = code.left(2).toUpper();
-    m_running.append(QtConcurrent::run(&flagPool(), [this, k, c, path, size, dpr] {
+    (void)QtConcurrent::run(&m_pool, [this, k, c, path, size, dpr] {
         QImage img = drawFlag(path, size, dpr);
         QMetaObject::invokeMethod(
             this,
@@ -195,8 +190,7 @@ QPixmap FlagCache::pixmap(const QString &code, QSize size, qreal dpr)
                 emit ready(c);
             },
             Qt::QueuedConnection);
-    }));
-    m_running.removeIf([](const QFuture<void> &f) { return f.isFinished(); });
+    });
     return {};
 }
 
@@ -215,8 +209,7 @@ QPixmap FlagCache::pixmapNow(const QString &code, QSize size, qreal dpr)
 
 void FlagCache::waitForDrawings()
 {
-    flagPool().waitForDone();
-    m_running.clear();
+    m_pool.waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 

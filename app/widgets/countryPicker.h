@@ -4,7 +4,7 @@
 #include "widgets/ModalDialog.h"
 
 #include <QAbstractListModel>
-#include <QFuture>
+#include <QThreadPool>
 #include <QHash>
 #include <QSet>
 #include <QList>
@@ -57,16 +57,19 @@ public:
     // Waits until every drawing started so far has ended (tests and benchmarks).
     void waitForDrawings();
 
+    ~FlagCache() override;
+
 signals:
     void ready(const QString &code);
 
 private:
-    FlagCache() = default;
+    FlagCache();
     static QString key(const QString &code, QSize size, qreal dpr);
+    // Its own threads, so that no drawing outlives the cache it reports to.
+    QThreadPool m_pool;
     QHash<QString, QPixmap> m_done;
     QSet<QString> m_pending;
     QSet<QString> m_missing;
-    QList<QFuture<void>> m_running;
 };
 
 // The countries the picker offers, narrowed by the search text.

@@ -156,6 +156,10 @@ int main(int argc, char **argv)
         MenuView menu(drawer);
         menu.resize(windowSize);
         menu.show();
+        settle();
+        // As the drawer opens: nothing in the menu holds the focus yet.
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
         save(&menu, QStringLiteral("menu-CA-2216"));
         write(drawerOpen(menu, mainScreen), QStringLiteral("drawer-open-CA-2216"));
 
@@ -178,6 +182,9 @@ int main(int argc, char **argv)
         MenuView menu(drawer);
         menu.resize(windowSize);
         menu.show();
+        settle();
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
         save(&menu, QStringLiteral("menu-before-read"));
     }
 
