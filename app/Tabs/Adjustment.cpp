@@ -2,6 +2,7 @@
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/ProductController.h"
+#include "gui/Platform.h"
 #include "gui/Theme.h"
 #include "gui/Watcher.h"
 #include "models/Channel.h"
@@ -59,11 +60,7 @@ struct Band {
 };
 constexpr Band bandTable[] = {{55, 65, 0.20}, {65, 90, 0.35}, {90, 100, 0.20}};
 
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-constexpr bool touchPlatform = true;
-#else
-constexpr bool touchPlatform = false;
-#endif
+constexpr bool touchPlatform = !isDesktopPlatform;
 
 // The home page holds its text scale within this range on the desktop.
 qreal pageTextScale()

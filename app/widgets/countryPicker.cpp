@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "core/Json.h"
 #include "core/Log.h"
+#include "gui/Platform.h"
 #include "gui/Theme.h"
 #include "widgets/shiftFixer.h"
 
@@ -36,11 +37,7 @@ constexpr qreal pickerMaxTextScale = 1.4;
 constexpr QRgb deepOrange = 0xFFFF5722;
 constexpr QSize listFlagSize{32, 24};
 
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-constexpr bool touchPlatform = true;
-#else
-constexpr bool touchPlatform = false;
-#endif
+constexpr bool touchPlatform = !isDesktopPlatform;
 
 QString stripPlus(const QString &s) { return s.startsWith(QLatin1Char('+')) ? s.mid(1) : s; }
 

@@ -1,6 +1,7 @@
 #include "Tabs/Views/DeviceSelectView.h"
 
 #include "Controllers/SupportedDevicesController.h"
+#include "gui/Platform.h"
 #include "gui/Theme.h"
 #include "gui/Watcher.h"
 #include "widgets/Card.h"
@@ -20,11 +21,7 @@ constexpr int shadowRoom = 10;
 constexpr int listMargin = 12;
 constexpr int rowSpacing = 8;
 
-#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-constexpr bool touchPlatform = true;
-#else
-constexpr bool touchPlatform = false;
-#endif
+constexpr bool touchPlatform = !isDesktopPlatform;
 
 qreal pageTextScale()
 {
