@@ -14,6 +14,7 @@
 #include "gui/DrawerController.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
+#include "models/MainInfo.h"
 #include "widgets/Card.h"
 #include "widgets/countryPicker.h"
 #include "widgets/deviceCard.h"
@@ -175,6 +176,13 @@ int main(int argc, char **argv)
         QTest::keyClicks(picker->searchField(), QStringLiteral("xyz"));
         save(&menu, QStringLiteral("country-picker-none-found"));
         picker->reject();
+        settle();
+
+        // A name too long for the button fades out.
+        unit.mainInfo().mainInfo.value()->country.setValue(QStringLiteral("GS"));
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        save(&menu, QStringLiteral("menu-long-country-name"));
     }
     {
         UnitFixture none{QString()};
