@@ -3,10 +3,8 @@
 // while exchanges run (the port I/O must stay off that thread).
 #include "SimProcess.h"
 
-#include "Controllers/SupportedDevicesController.h"
+#include "Controllers/CoreRoot.h"
 #include "Services/USB_API.h"
-#include "core/Assets.h"
-#include "core/ControllerRegistry.h"
 #include "core/Log.h"
 #include "core/Sync.h"
 
@@ -25,9 +23,11 @@ int main(int argc, char **argv)
     setLogSink([](const QString &) {});
 
     SimProcess sim;
-    blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
-    USBAPI api;
-    api.setBackends(USBAPI::desktopBackends({sim.entry()}));
+    CoreSettings settings;
+    settings.portEntries = {sim.entry()};
+    CoreRoot root(std::move(settings));
+    blockingWait(root.registerCatalogue());
+    USBAPI &api = root.link();
     blockingWait(api.findAvailableDevices());
     if (!api.device) {
         std::fprintf(stderr, "virtual unit not found (%s)\n", qPrintable(sim.entry()));

@@ -3,6 +3,7 @@
 #include "support/ScriptedDevice.h"
 #include "support/UnitFixture.h"
 
+#include "core/Assets.h"
 #include "core/Log.h"
 #include "models/Channel.h"
 #include "models/Section.h"

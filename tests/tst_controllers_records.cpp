@@ -174,7 +174,7 @@ void TestControllersRecords::mainInfoRead()
 {
     UnitFixture f;
     QVERIFY(f.mainInfo().mainInfo.value());
-    QCOMPARE(f.mainInfo().mainInfo.value()->country.value(), QString());
+    QCOMPARE(f.mainInfo().mainInfo.value()->country.value(), QStringLiteral("LT")); // the start country
 
     QVERIFY(blockingWait(f.mainInfo().readMainInfo(&f.link())));
     const auto info = f.mainInfo().mainInfo.value();

@@ -104,7 +104,7 @@ private slots:
         ui::setNoticeSink(m_notices);
         m_ports = std::make_shared<serial::InProcessBackend>();
         m_recording = std::make_shared<RecordingBackend>(m_ports);
-        m_api = std::make_unique<USBAPI>(&m_catalogue);
+        m_api = std::make_unique<USBAPI>(m_catalogue);
         m_api->setBackends({m_recording});
         m_api->setTiming(fastTiming());
     }
@@ -113,7 +113,6 @@ private slots:
     {
         m_api.reset();
         setLogSink({});
-        ControllerRegistry::reset();
     }
 
     // Reply checks of a read: code 2 with data bytes [0, 3]. An empty expected log means success.
@@ -306,17 +305,6 @@ private slots:
         m_ports->removePort("A");
         QCOMPARE(scanNames(), QStringList());
         QCOMPARE(m_api->device, selected);
-    }
-
-    void catalogueFromRegistry()
-    {
-        USBAPI api; // no catalogue given
-        api.setBackends({m_ports});
-        plug("A", "SA");
-        QVERIFY(blockingWait(api.findAvailableDevices()).isEmpty()); // none registered
-        auto *registered = ControllerRegistry::putQuiet(std::make_unique<SupportedDevicesController>());
-        QVERIFY(registered->loadFromText(kCatalogue));
-        QCOMPARE(blockingWait(api.findAvailableDevices()).size(), 1);
     }
 
     void presenceWithReplacedUnit()

@@ -141,14 +141,12 @@ bool hasWrites(const QList<int> &codes)
     return codes.contains(16) || codes.contains(17) || codes.contains(18);
 }
 
-// Registers the controllers the way the application shell does, so that the product
-// controller's own start-up runs.
+// Builds the core as the window does: the product controller's own start-up runs and
+// watches for units.
 class StartRig {
 public:
     StartRig()
     {
-        ControllerRegistry::reset();
-        assets::setRoot(QStringLiteral(KESTOVA_ASSETS));
         preferences::useFile(prefsDir.filePath(QStringLiteral("prefs.ini")));
         ui::setNoticeSink(notices);
         ui::setQuestionService(questions);
@@ -157,12 +155,11 @@ public:
     }
     ~StartRig()
     {
-        ControllerRegistry::reset();
+        root.reset();
         ui::setNoticeSink(nullptr);
         ui::setQuestionService(nullptr);
         ui::setLoaderSink(nullptr);
         preferences::useFile(QString());
-        assets::setRoot(QString());
     }
 
     void plug(std::shared_ptr<VirtualUnit> unit, const QString &port)
@@ -173,19 +170,13 @@ public:
 
     void start(int pollIntervalMs = 60 * 60 * 1000)
     {
-        auto link = std::make_unique<USBAPI>();
-        link->setBackends({backend});
-        link->setTiming(test::fastTiming());
-        api = link.get();
-        blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
-        ControllerRegistry::putQuiet(std::make_unique<CLoader>());
-        ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
-        auto controller = std::make_unique<ProductController>(std::move(link));
-        controller->pollIntervalMs = pollIntervalMs;
-        controller->settleAfterWriteMs = 0;
-        controller->settleBeforeBarsMs = 0;
-        product = blockingWait(ControllerRegistry::put(std::move(controller)));
-        ChannelsController::to().chartSettleMs = 0;
+        SessionSettings session = test::quickSession();
+        session.watchForUnits = true;
+        session.pollIntervalMs = pollIntervalMs;
+        root = std::make_unique<CoreRoot>(test::inProcessCore(backend, session));
+        blockingWait(root->start());
+        api = &root->link();
+        product = &root->product();
     }
 
     QTemporaryDir prefsDir;
@@ -193,6 +184,7 @@ public:
     std::shared_ptr<test::RecordingQuestions> questions = std::make_shared<test::RecordingQuestions>();
     std::shared_ptr<test::RecordingLoader> loader = std::make_shared<test::RecordingLoader>();
     std::shared_ptr<serial::InProcessBackend> backend;
+    std::unique_ptr<CoreRoot> root;
     USBAPI *api = nullptr;
     ProductController *product = nullptr;
 };
@@ -514,18 +506,19 @@ private slots:
     {
         QFETCH(bool, changed);
         QFETCH(QList<int>, waits);
-        UnitFixture fx(QString{});
+        QList<int> asked;
+        SessionSettings session = test::quickSession();
+        session.settleAfterWriteMs = 3000;
+        session.settleBeforeBarsMs = 100;
+        session.adjustWait = [&asked](int ms) -> QCoro::Task<> {
+            asked.append(ms);
+            co_return;
+        };
+        UnitFixture fx(QString{}, session);
         auto rec = plugRecorded(fx, loadUnit(QStringLiteral("CA-2216")));
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         rec->forget();
         fx.channels().channelBars.clear();
-        QList<int> asked;
-        fx.product->settleAfterWriteMs = 3000;
-        fx.product->settleBeforeBarsMs = 100;
-        fx.product->waitHook = [&asked](int ms) -> QCoro::Task<> {
-            asked.append(ms);
-            co_return;
-        };
         fx.product->configChanged = changed;
 
         QVERIFY(blockingWait(fx.product->adjust()));

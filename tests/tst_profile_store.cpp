@@ -3,6 +3,7 @@
 #include "support/UnitFixture.h"
 
 #include "Services/fileManagment.h"
+#include "core/Assets.h"
 #include "models/MainInfo.h"
 
 #include <QDir>

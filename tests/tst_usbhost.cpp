@@ -93,7 +93,7 @@ private slots:
         setLogSink([this](const QString &line) { log.append(line); });
         catalogue = std::make_unique<SupportedDevicesController>();
         QVERIFY(catalogue->loadFromText(kCatalogue));
-        api = std::make_unique<USBAPI>(catalogue.get());
+        api = std::make_unique<USBAPI>(*catalogue);
         host = std::make_shared<VirtualUsbHost>();
         env = std::make_shared<FakeEnvironment>();
         unit = std::make_shared<UsbHostScriptedUnit>();

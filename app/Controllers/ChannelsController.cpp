@@ -122,7 +122,7 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
     QList<std::shared_ptr<BarGroup>> bars;
     try {
         Utils::equalize(sectionIndex, false);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(chartSettleMs));
+        co_await QCoro::sleepFor(std::chrono::milliseconds(m_chartSettleMs));
         // The list may change while a level is read; take the channels as the loop meets them.
         for (int position = 0; position < channels.size(); ++position) {
             const std::shared_ptr<Channel> channel = channels.at(position);

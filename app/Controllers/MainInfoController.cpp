@@ -40,7 +40,7 @@ QCoro::Task<bool> MainInfoController::changeCountry(QString code)
         code = MainInfo::cutCountry(code);
         const QString previous = mainInfo.value()->country.value();
 
-        USBAPI *link = ProductController::to().usbApi.get();
+        USBAPI *link = ProductController::to().usbApi;
         bool connected = false;
         if (link)
             connected = co_await link->checkDeviceStatus(false);

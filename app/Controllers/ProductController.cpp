@@ -52,13 +52,10 @@ private:
 
 } // namespace
 
-ProductController::ProductController(std::unique_ptr<USBAPI> link)
-    : usbApi(std::move(link))
+ProductController::ProductController(USBAPI &link, SessionSettings settings)
+    : usbApi(&link)
+    , m_settings(std::move(settings))
 {
-    if (!usbApi) {
-        usbApi = std::make_unique<USBAPI>();
-        usbApi->setBackends(USBAPI::desktopBackends());
-    }
 }
 
 ProductController::~ProductController() = default;
@@ -68,16 +65,18 @@ QCoro::Task<> ProductController::onInit()
     co_await ControllerRegistry::put(std::make_unique<MainInfoController>());
     co_await ControllerRegistry::put(std::make_unique<InputController>());
     co_await ControllerRegistry::put(std::make_unique<TempController>());
-    co_await ControllerRegistry::put(std::make_unique<ChannelsController>());
+    co_await ControllerRegistry::put(std::make_unique<ChannelsController>(m_settings.chartSettleMs));
 
     const QString country = co_await readCountry();
     MainInfoController::to().mainInfo.value()->country = country;
+    if (!m_settings.watchForUnits)
+        co_return;
 
     const auto found = co_await usbApi->findAvailableDevices();
 
     if (!timer) {
         timer = std::make_unique<QTimer>();
-        timer->setInterval(pollIntervalMs);
+        timer->setInterval(m_settings.pollIntervalMs);
         QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this] { pollStep(); });
         timer->start();
     }
@@ -144,7 +143,7 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
     inputs.inputs.clear();
     sections.sections.clear();
 
-    USBAPI *link = usbApi.get();
+    USBAPI *link = usbApi;
     try {
         co_await MainInfoController::to().readMainInfo(link);
         const bool temperatureRead = co_await TempController::to().readTemperature(link);
@@ -206,7 +205,7 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
     if (!present)
         co_return false;
 
-    USBAPI *link = usbApi.get();
+    USBAPI *link = usbApi;
     bool shown = false;
     QString refused;
     try {
@@ -251,8 +250,8 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
 
 QCoro::Task<> ProductController::pause(int ms)
 {
-    if (waitHook) {
-        auto wait = waitHook(ms);
+    if (m_settings.adjustWait) {
+        auto wait = m_settings.adjustWait(ms);
         co_await wait;
     } else {
         co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
@@ -274,11 +273,11 @@ QCoro::Task<bool> ProductController::adjust()
             result = co_await writeConfiguration(false);
             const bool present = co_await usbApi->checkDeviceStatus(false);
             if (present)
-                co_await pause(settleAfterWriteMs);
+                co_await pause(m_settings.settleAfterWriteMs);
         }
-        co_await pause(settleBeforeBarsMs);
+        co_await pause(m_settings.settleBeforeBarsMs);
         if (result)
-            result = co_await ChannelsController::to().generateChannelBars(usbApi.get(), 0);
+            result = co_await ChannelsController::to().generateChannelBars(usbApi, 0);
     } catch (const std::exception &e) {
         logLine(errorText(e));
         Utils::showSnackbar(QStringLiteral("Error"), errorText(e));

@@ -1,11 +1,11 @@
 #include "Services/USB_API.h"
 
-#include "Controllers/SupportedDevicesController.h"
 #include "Services/functions.h"
 #include "Services/serial/LibSerialPortBackend.h"
 #include "Services/serial/VirtualPortBackend.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
+#include "models/SupportedDevice.h"
 
 #include <QCoroFuture>
 #include <QCoroTimer>
@@ -222,7 +222,7 @@ std::optional<QByteArray> USBAPI::hexToBytes(const QByteArray &text)
     return bytes;
 }
 
-USBAPI::USBAPI(const SupportedDevicesController *catalogue) : m_catalogue(catalogue) {}
+USBAPI::USBAPI(const DeviceCatalogue &catalogue) : m_catalogue(catalogue) {}
 
 USBAPI::~USBAPI() = default;
 
@@ -236,10 +236,9 @@ std::vector<std::shared_ptr<serial::PortBackend>> USBAPI::desktopBackends(const 
             std::make_shared<serial::VirtualPortBackend>(serial::VirtualPortBackend::entriesFromEnvironment() + extraEntries)};
 }
 
-std::shared_ptr<SupportedDevice> USBAPI::lookup(std::optional<int> vid, std::optional<int> pid) const
+bool USBAPI::supported(std::optional<int> vid, std::optional<int> pid) const
 {
-    const SupportedDevicesController *catalogue = m_catalogue ? m_catalogue : ControllerRegistry::find<SupportedDevicesController>();
-    return catalogue ? catalogue->findDevice(vid, pid) : nullptr;
+    return m_catalogue.findDevice(vid, pid) != nullptr;
 }
 
 QList<std::shared_ptr<DeviceUSB>> USBAPI::scanSerialPorts() const
@@ -247,7 +246,7 @@ QList<std::shared_ptr<DeviceUSB>> USBAPI::scanSerialPorts() const
     QList<std::shared_ptr<DeviceUSB>> units;
     for (const auto &backend : m_backends) {
         for (const serial::PortInfo &info : backend->listPorts()) {
-            if (!info.vid || !info.pid || !lookup(info.vid, info.pid))
+            if (!info.vid || !info.pid || !supported(info.vid, info.pid))
                 continue;
             auto port = backend->portByName(info);
             if (!port)

@@ -13,8 +13,7 @@
 
 namespace kestova {
 
-class SupportedDevicesController;
-struct SupportedDevice;
+class DeviceCatalogue;
 
 namespace usbhost {
 class UsbHostService;
@@ -48,9 +47,9 @@ struct LinkTiming {
 // The device link: finds supported units and carries one exchange at a time with the selected one.
 class USBAPI {
 public:
-    // Finds catalogue entries through `catalogue`, or through the registered
-    // SupportedDevicesController when null. No port source until setBackends/addBackend.
-    explicit USBAPI(const SupportedDevicesController *catalogue = nullptr);
+    // Recognises units by `catalogue`, which must outlive the link. No port source until
+    // setBackends/addBackend.
+    explicit USBAPI(const DeviceCatalogue &catalogue);
     ~USBAPI();
 
     // Port sources, listed in this order by every scan.
@@ -98,11 +97,11 @@ public:
     static quint16 crc16(const QByteArray &bytes);
 
 private:
-    std::shared_ptr<SupportedDevice> lookup(std::optional<int> vid, std::optional<int> pid) const;
+    bool supported(std::optional<int> vid, std::optional<int> pid) const;
     // The supported units among the ports of every back-end, in back-end and port order.
     QList<std::shared_ptr<DeviceUSB>> scanSerialPorts() const;
 
-    const SupportedDevicesController *m_catalogue;
+    const DeviceCatalogue &m_catalogue;
     std::vector<std::shared_ptr<serial::PortBackend>> m_backends;
     std::shared_ptr<usbhost::UsbHostService> m_usbHost;
     std::shared_ptr<usbhost::UsbHostEnvironment> m_usbHostEnv;

@@ -172,7 +172,7 @@ QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> USBAPI::scanUsbHost()
         co_return found;
     }
     for (const UsbHostDevice &d : attached) {
-        if (!lookup(d.vid, d.pid))
+        if (!supported(d.vid, d.pid))
             continue;
         auto unit = std::make_shared<DeviceUSB>();
         unit->usbDevice = std::make_shared<UsbHostDevice>(d);

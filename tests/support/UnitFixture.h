@@ -5,6 +5,7 @@
 
 #include "Controllers/CLoader.h"
 #include "Controllers/ChannelsController.h"
+#include "Controllers/CoreRoot.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
@@ -14,8 +15,6 @@
 #include "Services/USB_API.h"
 #include "Services/serial/InProcessPort.h"
 #include "VirtualUnit.h"
-#include "core/Assets.h"
-#include "core/ControllerRegistry.h"
 #include "core/Preferences.h"
 #include "core/Sync.h"
 #include "core/UiServices.h"
@@ -61,6 +60,28 @@ inline LinkTiming fastTiming()
     return t;
 }
 
+// Controllers that wait for nothing and leave the unit to the test.
+inline SessionSettings quickSession()
+{
+    SessionSettings s;
+    s.watchForUnits = false;
+    s.settleAfterWriteMs = 0;
+    s.settleBeforeBarsMs = 0;
+    s.chartSettleMs = 0;
+    return s;
+}
+
+// The core built by its composition root over in-process ports, with fast exchanges.
+inline CoreSettings inProcessCore(std::shared_ptr<serial::PortBackend> ports, SessionSettings session)
+{
+    CoreSettings c;
+    c.assetRoot = QStringLiteral(KESTOVA_ASSETS);
+    c.portBackends = {std::move(ports)};
+    c.linkTiming = fastTiming();
+    c.session = std::move(session);
+    return c;
+}
+
 inline QString unitModelPath(const QString &model)
 {
     return QStringLiteral(KESTOVA_SIM_UNITS) + QLatin1Char('/') + model + QStringLiteral(".json");
@@ -69,10 +90,9 @@ inline QString unitModelPath(const QString &model)
 class UnitFixture {
 public:
     // `model`: a file name in sim/units without ".json"; empty: no unit plugged in.
-    explicit UnitFixture(const QString &model = QStringLiteral("CA-2216"))
+    // The whole core is registered; a plugged-in unit is selected.
+    explicit UnitFixture(const QString &model = QStringLiteral("CA-2216"), SessionSettings session = quickSession())
     {
-        ControllerRegistry::reset();
-        assets::setRoot(QStringLiteral(KESTOVA_ASSETS));
         preferences::useFile(prefsDir.filePath(QStringLiteral("prefs.ini")));
         ui::setNoticeSink(notices);
         ui::setQuestionService(questions);
@@ -82,22 +102,10 @@ public:
         if (!model.isEmpty())
             unit = plug(model);
 
-        auto link = std::make_unique<USBAPI>();
-        link->setBackends({backend});
-        link->setTiming(fastTiming());
-        api = link.get();
-
-        blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
-        ControllerRegistry::putQuiet(std::make_unique<CLoader>());
-        ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
-        product = ControllerRegistry::putQuiet(std::make_unique<ProductController>(std::move(link)));
-        product->settleAfterWriteMs = 0;
-        product->settleBeforeBarsMs = 0;
-        ControllerRegistry::putQuiet(std::make_unique<MainInfoController>());
-        ControllerRegistry::putQuiet(std::make_unique<InputController>());
-        ControllerRegistry::putQuiet(std::make_unique<TempController>());
-        auto *channels = ControllerRegistry::putQuiet(std::make_unique<ChannelsController>());
-        channels->chartSettleMs = 0;
+        root = std::make_unique<CoreRoot>(inProcessCore(backend, std::move(session)));
+        blockingWait(root->start());
+        api = &root->link();
+        product = &root->product();
 
         if (unit)
             blockingWait(api->findAvailableDevices());
@@ -105,12 +113,11 @@ public:
 
     ~UnitFixture()
     {
-        ControllerRegistry::reset();
+        root.reset();
         ui::setNoticeSink(nullptr);
         ui::setQuestionService(nullptr);
         ui::setLoaderSink(nullptr);
         preferences::useFile(QString());
-        assets::setRoot(QString());
     }
 
     UnitFixture(const UnitFixture &) = delete;
@@ -150,6 +157,7 @@ public:
     std::shared_ptr<RecordingLoader> loader = std::make_shared<RecordingLoader>();
     std::shared_ptr<serial::InProcessBackend> backend;
     std::shared_ptr<VirtualUnit> unit;
+    std::unique_ptr<CoreRoot> root;
     USBAPI *api = nullptr;
     ProductController *product = nullptr;
 
