@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     blockingWait(root.registerCatalogue());
     USBAPI &api = root.link();
     blockingWait(api.findAvailableDevices());
-    if (!api.device) {
+    if (!api.device()) {
         std::fprintf(stderr, "virtual unit not found (%s)\n", qPrintable(sim.entry()));
         return 1;
     }

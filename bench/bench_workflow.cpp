@@ -127,7 +127,7 @@ int main(int argc, char **argv)
     const auto root = session(std::move(settings));
     const double pauseMs = root->settings().linkTiming.pauseMs;
     const double chartWaitMs = root->settings().session.chartSettleMs;
-    if (!root->link().device) {
+    if (!root->link().device()) {
         std::fprintf(stderr, "virtual unit not found (%s)\n", qPrintable(sim.entry()));
         return 1;
     }

@@ -441,11 +441,13 @@ void TestControllersRecords::writeSectionsParamsStopsAtRefusal()
 
 void TestControllersRecords::writeSectionsParamsFailures()
 {
-    UnitFixture f;
+    // Plugged in, but no scan has selected it yet.
+    UnitFixture f(QString{});
+    f.unit = f.plug(QStringLiteral("CA-2216"));
     f.mainInfo().mainInfo.value()->country = QStringLiteral("IT");
     f.sections().sections.replace({makeSection(0, 100, 20, 790, 104), makeSection(1, 90, 10, 790, 99)});
 
-    f.link().device.reset();
+    QVERIFY(!f.link().device());
     QCOMPARE(failureOf([&] { blockingWait(f.sections().writeSectionsParams(&f.link())); }),
              QStringLiteral("Failed to write Sections Params"));
     QCOMPARE(f.unit->model().sections[0].level, 110);

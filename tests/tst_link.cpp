@@ -155,7 +155,7 @@ private slots:
         }
         QCOMPARE(unit->requests(), QList<QByteArray>{"0200030190\r"});
         QCOMPARE(m_recording->calls(), (QStringList{"A:open", "A:baud", "A:dtr", "A:rts", "A:write", "A:close"}));
-        QVERIFY(m_api->device); // a failed exchange leaves the unit selected
+        QVERIFY(m_api->device()); // a failed exchange leaves the unit selected
     }
 
     // Acknowledgements of a write: code 16, data bytes [0, 3], payload 93 05.
@@ -257,13 +257,13 @@ private slots:
         auto unit = plug("A", "SA");
         unit->answer(chunks({kGoodRead}, 80));
         blockingWait(m_api->findAvailableDevices());
-        std::weak_ptr<serial::SerialPort> firstPort = m_api->device->port;
+        std::weak_ptr<serial::SerialPort> firstPort = m_api->device()->port;
 
         bool heldDuringExchange = false;
         auto run = [](USBAPI *api, std::weak_ptr<serial::SerialPort> port, bool *held) -> QCoro::Task<Payload> {
             auto read = api->readData(2, {0, 3});
             co_await api->findAvailableDevices();
-            *held = !port.expired() && api->device->port != port.lock();
+            *held = !port.expired() && api->device()->port != port.lock();
             auto result = co_await read;
             co_return result;
         };
@@ -288,23 +288,29 @@ private slots:
         QCOMPARE(units[0]->pid, kPid);
         QCOMPARE(units[0]->connectionType, 0);
         QCOMPARE(units[1]->serialNumber, QString());
-        QCOMPARE(m_api->device, units[0]);
+        QCOMPARE(m_api->device(), units[0]);
         QCOMPARE(m_recording->calls(), QStringList()); // a scan opens nothing
 
-        // Every scan selects the first unit, also after another one had been selected.
-        m_api->device = units[1];
+        // Every scan selects the first unit, also after another one had been selected:
+        // A goes (B is selected) and comes back ahead of B.
+        m_ports->removePort("A");
+        QCOMPARE(scanNames(), QStringList{"B"});
+        QCOMPARE(m_api->device()->portName, QStringLiteral("B"));
+        m_ports->removePort("B");
+        plug("A", "SA");
+        plug("B", std::nullopt);
         QCOMPARE(scanNames(), (QStringList{"A", "B"}));
-        QCOMPARE(m_api->device->portName, QStringLiteral("A"));
+        QCOMPARE(m_api->device()->portName, QStringLiteral("A"));
     }
 
     void scanFindingNothingKeepsSelection()
     {
         plug("A", "SA");
         blockingWait(m_api->findAvailableDevices());
-        const auto selected = m_api->device;
+        const auto selected = m_api->device();
         m_ports->removePort("A");
         QCOMPARE(scanNames(), QStringList());
-        QCOMPARE(m_api->device, selected);
+        QCOMPARE(m_api->device(), selected);
     }
 
     void presenceWithReplacedUnit()
@@ -314,7 +320,7 @@ private slots:
         blockingWait(m_api->findAvailableDevices());
         m_ports->removePort("A");
         QVERIFY(blockingWait(m_api->checkDeviceStatus(true)));
-        QCOMPARE(m_api->device->serialNumber, QStringLiteral("SB"));
+        QCOMPARE(m_api->device()->serialNumber, QStringLiteral("SB"));
         QCOMPARE(m_notices->notices, QStringList());
     }
 
@@ -330,11 +336,11 @@ private slots:
         QFETCH(bool, report);
         plug("A", "SA");
         blockingWait(m_api->findAvailableDevices());
-        const auto selected = m_api->device;
+        const auto selected = m_api->device();
         m_ports->removePort("A");
 
         QVERIFY(!blockingWait(m_api->checkDeviceStatus(report)));
-        QCOMPARE(m_api->device, report ? nullptr : selected);
+        QCOMPARE(m_api->device(), report ? nullptr : selected);
         QCOMPARE(m_notices->notices, report ? QStringList{"Error/Device not found"} : QStringList());
     }
 

@@ -332,7 +332,7 @@ private slots:
         QVERIFY(!blockingWait(fx.product->readConfigFromDevice()));
         QVERIFY(fx.loader->events.isEmpty());
         QVERIFY(fx.notices->contains(QStringLiteral("Error"), QStringLiteral("Device not found")));
-        QVERIFY(!fx.api->device);
+        QVERIFY(!fx.api->device());
     }
 
     void writeOrderAndOverlay_data()
@@ -414,14 +414,14 @@ private slots:
     void writeWithoutUnit()
     {
         UnitFixture fx(QStringLiteral("CA-2216"));
-        QVERIFY(fx.api->device);
+        QVERIFY(fx.api->device());
         fx.unplug();
         fx.product->configChanged = true;
 
         QVERIFY(!blockingWait(fx.product->writeConfigToDevice(true)));
 
         QVERIFY(fx.notices->contains(QStringLiteral("Error"), QStringLiteral("Device not found")));
-        QVERIFY(!fx.api->device);
+        QVERIFY(!fx.api->device());
         QVERIFY(fx.loader->events.isEmpty());
         QVERIFY(fx.product->configChanged.value());
     }
@@ -434,7 +434,7 @@ private slots:
 
         QVERIFY(rig.loader->events.isEmpty());
         QVERIFY(rig.questions->asked.isEmpty());
-        QVERIFY(!rig.api->device);
+        QVERIFY(!rig.api->device());
         QCOMPARE(MainInfoController::to().mainInfo.value()->country.value(), QStringLiteral("IT"));
         QVERIFY(rig.product->timer && rig.product->timer->isActive());
 
@@ -443,7 +443,7 @@ private slots:
         rig.questions->answer = false;
         blockingWait(rig.product->pollStep());
         QCOMPARE(rig.questions->asked, QStringList{QStringLiteral("Device Connection")});
-        QVERIFY(rig.api->device); // declined: selected, not read
+        QVERIFY(rig.api->device()); // declined: selected, not read
         QCOMPARE(unit->answeredCount(), 0);
         QVERIFY(rig.loader->events.isEmpty());
 
@@ -454,7 +454,7 @@ private slots:
         unit->setConnected(false);
         rig.backend->removePort(QStringLiteral("p1"));
         QVERIFY(!blockingWait(rig.api->checkDeviceStatus(true)));
-        QVERIFY(!rig.api->device);
+        QVERIFY(!rig.api->device());
         unit->setConnected(true);
         rig.plug(unit, QStringLiteral("p2"));
         rig.questions->answer = true;

@@ -56,18 +56,6 @@ class TestUsbHost : public QObject {
     int unitId = 0;
     QStringList log;
 
-    // Selects the scripted unit directly, as a scan would.
-    void selectUnit()
-    {
-        auto d = std::make_shared<DeviceUSB>();
-        d->connectionType = 1;
-        d->usbDevice = std::make_shared<usbhost::UsbHostDevice>();
-        d->usbDevice->deviceId = unitId;
-        d->vid = kVid;
-        d->pid = kPid;
-        d->serialNumber = QStringLiteral("U1");
-        api->device = d;
-    }
 
     template <typename T>
     QString failureOf(QCoro::Task<T> task, bool *timeout = nullptr)
@@ -100,7 +88,9 @@ private slots:
         unitId = host->attach(kVid, kPid, QStringLiteral("U1"), unit);
         api->setUsbHostService(host);
         api->setUsbHostEnvironment(env);
-        selectUnit();
+        // The scan selects the scripted unit, the only one attached.
+        blockingWait(api->findAvailableDevices());
+        QVERIFY(api->device() && api->device()->usbDevice && api->device()->usbDevice->deviceId == unitId);
     }
 
     void cleanup()
@@ -326,16 +316,19 @@ private slots:
 
     void linkScansAndDispatchesThroughTheService()
     {
-        api->device.reset();
-        const auto found = blockingWait(api->findAvailableDevices());
+        USBAPI link(*catalogue);
+        link.setUsbHostService(host);
+        link.setUsbHostEnvironment(env);
+        QVERIFY(!link.device());
+        const auto found = blockingWait(link.findAvailableDevices());
         QCOMPARE(found.size(), 1);
-        QCOMPARE(api->device, found.first());
+        QCOMPARE(link.device(), found.first());
 
         host->staySilentFor(unitId, 1);
         unit->queueReply(unitReply(QByteArray::fromHex("0100" "2a")));
-        QCOMPARE(blockingWait(api->readData(1, {0})).left(1), QByteArray::fromHex("2a"));
+        QCOMPARE(blockingWait(link.readData(1, {0})).left(1), QByteArray::fromHex("2a"));
         unit->queueReply("00\r\n");
-        QVERIFY(blockingWait(api->writeData(17, QByteArray::fromHex("01"), {0})));
+        QVERIFY(blockingWait(link.writeData(17, QByteArray::fromHex("01"), {0})));
         QCOMPARE(env->sleeps, QList<qint64>{400});
     }
 

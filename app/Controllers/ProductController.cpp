@@ -102,7 +102,7 @@ QCoro::Task<QString> ProductController::readCountry()
 
 QCoro::Task<> ProductController::pollStep()
 {
-    if (usbApi->device || m_polling)
+    if (usbApi->device() || m_polling)
         co_return;
     m_polling = true;
     try {
@@ -209,7 +209,7 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
     bool shown = false;
     QString refused;
     try {
-        const auto device = usbApi->device;
+        const auto device = usbApi->device();
         const QString model = MainInfoController::to().mainInfo.value()->modelName;
         if (!device || !SupportedDevicesController::to().deviceSupported(device->vid, device->pid, model)) {
             Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Profile not compatible with device"));

@@ -273,18 +273,18 @@ QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> USBAPI::findAvailableDevices()
     else
         units = scanSerialPorts();
     if (!units.isEmpty())
-        device = units.first();
+        m_device = units.first();
     co_return units;
 }
 
 QCoro::Task<bool> USBAPI::checkDeviceStatus(bool report)
 {
     const auto units = co_await findAvailableDevices();
-    const auto same = [this](const std::shared_ptr<DeviceUSB> &u) { return u->serialNumber == device->serialNumber; };
-    if (device && std::any_of(units.begin(), units.end(), same))
+    const auto same = [this](const std::shared_ptr<DeviceUSB> &u) { return u->serialNumber == m_device->serialNumber; };
+    if (m_device && std::any_of(units.begin(), units.end(), same))
         co_return true;
     if (report) {
-        device.reset();
+        m_device.reset();
         Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Device not found"));
     }
     co_return false;
@@ -292,11 +292,11 @@ QCoro::Task<bool> USBAPI::checkDeviceStatus(bool report)
 
 QCoro::Task<Payload> USBAPI::readData(int cmd, QList<int> dataByte)
 {
-    if (!device)
+    if (!m_device)
         throw OperationError("Device not found");
     // Named results: GCC 12 mishandles "co_return co_await" in some frames.
     Payload payload;
-    if (device->connectionType == 0)
+    if (m_device->connectionType == 0)
         payload = co_await readDataWindows(cmd, std::move(dataByte));
     else
         payload = co_await readDataAndroidRetrying(cmd, std::move(dataByte));
@@ -305,10 +305,10 @@ QCoro::Task<Payload> USBAPI::readData(int cmd, QList<int> dataByte)
 
 QCoro::Task<bool> USBAPI::writeData(int cmd, QByteArray data, QList<int> dataByte)
 {
-    if (!device)
+    if (!m_device)
         throw OperationError("Device not found");
     bool accepted = false;
-    if (device->connectionType == 0)
+    if (m_device->connectionType == 0)
         accepted = co_await writeDataWindows(cmd, std::move(data), std::move(dataByte));
     else
         accepted = co_await writeDataAndroidRetrying(cmd, std::move(data), std::move(dataByte));
@@ -318,7 +318,7 @@ QCoro::Task<bool> USBAPI::writeData(int cmd, QByteArray data, QList<int> dataByt
 QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
-    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Read, m_timing));
+    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(m_device), request, Exchange::Read, m_timing));
     const std::optional<QByteArray> reply = USBAPI::hexToBytes(text);
     if (!reply)
         failExchange(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(printable(text)));
@@ -334,7 +334,7 @@ QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 QCoro::Task<bool> USBAPI::writeDataWindows(int cmd, QByteArray data, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte, data);
-    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Write, m_timing));
+    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(m_device), request, Exchange::Write, m_timing));
     if (text.size() < 2)
         failExchange(QStringLiteral("Acknowledgement without a reply byte"));
     const int first = hexByteAt(text, 0);

@@ -67,7 +67,9 @@ public:
     void setTiming(const LinkTiming &timing) { m_timing = timing; }
     const LinkTiming &timing() const { return m_timing; }
 
-    std::shared_ptr<DeviceUSB> device;
+    // The selected unit, or none: set by a scan that finds units, cleared by a reporting
+    // presence check that finds none.
+    const std::shared_ptr<DeviceUSB> &device() const { return m_device; }
 
     QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> findAvailableDevices();
     QCoro::Task<bool> checkDeviceStatus(bool report);
@@ -106,6 +108,7 @@ private:
     std::shared_ptr<usbhost::UsbHostService> m_usbHost;
     std::shared_ptr<usbhost::UsbHostEnvironment> m_usbHostEnv;
     LinkTiming m_timing;
+    std::shared_ptr<DeviceUSB> m_device;
 };
 
 } // namespace kestova

@@ -209,7 +209,7 @@ QCoro::Task<Payload> USBAPI::readDataAndroid(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
     try {
-        auto exchange = replyLine(m_usbHost, device, environmentOr(m_usbHostEnv), request, true);
+        auto exchange = replyLine(m_usbHost, m_device, environmentOr(m_usbHostEnv), request, true);
         const QByteArray line = co_await exchange;
         const QByteArray reply = replyBytes(line);
         // Callers take an empty payload as "no value".
@@ -235,7 +235,7 @@ QCoro::Task<bool> USBAPI::writeDataAndroid(int cmd, QByteArray data, QList<int> 
 {
     const QByteArray request = createCmd(cmd, dataByte, data);
     try {
-        auto exchange = replyLine(m_usbHost, device, environmentOr(m_usbHostEnv), request, false);
+        auto exchange = replyLine(m_usbHost, m_device, environmentOr(m_usbHostEnv), request, false);
         const QByteArray line = co_await exchange;
         const QByteArray reply = replyBytes(line);
         if (reply.isEmpty())
