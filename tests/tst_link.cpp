@@ -190,7 +190,7 @@ private slots:
         else
             QCOMPARE(blockingWait(m_api->writeData(16, payload, {0, 3})), outcome == "true");
         QCOMPARE(m_log, log.isEmpty() ? QStringList() : QStringList{log});
-        QCOMPARE(unit->requests(), QList<QByteArray>{USBAPI::createCmd(16, {0, 3}, payload)});
+        QCOMPARE(unit->requests(), QList<QByteArray>{"100003930530b9\r"});
         // A write leaves DTR and RTS alone.
         QCOMPARE(m_recording->calls(), (QStringList{"A:open", "A:baud", "A:write", "A:close"}));
     }
@@ -399,7 +399,7 @@ private slots:
 
         QCOMPARE(payload, QByteArray::fromHex(replies[0].chopped(2)).mid(1));
         QVERIFY(written);
-        QCOMPARE(requests, (QList<QByteArray>{"0040bf\r", USBAPI::createCmd(20, {})}));
+        QCOMPARE(requests, (QList<QByteArray>{"0040bf\r", "144fbf\r"}));
     }
 };
 

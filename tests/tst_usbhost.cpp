@@ -111,9 +111,8 @@ private slots:
 
         const Payload payload = blockingWait(api->readDataAndroidRetrying(2, {0, 3}));
 
-        const quint16 crc = USBAPI::crc16(body);
-        QCOMPARE(payload, QByteArray::fromHex("9105") + char(crc >> 8) + char(crc & 0xFF));
-        QCOMPARE(unit->requests(), QList<QByteArray>{USBAPI::createCmd(2, {0, 3})});
+        QCOMPARE(payload, QByteArray::fromHex("9105" "5300")); // the checksum stays on
+        QCOMPARE(unit->requests(), QList<QByteArray>{"0200030190\r"});
         QVERIFY(env->sleeps.isEmpty());
     }
 
@@ -236,7 +235,7 @@ private slots:
         unit->queueReply(reply);
         const QByteArray data = QByteArray::fromHex("93010203");
         QCOMPARE(blockingWait(api->writeDataAndroidRetrying(17, data, {1})), accepted);
-        QCOMPARE(unit->requests(), QList<QByteArray>{USBAPI::createCmd(17, {1}, data)});
+        QCOMPARE(unit->requests(), QList<QByteArray>{"1101930102037f03\r"});
         QCOMPARE(log.contains(QStringLiteral("Incorrect response")), !accepted);
     }
 

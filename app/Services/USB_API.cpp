@@ -12,58 +12,10 @@
 #include <QDeadlineTimer>
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
-#include <boost/crc.hpp>
 #include <algorithm>
 #include <chrono>
 
 namespace kestova {
-
-quint16 USBAPI::crc16(const QByteArray &bytes)
-{
-    boost::crc_optimal<16, 0x8005, 0xFFFF, 0, true, true> crc;
-    crc.process_bytes(bytes.constData(), size_t(bytes.size()));
-    return quint16(crc.checksum());
-}
-
-QString USBAPI::intToHexStr(int value)
-{
-    static const char digits[] = "0123456789abcdef";
-    const int v = value & 0xFF;
-    const char pair[3] = {digits[v >> 4], digits[v & 0xF], 0};
-    return QString::fromLatin1(pair, 2);
-}
-
-QByteArray USBAPI::createCmd(int cmd, const QList<int> &dataByte, const QByteArray &writeData)
-{
-    QByteArray bytes;
-    bytes.reserve(1 + dataByte.size() + writeData.size() + 2);
-    bytes.append(char(cmd));
-    for (int b : dataByte)
-        bytes.append(char(b));
-    bytes.append(writeData);
-    const quint16 crc = crc16(bytes);
-    bytes.append(char(crc >> 8));
-    bytes.append(char(crc & 0xFF));
-    QByteArray line = bytes.toHex();
-    line.append('\r');
-    return line;
-}
-
-int USBAPI::getCmdByte(const QByteArray &line)
-{
-    bool ok = false;
-    const int v = line.left(2).toInt(&ok, 16);
-    return ok ? v : -1;
-}
-
-bool USBAPI::checkCrc16(const QByteArray &bytes)
-{
-    if (bytes.size() < 2)
-        return false;
-    const QByteArray body = bytes.left(bytes.size() - 2);
-    const int expected = (quint8(bytes.at(bytes.size() - 2)) << 8) | quint8(bytes.at(bytes.size() - 1));
-    return crc16(body) == expected;
-}
 
 namespace {
 
@@ -84,23 +36,11 @@ struct ExchangeResult {
     throw OperationError("Error USB communication");
 }
 
-int hexDigit(char c)
+// The first reply byte of a text; -1 when its first two characters are no hex number.
+int firstByte(const QByteArray &text)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The byte that the two characters at `i` stand for; -1 when they are no hex number.
-int hexByteAt(const QByteArray &text, qsizetype i)
-{
-    const int hi = hexDigit(text.at(i));
-    const int lo = hexDigit(text.at(i + 1));
-    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+    const auto bytes = frame::hexToBytes(text.left(2));
+    return bytes && !bytes->isEmpty() ? quint8(bytes->at(0)) : -1;
 }
 
 QByteArray withoutLineEnd(QByteArray text)
@@ -112,12 +52,11 @@ QByteArray withoutLineEnd(QByteArray text)
     return text;
 }
 
-
 // A write is refused by its first reply byte; no need to wait for the rest of the line.
 bool refusedSoFar(const QByteArray &received)
 {
     const QByteArray text = withoutLineEnd(received);
-    return text.size() >= 2 && hexByteAt(text, 0) != 0;
+    return text.size() >= 2 && firstByte(text) != 0;
 }
 
 QString portError(const serial::SerialPort &port, const char *what)
@@ -206,21 +145,6 @@ QString printable(const QByteArray &text)
 }
 
 } // namespace
-
-std::optional<QByteArray> USBAPI::hexToBytes(const QByteArray &text)
-{
-    if (text.size() % 2)
-        return std::nullopt;
-    QByteArray bytes;
-    bytes.reserve(text.size() / 2);
-    for (qsizetype i = 0; i < text.size(); i += 2) {
-        const int b = hexByteAt(text, i);
-        if (b < 0)
-            return std::nullopt;
-        bytes.append(char(b));
-    }
-    return bytes;
-}
 
 USBAPI::USBAPI(const DeviceCatalogue &catalogue) : m_catalogue(catalogue) {}
 
@@ -319,7 +243,7 @@ QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
     const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(m_device), request, Exchange::Read, m_timing));
-    const std::optional<QByteArray> reply = USBAPI::hexToBytes(text);
+    const std::optional<QByteArray> reply = frame::hexToBytes(text);
     if (!reply)
         failExchange(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(printable(text)));
     if (reply->size() < 3)
@@ -337,7 +261,7 @@ QCoro::Task<bool> USBAPI::writeDataWindows(int cmd, QByteArray data, QList<int> 
     const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(m_device), request, Exchange::Write, m_timing));
     if (text.size() < 2)
         failExchange(QStringLiteral("Acknowledgement without a reply byte"));
-    const int first = hexByteAt(text, 0);
+    const int first = firstByte(text);
     if (first < 0)
         failExchange(QStringLiteral("Acknowledgement is not hexadecimal: \"%1\"").arg(printable(text)));
     if (first != 0) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Services/CommandFrame.h"
 #include "Services/serial/SerialPort.h"
+#include "models/Payload.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -20,10 +22,6 @@ class UsbHostService;
 class UsbHostDevice;
 class UsbHostEnvironment;
 } // namespace usbhost
-
-// A payload as handed to callers: the reply bytes after the code and the echoed data bytes,
-// still ending with the two checksum bytes.
-using Payload = QByteArray;
 
 // One discovered, supported unit.
 struct DeviceUSB {
@@ -88,15 +86,14 @@ public:
     // The scan's USB-host branch: the supported units the service lists.
     QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> scanUsbHost();
 
-    // Command frame: no input or output.
-    static QByteArray createCmd(int cmd, const QList<int> &dataByte = {}, const QByteArray &writeData = {});
-    static QString intToHexStr(int value);
-    static int getCmdByte(const QByteArray &line);
-    static bool checkCrc16(const QByteArray &bytes);
-    // The bytes a reply text stands for, two hex digits each (either case); none unless
-    // the text is whole hex pairs.
-    static std::optional<QByteArray> hexToBytes(const QByteArray &text);
-    static quint16 crc16(const QByteArray &bytes);
+    // The command frame, as the link names it (Services/CommandFrame).
+    static QByteArray createCmd(int cmd, const QList<int> &dataByte = {}, const QByteArray &writeData = {})
+    {
+        return frame::createCmd(cmd, dataByte, writeData);
+    }
+    static QString intToHexStr(int value) { return frame::intToHexStr(value); }
+    static int getCmdByte(const QByteArray &line) { return frame::getCmdByte(line); }
+    static bool checkCrc16(const QByteArray &bytes) { return frame::checkCrc16(bytes); }
 
 private:
     bool supported(std::optional<int> vid, std::optional<int> pid) const;

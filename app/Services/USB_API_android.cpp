@@ -42,7 +42,7 @@ QByteArray replyBytes(const QByteArray &line)
 {
     if (line.size() % 2 != 0)
         throw ExchangeFailure(QStringLiteral("Reply has an odd number of digits: \"%1\"").arg(excerpt(line)));
-    const auto bytes = USBAPI::hexToBytes(line);
+    const auto bytes = frame::hexToBytes(line);
     if (!bytes)
         throw ExchangeFailure(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(excerpt(line)));
     return *bytes;

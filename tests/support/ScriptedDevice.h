@@ -30,7 +30,7 @@ struct Chunk {
 // A reply line: the bytes in hex, their CRC-16 high byte first, CR LF.
 inline QByteArray replyLine(const QByteArray &bytes)
 {
-    const quint16 crc = USBAPI::crc16(bytes);
+    const quint16 crc = frame::crc16(bytes);
     QByteArray all = bytes;
     all.append(char(crc >> 8)).append(char(crc & 0xFF));
     return all.toHex() + "\r\n";

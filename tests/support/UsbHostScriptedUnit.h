@@ -20,7 +20,7 @@ namespace kestova::testing {
 inline QByteArray unitReply(QByteArray bytes, bool appendCrc = true)
 {
     if (appendCrc) {
-        const quint16 crc = USBAPI::crc16(bytes);
+        const quint16 crc = frame::crc16(bytes);
         bytes.append(char(crc >> 8));
         bytes.append(char(crc & 0xFF));
     }
