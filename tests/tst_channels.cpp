@@ -270,7 +270,7 @@ private slots:
         QVERIFY(blockingWait(ch.loadChannelPlan("IT")));
         QVERIFY(blockingWait(ch.readChannels(fx.api, 0)));
         QCOMPARE(ch.channels.size(), 8);
-        Utils::equalize(0, true);
+        ch.equalize(0, true);
 
         QVERIFY(blockingWait(ch.generateChannelBars(fx.api, 0)));
         QCOMPARE(ch.channelBars.size(), 8);

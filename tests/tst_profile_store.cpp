@@ -68,7 +68,7 @@ struct StoreFixture {
     StoreFixture()
     {
         FileManager::setBaseFolder(base.path() + QStringLiteral("/home/Documents"));
-        fm = ControllerRegistry::putQuiet(std::make_unique<FileManager>());
+        fm = &FileManager::to();
         auto info = std::make_shared<MainInfo>(MainInfo::Values{QStringLiteral("CA-2216"), {}, {}, {}, {}, 0});
         info->country = QStringLiteral("LT");
         unit.mainInfo().mainInfo.assign(info);

@@ -86,6 +86,14 @@ QCoro::Task<int> ChannelsController::readChLevel(USBAPI *link, int sectionIndex,
     co_return reader.readInt("level");
 }
 
+void ChannelsController::equalize(int sectionIndex, bool recompute)
+{
+    const auto &sections = SectionsController::to().sections;
+    if (sectionIndex < 0 || sectionIndex >= sections.size())
+        throw OperationError(QStringLiteral("No section %1 to equalize").arg(sectionIndex));
+    Utils::equalize(*sections.at(sectionIndex), channels.value(), recompute);
+}
+
 QList<std::shared_ptr<Channel>> ChannelsController::getUnavailableChannels(int range) const
 {
     if (range == 3)
@@ -121,7 +129,7 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
     }
     QList<std::shared_ptr<BarGroup>> bars;
     try {
-        Utils::equalize(sectionIndex, false);
+        equalize(sectionIndex, false);
         co_await QCoro::sleepFor(std::chrono::milliseconds(m_chartSettleMs));
         // The list may change while a level is read; take the channels as the loop meets them.
         for (int position = 0; position < channels.size(); ++position) {
@@ -174,7 +182,7 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
             if (slotCount <= 0)
                 continue;
             const int id = section->id;
-            Utils::equalize(id, false);
+            equalize(id, false);
 
             int slot = 0;
             const auto selected = channelsForSection(id, channels.value());

@@ -28,6 +28,9 @@ public:
     QCoro::Task<std::shared_ptr<Channel>> readChannelInfo(USBAPI *link, int sectionIndex, int channelIndex);
     QCoro::Task<int> readChLevel(USBAPI *link, int sectionIndex, int channelIndex);
     QList<std::shared_ptr<Channel>> getUnavailableChannels(int range) const;
+    // Utils::equalize for the section at position `sectionIndex` of SectionsController's
+    // sections and the selected channels; throws OperationError when there is no such section.
+    void equalize(int sectionIndex, bool recompute);
 
     QCoro::Task<bool> loadChannelPlan(QString country);
     QCoro::Task<bool> generateChannelBars(USBAPI *link, int sectionIndex);

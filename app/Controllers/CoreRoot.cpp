@@ -44,7 +44,9 @@ QCoro::Task<> CoreRoot::registerSession()
     m_session = true;
     USBAPI &usb = link();
     co_await ControllerRegistry::put(std::make_unique<CLoader>());
-    co_await ControllerRegistry::put(std::make_unique<FileManager>());
+    // The store writes what the product controller, registered after it, makes of the configuration.
+    co_await ControllerRegistry::put(std::make_unique<FileManager>(
+        [](QString description) { return ProductController::to().saveDeviceProfile(std::move(description)); }));
     co_await ControllerRegistry::put(std::make_unique<SectionsController>());
     co_await ControllerRegistry::put(std::make_unique<ProductController>(usb, m_settings.session));
 }

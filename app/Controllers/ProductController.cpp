@@ -161,7 +161,7 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
                 co_await inputs.readInput(link, i, j);
             co_await channels.readChannels(link, i);
             if (section->maxChannelCnt > 0) {
-                Utils::equalize(i, true);
+                channels.equalize(i, true);
                 co_await channels.generateChannelBars(link, i);
             }
             configLoaded = true;

@@ -1,6 +1,5 @@
 #include "Services/fileManagment.h"
 
-#include "Controllers/ProductController.h"
 #include "Services/functions.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
@@ -116,6 +115,8 @@ Json PFile::toJson() const
 }
 
 QString PFile::today() { return QLocale::c().toString(QDate::currentDate(), kDateFormat); }
+
+FileManager::FileManager(DocumentSource documents) : m_documents(std::move(documents)) {}
 
 bool FileManager::isValidName(const QString &name)
 {
@@ -260,7 +261,8 @@ QCoro::Task<bool> FileManager::writeProfileToFile(int index)
     if (refuseName(step, name))
         co_return false;
 
-    const QString document = co_await ProductController::to().saveDeviceProfile(row->description);
+    auto building = m_documents(row->description);
+    const QString document = co_await building;
     const QString folder = co_await _localPath();
     const QString path = profilePath(folder, name);
 

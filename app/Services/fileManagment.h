@@ -8,6 +8,7 @@
 #include <QList>
 #include <QProperty>
 #include <QString>
+#include <functional>
 
 namespace kestova {
 
@@ -34,6 +35,11 @@ public:
 // The profiles folder and the list of profile rows that the profile manager edits.
 class FileManager : public Controller {
 public:
+    // Builds the profile document of the current configuration with a description
+    // (ProductController::saveDeviceProfile, wired by the composition root).
+    using DocumentSource = std::function<QCoro::Task<QString>(QString description)>;
+
+    explicit FileManager(DocumentSource documents);
     static FileManager &to() { return ControllerRegistry::get<FileManager>(); }
 
     ObservableList<PFile> files;
@@ -69,6 +75,9 @@ public:
     // The folder that holds "KestovaProfiles"; empty: the user's documents folder.
     // Tests point it at a temporary folder.
     static void setBaseFolder(const QString &folder);
+
+private:
+    DocumentSource m_documents;
 };
 
 } // namespace kestova
