@@ -105,7 +105,7 @@ int main(int argc, char **argv)
         usage(stderr);
         return Usage;
     } catch (const std::exception &e) {
-        err(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
+        err(QStringLiteral("Error: %1").arg(errorText(e)));
         return Failed;
     }
 }

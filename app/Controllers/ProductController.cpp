@@ -1,6 +1,5 @@
 #include "Controllers/ProductController.h"
 
-#include "Controllers/CLoader.h"
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
@@ -8,35 +7,27 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
+#include "Services/fileManagment.h"
 #include "Services/functions.h"
-#include "core/Log.h"
-#include "core/OperationError.h"
+#include "core/Assets.h"
+#include "core/Failures.h"
+#include "core/OverlayScope.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
+#include "models/Channel.h"
+#include "models/Input.h"
 #include "models/MainInfo.h"
+#include "models/ProfileDocument.h"
 #include "models/Section.h"
 
 #include <QCoroTimer>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 namespace kestova {
 
 namespace {
-
-// The overlay is drawn by whoever registered the loader; without one there is nothing to draw.
-void showLoader()
-{
-    if (auto *l = ControllerRegistry::find<CLoader>())
-        l->showLoadingIndicator();
-}
-void hideLoader()
-{
-    if (auto *l = ControllerRegistry::find<CLoader>())
-        l->hideLoadingIndicator();
-}
-
-QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
 // Marks a long operation as running for as long as it lives.
 class BusyScope {
@@ -49,6 +40,20 @@ public:
 private:
     bool &m_flag;
 };
+
+// The apply does not wait for the plan; its own failure must not escape into the void.
+QCoro::Task<> loadPlanDetached(QString country)
+{
+    auto *channels = ControllerRegistry::find<ChannelsController>();
+    if (!channels)
+        co_return;
+    try {
+        co_await channels->loadChannelPlan(country);
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("Profile channel plan: %1").arg(errorText(e)));
+        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+    }
+}
 
 } // namespace
 
@@ -82,11 +87,10 @@ QCoro::Task<> ProductController::onInit()
     }
 
     if (!found.isEmpty()) {
-        showLoader();
+        OverlayScope overlay;
         const bool present = co_await usbApi->checkDeviceStatus(true);
         if (present)
             co_await readDeviceInformation();
-        hideLoader();
     }
 }
 
@@ -113,9 +117,8 @@ QCoro::Task<> ProductController::pollStep()
                 QStringLiteral("Device Connection"),
                 QStringLiteral("New connection established, \ndo you want to load parameters?"));
             if (load) {
-                showLoader();
+                OverlayScope overlay;
                 co_await readDeviceInformation();
-                hideLoader();
             }
         }
     } catch (const std::exception &e) {
@@ -167,9 +170,8 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
             configLoaded = true;
         }
     } catch (const std::exception &e) {
-        logLine(errorText(e));
         readingDevice = false;
-        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+        reportFailure(e);
         co_return false;
     }
     readingDevice = false;
@@ -182,9 +184,8 @@ QCoro::Task<bool> ProductController::readConfigFromDevice()
     const bool present = co_await usbApi->checkDeviceStatus(true);
     if (!present)
         co_return false;
-    showLoader();
+    OverlayScope overlay;
     co_await readDeviceInformation(); // its failures were shown already
-    hideLoader();
     co_return true;
 }
 
@@ -206,7 +207,6 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
         co_return false;
 
     USBAPI *link = usbApi;
-    bool shown = false;
     QString refused;
     try {
         const auto device = usbApi->device();
@@ -215,10 +215,9 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
             Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Profile not compatible with device"));
             co_return false;
         }
-        if (withLoader) {
-            showLoader();
-            shown = true;
-        }
+        std::optional<OverlayScope> overlay;
+        if (withLoader)
+            overlay.emplace();
         // A refusal ends only the step it happens in; the next step still runs. The unit
         // then lacks part of the configuration, so the write as a whole has failed.
         const bool sectionsOk = co_await SectionsController::to().writeSectionsParams(link);
@@ -231,14 +230,9 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
         if (!dcOk && refused.isEmpty())
             refused = QStringLiteral("Failed to Load write DC Value");
     } catch (const std::exception &e) {
-        logLine(errorText(e));
-        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
-        if (shown)
-            hideLoader();
+        reportFailure(e);
         co_return false;
     }
-    if (shown)
-        hideLoader();
     if (!refused.isEmpty()) {
         logLine(QStringLiteral("The unit refused a write: %1").arg(refused));
         Utils::showSnackbar(QStringLiteral("Error"), refused);
@@ -267,7 +261,7 @@ QCoro::Task<bool> ProductController::adjust()
     BusyScope busy(m_busy);
 
     bool result = true;
-    showLoader();
+    OverlayScope overlay;
     try {
         if (configChanged.value()) {
             result = co_await writeConfiguration(false);
@@ -279,10 +273,96 @@ QCoro::Task<bool> ProductController::adjust()
         if (result)
             result = co_await ChannelsController::to().generateChannelBars(usbApi, 0);
     } catch (const std::exception &e) {
-        logLine(errorText(e));
-        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+        reportFailure(e);
     }
-    hideLoader();
+    co_return result;
+}
+
+// ---- profiles
+
+std::vector<std::pair<std::string, std::string>> ProductController::encodeDeviceToJson(const QString &description) const
+{
+    const auto &info = MainInfoController::to().mainInfo.value();
+    const ChannelsController &channels = ChannelsController::to();
+    return {
+        {"description", profile::compact(Json(toStd(description)))},
+        {"sections", profile::arrayText(SectionsController::to().sections.value())},
+        {"inputs", profile::arrayText(InputController::to().inputs.value())},
+        {"mainInfo", profile::compact(info ? info->toJson() : MainInfo().toJson())},
+        {"channels", profile::arrayText(channels.channels.value())},
+        {"channelsPlan", profile::arrayText(channels.channelsPlan.value())},
+    };
+}
+
+QCoro::Task<QString> ProductController::saveDeviceProfile(QString description)
+{
+    co_return profile::documentText(encodeDeviceToJson(description));
+}
+
+QCoro::Task<bool> ProductController::loadDevicefromJson(Json document)
+{
+    try {
+        if (!document.is_object())
+            throw OperationError("Profile document is not a JSON object");
+
+        MainInfoController &mainInfoController = MainInfoController::to();
+        const auto &previousInfo = mainInfoController.mainInfo.value();
+        const QString previousCountry = previousInfo ? previousInfo->country.value() : QString();
+
+        mainInfoController.readMainInfoFromJson(profile::member(document, "mainInfo"));
+        SectionsController::to().sections.replace(profile::readArray<Section>(document, "sections"));
+        InputController::to().inputs.replace(profile::readArray<Input>(document, "inputs"));
+        ChannelsController &channels = ChannelsController::to();
+        channels.channelBars.clear();
+        channels.channels.replace(profile::readArray<Channel>(document, "channels"));
+
+        const auto &info = mainInfoController.mainInfo.value();
+        if (info->country.value().isEmpty())
+            info->country.setValue(previousCountry);
+        m_profilePlan = loadPlanDetached(info->country.value());
+
+        configLoaded = true;
+        configChanged = true;
+        co_return true;
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("loadDevicefromJson: %1").arg(errorText(e)));
+        Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Failed to load device profile from file"));
+        co_return false;
+    }
+}
+
+QCoro::Task<> ProductController::profilePlanLoaded()
+{
+    if (!m_profilePlan.isReady())
+        co_await m_profilePlan;
+}
+
+QCoro::Task<bool> ProductController::loadDeviceProfileFromFile(QString name)
+{
+    const QString text = co_await FileManager::readProfileFromFile(name);
+    if (text.isEmpty())
+        co_return false;
+    const std::optional<Json> document = profile::decode(text.toUtf8(), QStringLiteral("\"%1\"").arg(name));
+    if (!document)
+        co_return false;
+    configChanged = true;
+    auto result = co_await loadDevicefromJson(*document);
+    co_return result;
+}
+
+QCoro::Task<bool> ProductController::loadDeviceProfile(QString profilePath)
+{
+    QByteArray bytes;
+    try {
+        bytes = assets::read(profilePath);
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("loadDeviceProfile: %1").arg(errorText(e)));
+        co_return false;
+    }
+    const std::optional<Json> document = profile::decode(bytes, profilePath);
+    if (!document)
+        co_return false;
+    auto result = co_await loadDevicefromJson(*document);
     co_return result;
 }
 

@@ -14,7 +14,7 @@ QCoro::Task<> SupportedDevicesController::onInit()
             logLine(QStringLiteral("Supported devices catalogue is empty"));
     } catch (const std::exception &e) {
         // A broken catalogue must not stop start-up; no unit is recognised then.
-        logLine(QStringLiteral("Failed to load supported devices: %1").arg(QString::fromUtf8(e.what())));
+        logLine(QStringLiteral("Failed to load supported devices: %1").arg(errorText(e)));
     }
 }
 
@@ -31,7 +31,7 @@ bool SupportedDevicesController::loadFromText(const QByteArray &text)
     try {
         doc = Json::parse(text.constData(), text.constData() + text.size());
     } catch (const Json::exception &e) {
-        throw OperationError(QStringLiteral("Catalogue is not JSON: %1").arg(QString::fromUtf8(e.what())));
+        throw OperationError(QStringLiteral("Catalogue is not JSON: %1").arg(errorText(e)));
     }
     if (doc.is_null())
         return false;

@@ -39,7 +39,7 @@ Json parseObject(const QByteArray &bytes, const QString &what)
     try {
         doc = Json::parse(bytes.constBegin(), bytes.constEnd());
     } catch (const Json::exception &e) {
-        throw OperationError(QStringLiteral("%1 is not valid JSON: %2").arg(what, QString::fromUtf8(e.what())));
+        throw OperationError(QStringLiteral("%1 is not valid JSON: %2").arg(what, errorText(e)));
     }
     if (!doc.is_object())
         throw OperationError(QStringLiteral("%1 is not a JSON object").arg(what));

@@ -67,7 +67,7 @@ public:
         try {
             m_port->close();
         } catch (const std::exception &e) {
-            logLine(QStringLiteral("Failed to close _port: %1").arg(QString::fromUtf8(e.what())));
+            logLine(QStringLiteral("Failed to close _port: %1").arg(errorText(e)));
         } catch (...) {
             logLine(QStringLiteral("Failed to close _port"));
         }
@@ -168,7 +168,7 @@ QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> USBAPI::scanUsbHost()
         attached = co_await service->listDevices();
     } catch (const std::exception &e) {
         // Like a port listing that finds nothing: the selection stays, the poll tries again.
-        logLine(QStringLiteral("USB host device listing failed: %1").arg(QString::fromUtf8(e.what())));
+        logLine(QStringLiteral("USB host device listing failed: %1").arg(errorText(e)));
         co_return found;
     }
     for (const UsbHostDevice &d : attached) {
@@ -226,7 +226,7 @@ QCoro::Task<Payload> USBAPI::readDataAndroid(int cmd, QList<int> dataByte)
         logLine(e.text());
         throw;
     } catch (const std::exception &e) {
-        logLine(QString::fromUtf8(e.what()));
+        logLine(errorText(e));
         throw OperationError("Error USB communication");
     }
 }
@@ -248,7 +248,7 @@ QCoro::Task<bool> USBAPI::writeDataAndroid(int cmd, QByteArray data, QList<int> 
         logLine(e.text());
         throw;
     } catch (const std::exception &e) {
-        logLine(QString::fromUtf8(e.what()));
+        logLine(errorText(e));
         throw OperationError("Error USB communication");
     }
 }

@@ -88,7 +88,7 @@ std::optional<QString> readText(const QString &path)
     try {
         return QString::fromUtf8(FileManager::readProfileBytes(path));
     } catch (const OperationError &e) {
-        fileFailure(QStringLiteral("read"), QString::fromUtf8(e.what()));
+        fileFailure(QStringLiteral("read"), errorText(e));
         return std::nullopt;
     }
 }
@@ -280,7 +280,7 @@ QCoro::Task<bool> FileManager::writeProfileToFile(int index)
     try {
         writeFileAtomically(path, document.toUtf8());
     } catch (const OperationError &e) {
-        fileFailure(step, QString::fromUtf8(e.what()));
+        fileFailure(step, errorText(e));
         co_return false;
     }
 

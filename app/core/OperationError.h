@@ -13,4 +13,7 @@ public:
     QString text() const { return QString::fromUtf8(what()); }
 };
 
+// The text of any failure, as the log and the user see it.
+inline QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
 } // namespace kestova
