@@ -1,7 +1,7 @@
 // Read exchanges against kestova-sim over a pseudo-terminal: the link's own cost per
 // exchange beyond the mandated 30 ms pause, and the longest stall of the event loop
 // while exchanges run (the port I/O must stay off that thread).
-#include "SimProcess.h"
+#include "support/SimProcess.h"
 
 #include "Controllers/CoreRoot.h"
 #include "Services/USB_API.h"
@@ -15,6 +15,7 @@
 #include <cstdio>
 
 using namespace kestova;
+using kestova::testing::SimProcess;
 
 int main(int argc, char **argv)
 {
@@ -23,6 +24,10 @@ int main(int argc, char **argv)
     setLogSink([](const QString &) {});
 
     SimProcess sim;
+    if (!sim.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(sim.error()));
+        return 1;
+    }
     CoreSettings settings;
     settings.portEntries = {sim.entry()};
     CoreRoot root(std::move(settings));

@@ -1,14 +1,14 @@
 // The full read and the full write of a unit over a pseudo-terminal, against the
 // protocol's floor: the mandated pauses and waits plus every byte on the wire at 115200 baud.
 // The floor's byte and exchange counts come from the same operation run in-process.
-#include "SimProcess.h"
+#include "support/SimProcess.h"
 #include "VirtualUnit.h"
 
 #include "Controllers/CoreRoot.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Services/USB_API.h"
-#include "Services/serial/InProcessPort.h"
+#include "support/InProcessPort.h"
 #include "core/Log.h"
 #include "core/Sync.h"
 #include "models/Section.h"
@@ -19,11 +19,12 @@
 #include <cstdio>
 
 using namespace kestova;
+using kestova::testing::SimProcess;
 
 namespace {
 
 // Counts what crosses the wire of an in-process unit.
-class CountingDevice : public serial::StreamDevice {
+class CountingDevice : public StreamDevice {
 public:
     explicit CountingDevice(std::shared_ptr<VirtualUnit> unit) : m_unit(std::move(unit)) {}
     void receiveFromHost(const QByteArray &bytes) override
@@ -110,7 +111,7 @@ int main(int argc, char **argv)
     {
         auto counter = std::make_shared<CountingDevice>(VirtualUnit::fromJsonFile(unitFile));
         const UnitModel m = VirtualUnit::fromJsonFile(unitFile)->model();
-        auto backend = std::make_shared<serial::InProcessBackend>();
+        auto backend = std::make_shared<testing::InProcessBackend>();
         backend->addPort({QStringLiteral("counted"), m.vid, m.pid, m.usbSerial}, counter);
         CoreSettings settings;
         settings.portBackends = {backend};
@@ -122,6 +123,10 @@ int main(int argc, char **argv)
 
     // Over a pseudo-terminal, timed.
     SimProcess sim({QStringLiteral("--unit"), unitFile});
+    if (!sim.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(sim.error()));
+        return 1;
+    }
     CoreSettings settings;
     settings.portEntries = {sim.entry()};
     const auto root = session(std::move(settings));

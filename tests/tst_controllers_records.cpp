@@ -16,7 +16,7 @@
 #include <QtTest>
 
 using namespace kestova;
-using kestova::test::UnitFixture;
+using kestova::testing::UnitFixture;
 using kestova::testing::ScriptedDevice;
 
 namespace {
@@ -77,7 +77,7 @@ std::shared_ptr<ScriptedDevice> plugScripted(UnitFixture &f)
 // A unit of the CA-2216 model with its document changed by `edit`, plugged in and selected.
 std::shared_ptr<VirtualUnit> plugEdited(UnitFixture &f, const std::function<void(Json &)> &edit)
 {
-    QFile file(test::unitModelPath(QStringLiteral("CA-2216")));
+    QFile file(testing::unitModelPath(QStringLiteral("CA-2216")));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("unit model missing");
     Json doc = Json::parse(file.readAll().toStdString());

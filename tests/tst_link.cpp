@@ -3,7 +3,7 @@
 
 #include "Controllers/SupportedDevicesController.h"
 #include "Services/USB_API.h"
-#include "Services/serial/InProcessPort.h"
+#include "support/InProcessPort.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
@@ -69,7 +69,7 @@ class TstLink : public QObject {
     Q_OBJECT
 
     SupportedDevicesController m_catalogue;
-    std::shared_ptr<serial::InProcessBackend> m_ports;
+    std::shared_ptr<testing::InProcessBackend> m_ports;
     std::shared_ptr<RecordingBackend> m_recording;
     std::shared_ptr<NoticeRecorder> m_notices;
     std::unique_ptr<USBAPI> m_api;
@@ -102,7 +102,7 @@ private slots:
         setLogSink([this](const QString &line) { m_log << line; });
         m_notices = std::make_shared<NoticeRecorder>();
         ui::setNoticeSink(m_notices);
-        m_ports = std::make_shared<serial::InProcessBackend>();
+        m_ports = std::make_shared<testing::InProcessBackend>();
         m_recording = std::make_shared<RecordingBackend>(m_ports);
         m_api = std::make_unique<USBAPI>(m_catalogue);
         m_api->setBackends({m_recording});

@@ -18,7 +18,7 @@
 #endif
 
 using namespace kestova;
-using namespace kestova::test;
+using namespace kestova::testing;
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include "core/Log.h"
 #include "core/Sync.h"
 #include "support/UsbHostScriptedUnit.h"
+#include "support/WireBytes.h"
 
 #include <QtTest>
 #include <cmath>
 
 using namespace kestova;
 using kestova::testing::UsbHostScriptedUnit;
-using kestova::testing::unitReply;
+using kestova::testing::replyLine;
 
 namespace {
 
@@ -106,7 +107,7 @@ private slots:
         // Reply to code 2 for [0, 3]: code, two echoed data bytes, payload 0x91 0x05, checksum;
         // in upper-case hex and delivered three bytes at a time.
         const QByteArray body = QByteArray::fromHex("02000391" "05");
-        unit->queueReply(unitReply(body).toUpper());
+        unit->queueReply(replyLine(body).toUpper());
         unit->setChunkSize(3);
 
         const Payload payload = blockingWait(api->readDataAndroidRetrying(2, {0, 3}));
@@ -126,8 +127,8 @@ private slots:
     void leftOversOfEarlierExchangeAreDiscarded()
     {
         // A late reply to an earlier request for the same code, and a line cut short.
-        unit->preload(unitReply(QByteArray::fromHex("0500aa")) + "05ff");
-        unit->queueReply(unitReply(QByteArray::fromHex("050017")));
+        unit->preload(replyLine(QByteArray::fromHex("0500aa")) + "05ff");
+        unit->queueReply(replyLine(QByteArray::fromHex("050017")));
 
         const Payload payload = blockingWait(api->readDataAndroidRetrying(5, {}));
         QCOMPARE(payload.left(2), QByteArray::fromHex("0017"));
@@ -155,7 +156,7 @@ private slots:
             unit->queueReply("00\r\n");
             QVERIFY(blockingWait(api->writeDataAndroidRetrying(18, QByteArray::fromHex("01"), {0, 0})));
         } else {
-            unit->queueReply(unitReply(QByteArray::fromHex("000102")));
+            unit->queueReply(replyLine(QByteArray::fromHex("000102")));
             QCOMPARE(blockingWait(api->readDataAndroidRetrying(0, {})).left(2), QByteArray::fromHex("0102"));
         }
         QCOMPARE(host->requestCount(unitId), 3);
@@ -197,10 +198,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("logged");
-        QByteArray badCrc = unitReply(QByteArray::fromHex("010042"));
+        QByteArray badCrc = replyLine(QByteArray::fromHex("010042"));
         badCrc[badCrc.size() - 3] = badCrc[badCrc.size() - 3] == '0' ? '1' : '0';
         QTest::newRow("bad checksum") << badCrc << QStringLiteral("BAD CRC");
-        QTest::newRow("answers another code") << unitReply(QByteArray::fromHex("020042")) << QStringLiteral("Incorrect response");
+        QTest::newRow("answers another code") << replyLine(QByteArray::fromHex("020042")) << QStringLiteral("Incorrect response");
         QTest::newRow("too short") << QByteArray("0100\r\n") << QStringLiteral("Reply too short: \"0100\"");
         QTest::newRow("not hexadecimal") << QByteArray("01zz42\r\n") << QStringLiteral("Reply is not hexadecimal: \"01zz42\"");
         QTest::newRow("sign in a pair") << QByteArray("01+142\r\n") << QStringLiteral("Reply is not hexadecimal: \"01+142\"");
@@ -270,7 +271,7 @@ private slots:
     void portThatCannotBeOpened()
     {
         host->setRefuseOpen(unitId, true);
-        unit->queueReply(unitReply(QByteArray::fromHex("000102")));
+        unit->queueReply(replyLine(QByteArray::fromHex("000102")));
 
         // A read gives up at once.
         bool timeout = true;
@@ -324,7 +325,7 @@ private slots:
         QCOMPARE(link.device(), found.first());
 
         host->staySilentFor(unitId, 1);
-        unit->queueReply(unitReply(QByteArray::fromHex("0100" "2a")));
+        unit->queueReply(replyLine(QByteArray::fromHex("0100" "2a")));
         QCOMPARE(blockingWait(link.readData(1, {0})).left(1), QByteArray::fromHex("2a"));
         unit->queueReply("00\r\n");
         QVERIFY(blockingWait(link.writeData(17, QByteArray::fromHex("01"), {0})));

@@ -13,7 +13,7 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
-#include "Services/serial/InProcessPort.h"
+#include "support/InProcessPort.h"
 #include "VirtualUnit.h"
 #include "core/Preferences.h"
 #include "core/Sync.h"
@@ -25,7 +25,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace kestova::test {
+namespace kestova::testing {
 
 struct RecordingNotices : NoticeSink {
     QList<QPair<QString, QString>> seen;
@@ -98,7 +98,7 @@ public:
         ui::setQuestionService(questions);
         ui::setLoaderSink(loader);
 
-        backend = std::make_shared<serial::InProcessBackend>();
+        backend = std::make_shared<testing::InProcessBackend>();
         if (!model.isEmpty())
             unit = plug(model);
 
@@ -155,7 +155,7 @@ public:
     std::shared_ptr<RecordingNotices> notices = std::make_shared<RecordingNotices>();
     std::shared_ptr<RecordingQuestions> questions = std::make_shared<RecordingQuestions>();
     std::shared_ptr<RecordingLoader> loader = std::make_shared<RecordingLoader>();
-    std::shared_ptr<serial::InProcessBackend> backend;
+    std::shared_ptr<testing::InProcessBackend> backend;
     std::shared_ptr<VirtualUnit> unit;
     std::unique_ptr<CoreRoot> root;
     USBAPI *api = nullptr;
@@ -166,4 +166,4 @@ private:
     QList<QPair<std::shared_ptr<VirtualUnit>, QString>> m_names;
 };
 
-} // namespace kestova::test
+} // namespace kestova::testing
