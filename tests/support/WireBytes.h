@@ -4,6 +4,7 @@
 // code, so a test that checks the product against them does not check it against itself.
 
 #include <QByteArray>
+#include <QList>
 #include <msgpack.hpp>
 
 namespace kestova::testing {
@@ -46,6 +47,16 @@ QByteArray mp(Args... args)
     msgpack::sbuffer buffer;
     msgpack::packer<msgpack::sbuffer> packer(buffer);
     (packOne(packer, args), ...);
+    return QByteArray(buffer.data(), qsizetype(buffer.size()));
+}
+
+// Integers one after another.
+inline QByteArray mpInts(const QList<int> &values)
+{
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> packer(buffer);
+    for (const int v : values)
+        packer.pack(v);
     return QByteArray(buffer.data(), qsizetype(buffer.size()));
 }
 

@@ -3,6 +3,7 @@
 
 #include "support/ScriptedDevice.h"
 #include "support/UnitFixture.h"
+#include "support/WireBytes.h"
 
 #include "Services/functions.h"
 #include "models/Channel.h"
@@ -40,13 +41,8 @@ QByteArray reply(int code, const QList<int> &data, const QByteArray &payload)
     return testing::replyLine(bytes + payload);
 }
 
-QByteArray ints(const QList<int> &values)
-{
-    PayloadWriter w;
-    for (int v : values)
-        w.writeInt(v);
-    return w.data();
-}
+// Payloads are packed by the MessagePack library itself, not by the product's writer.
+QByteArray ints(const QList<int> &values) { return testing::mpInts(values); }
 
 // Section payload: inputCnt, maxChannelCnt, levelStart, levelRange, availableEQ,
 // frequecyRange, lteFiltersFreq1, lteFiltersFreq2.
@@ -58,11 +54,7 @@ QByteArray sectionPayload(int levelStart, int levelRange, bool eq)
 // Input payload: title, id, maxChannelCnt, dcTypeMask, channelsType, frequecyRange, levelStart, levelRange.
 QByteArray inputPayload(int mask)
 {
-    PayloadWriter w;
-    w.writeText(QStringLiteral("UHF"));
-    for (int v : {1, 8, mask, 1, 2, 45, 40})
-        w.writeInt(v);
-    return w.data();
+    return testing::mp("UHF", 1, 8, mask, 1, 2, 45, 40);
 }
 
 // Puts a scripted device on the fixture's ports and selects it.

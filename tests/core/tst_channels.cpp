@@ -3,6 +3,7 @@
 #include "support/RecordingUnit.h"
 #include "support/ScriptedDevice.h"
 #include "support/UnitFixture.h"
+#include "support/WireBytes.h"
 
 #include "core/Assets.h"
 #include "core/Log.h"
@@ -114,13 +115,12 @@ private slots:
         QTest::addColumn<bool>("channel");
         QTest::addColumn<bool>("fails");
 
-        Channel::Values inPlan{1, 0, 1, 474000, 474000, 8000, -2, {}};
-        Channel::Values offPlan{1, 0, 1, 475000, 475000, 8000, -2, {}};
+        // enabled, inputID, infreq, outfreq, bandwidth, level
         QTest::newRow("empty") << QByteArray() << false << false;
         QTest::newRow("three bytes with the checksum") << QByteArray("\x01", 1) << false << false;
-        QTest::newRow("frequency in the plan") << Channel(inPlan).toBinary() << true << false;
-        QTest::newRow("frequency not in the plan") << Channel(offPlan).toBinary() << false << false;
-        QTest::newRow("blank slot") << Channel(Channel::Values{}).toBinary() << false << false;
+        QTest::newRow("frequency in the plan") << testing::mpInts({1, 1, 474000, 474000, 8000, -2}) << true << false;
+        QTest::newRow("frequency not in the plan") << testing::mpInts({1, 1, 475000, 475000, 8000, -2}) << false << false;
+        QTest::newRow("blank slot") << testing::mpInts({0, 0, 0, 0, 0, 0}) << false << false;
         QTest::newRow("undecodable") << QByteArray("\xc0\xc0\xc0", 3) << false << true;
     }
 
