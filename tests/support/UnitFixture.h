@@ -1,7 +1,9 @@
 #pragma once
 
-// A virtual unit on an in-process port behind a fast device link, with the catalogue and
-// the controllers registered and every notice, question and overlay request recorded.
+// A virtual unit on an in-process port behind a fast device link, the core built by its
+// composition root, and every notice, question and overlay request recorded.
+
+#include "support/InProcessPort.h"
 
 #include "Controllers/CLoader.h"
 #include "Controllers/ChannelsController.h"
@@ -13,7 +15,6 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
-#include "support/InProcessPort.h"
 #include "VirtualUnit.h"
 #include "core/Preferences.h"
 #include "core/Sync.h"
