@@ -12,6 +12,7 @@
 // --country: the plan of a country (default AU, the largest shipped plan); --channels: a
 // made-up plan of N channels instead (more than 60 make the grid scroll in a 1024 x 480
 // window). Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "core/Assets.h"
 #include "support/UnitFixture.h"
 
 #include "Tabs/Views/InputView.h"
@@ -163,7 +164,7 @@ struct Setup {
             channels.channels.append(channel);
         }
     }
-    test::UnitFixture unit;
+    testing::UnitFixture unit;
     std::shared_ptr<Input> input;
 };
 

@@ -24,7 +24,7 @@
 #include <cstdio>
 
 using namespace kestova;
-using kestova::test::UnitFixture;
+using kestova::testing::UnitFixture;
 
 namespace {
 

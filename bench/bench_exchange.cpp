@@ -1,12 +1,10 @@
 // Read exchanges against kestova-sim over a pseudo-terminal: the link's own cost per
 // exchange beyond the mandated 30 ms pause, and the longest stall of the event loop
 // while exchanges run (the port I/O must stay off that thread).
-#include "SimProcess.h"
+#include "support/SimProcess.h"
 
-#include "Controllers/SupportedDevicesController.h"
+#include "Controllers/CoreRoot.h"
 #include "Services/USB_API.h"
-#include "core/Assets.h"
-#include "core/ControllerRegistry.h"
 #include "core/Log.h"
 #include "core/Sync.h"
 
@@ -17,6 +15,7 @@
 #include <cstdio>
 
 using namespace kestova;
+using kestova::testing::SimProcess;
 
 int main(int argc, char **argv)
 {
@@ -25,11 +24,17 @@ int main(int argc, char **argv)
     setLogSink([](const QString &) {});
 
     SimProcess sim;
-    blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
-    USBAPI api;
-    api.setBackends(USBAPI::desktopBackends({sim.entry()}));
+    if (!sim.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(sim.error()));
+        return 1;
+    }
+    CoreSettings settings;
+    settings.portEntries = {sim.entry()};
+    CoreRoot root(std::move(settings));
+    blockingWait(root.registerCatalogue());
+    USBAPI &api = root.link();
     blockingWait(api.findAvailableDevices());
-    if (!api.device) {
+    if (!api.device()) {
         std::fprintf(stderr, "virtual unit not found (%s)\n", qPrintable(sim.entry()));
         return 1;
     }

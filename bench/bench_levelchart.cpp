@@ -25,7 +25,7 @@
 #include <cstdio>
 
 using namespace kestova;
-using kestova::test::UnitFixture;
+using kestova::testing::UnitFixture;
 
 namespace {
 

@@ -1,20 +1,14 @@
 // The full read and the full write of a unit over a pseudo-terminal, against the
 // protocol's floor: the mandated pauses and waits plus every byte on the wire at 115200 baud.
 // The floor's byte and exchange counts come from the same operation run in-process.
-#include "SimProcess.h"
+#include "support/SimProcess.h"
 #include "VirtualUnit.h"
 
-#include "Controllers/CLoader.h"
-#include "Controllers/ChannelsController.h"
-#include "Controllers/InputController.h"
-#include "Controllers/MainInfoController.h"
+#include "Controllers/CoreRoot.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
-#include "Controllers/SupportedDevicesController.h"
-#include "Controllers/TempController.h"
 #include "Services/USB_API.h"
-#include "Services/serial/InProcessPort.h"
-#include "core/ControllerRegistry.h"
+#include "support/InProcessPort.h"
 #include "core/Log.h"
 #include "core/Sync.h"
 #include "models/Section.h"
@@ -25,11 +19,12 @@
 #include <cstdio>
 
 using namespace kestova;
+using kestova::testing::SimProcess;
 
 namespace {
 
 // Counts what crosses the wire of an in-process unit.
-class CountingDevice : public serial::StreamDevice {
+class CountingDevice : public StreamDevice {
 public:
     explicit CountingDevice(std::shared_ptr<VirtualUnit> unit) : m_unit(std::move(unit)) {}
     void receiveFromHost(const QByteArray &bytes) override
@@ -53,19 +48,14 @@ private:
     std::shared_ptr<VirtualUnit> m_unit;
 };
 
-ProductController &session(std::unique_ptr<USBAPI> link)
+// The core as kestova-cli builds it, with its unit selected.
+std::unique_ptr<CoreRoot> session(CoreSettings settings)
 {
-    ControllerRegistry::reset();
-    blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
-    ControllerRegistry::putQuiet(std::make_unique<CLoader>());
-    ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
-    auto *product = ControllerRegistry::putQuiet(std::make_unique<ProductController>(std::move(link)));
-    ControllerRegistry::putQuiet(std::make_unique<MainInfoController>());
-    ControllerRegistry::putQuiet(std::make_unique<InputController>());
-    ControllerRegistry::putQuiet(std::make_unique<TempController>());
-    ControllerRegistry::putQuiet(std::make_unique<ChannelsController>());
-    blockingWait(product->usbApi->findAvailableDevices());
-    return *product;
+    settings.session.watchForUnits = false;
+    auto root = std::make_unique<CoreRoot>(std::move(settings));
+    blockingWait(root->start());
+    blockingWait(root->link().findAvailableDevices());
+    return root;
 }
 
 struct Timings {
@@ -121,28 +111,32 @@ int main(int argc, char **argv)
     {
         auto counter = std::make_shared<CountingDevice>(VirtualUnit::fromJsonFile(unitFile));
         const UnitModel m = VirtualUnit::fromJsonFile(unitFile)->model();
-        auto backend = std::make_shared<serial::InProcessBackend>();
+        auto backend = std::make_shared<testing::InProcessBackend>();
         backend->addPort({QStringLiteral("counted"), m.vid, m.pid, m.usbSerial}, counter);
-        auto link = std::make_unique<USBAPI>();
-        link->setBackends({backend});
-        ProductController &product = session(std::move(link));
-        runBoth(product, counter.get(), readCounts, writeCounts);
+        CoreSettings settings;
+        settings.portBackends = {backend};
+        const auto root = session(std::move(settings));
+        runBoth(root->product(), counter.get(), readCounts, writeCounts);
         for (const auto &s : SectionsController::to().sections)
             sectionsWithSlots += s->maxChannelCnt > 0 ? 1 : 0;
     }
 
     // Over a pseudo-terminal, timed.
     SimProcess sim({QStringLiteral("--unit"), unitFile});
-    auto link = std::make_unique<USBAPI>();
-    link->setBackends(USBAPI::desktopBackends({sim.entry()}));
-    const double pauseMs = link->timing().pauseMs;
-    ProductController &product = session(std::move(link));
-    if (!product.usbApi->device) {
+    if (!sim.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(sim.error()));
+        return 1;
+    }
+    CoreSettings settings;
+    settings.portEntries = {sim.entry()};
+    const auto root = session(std::move(settings));
+    const double pauseMs = root->settings().linkTiming.pauseMs;
+    const double chartWaitMs = root->settings().session.chartSettleMs;
+    if (!root->link().device()) {
         std::fprintf(stderr, "virtual unit not found (%s)\n", qPrintable(sim.entry()));
         return 1;
     }
-    const double chartWaitMs = ChannelsController::to().chartSettleMs;
-    const Timings t = runBoth(product, nullptr, nullptr, nullptr);
+    const Timings t = runBoth(root->product(), nullptr, nullptr, nullptr);
 
     // A pseudo-terminal moves bytes at memory speed, so the measured time is also set against
     // the pauses and waits alone (the part of the floor that a pseudo-terminal can show).

@@ -5,8 +5,9 @@
 #include <memory>
 
 namespace kestova {
+class CoreRoot;
 class USBAPI;
-}
+} // namespace kestova
 
 namespace kestova::cli {
 
@@ -19,6 +20,7 @@ struct Context {
     QStringList portEntries; // --port
     QString assetsDir;       // --assets
     bool verbose = false;
+    CoreRoot *root = nullptr; // the core of this run, catalogue registered
 };
 
 // Thrown for a usage error; main() prints it with the usage text and exits 2.
@@ -26,7 +28,7 @@ struct UsageError {
     QString message;
 };
 
-// The device link of this run: catalogue loaded, desktop back-ends plus --port entries.
+// The device link of this run: desktop back-ends plus --port entries.
 USBAPI &link(const Context &ctx);
 
 void out(const QString &line); // standard output, one line

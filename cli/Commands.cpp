@@ -1,4 +1,6 @@
 #include "Commands.h"
+#include "DeviceCommands.h"
+#include "ProfileCommands.h"
 
 #include "Controllers/SupportedDevicesController.h"
 #include "Services/USB_API.h"
@@ -67,14 +69,6 @@ QCoro::Task<int> raw(Context ctx)
 }
 
 } // namespace
-
-QCoro::Task<int> info(Context ctx);
-QCoro::Task<int> levels(Context ctx);
-QCoro::Task<int> country(Context ctx);
-QCoro::Task<int> resetTemp(Context ctx);
-QCoro::Task<int> readProfile(Context ctx);
-QCoro::Task<int> writeProfile(Context ctx);
-QCoro::Task<int> listProfiles(Context ctx);
 
 const QList<Command> &commands()
 {

@@ -1,5 +1,5 @@
-// Commands that read a unit fully and work on its configuration.
-#include "Commands.h"
+#include "DeviceCommands.h"
+
 #include "Session.h"
 
 #include "Controllers/ChannelsController.h"
@@ -81,7 +81,7 @@ QCoro::Task<int> resetTemp(Context ctx)
 {
     noArguments(ctx, "reset-temp");
     ProductController &product = startSession(ctx);
-    const bool ok = co_await TempController::to().resetTemperature(product.usbApi.get());
+    const bool ok = co_await TempController::to().resetTemperature(product.usbApi);
     co_return ok ? Ok : Failed;
 }
 

@@ -1,5 +1,5 @@
-// Commands that move profile documents between units, files and the profiles folder.
-#include "Commands.h"
+#include "ProfileCommands.h"
+
 #include "Session.h"
 
 #include "Controllers/ProductController.h"

@@ -2,10 +2,7 @@
 #include "CliContext.h"
 #include "Commands.h"
 
-#include "Controllers/SupportedDevicesController.h"
-#include "Services/USB_API.h"
-#include "core/Assets.h"
-#include "core/ControllerRegistry.h"
+#include "Controllers/CoreRoot.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
@@ -25,8 +22,6 @@ public:
         err(QStringLiteral("%1: %2").arg(title, message));
     }
 };
-
-std::unique_ptr<USBAPI> theLink;
 
 void usage(FILE *to)
 {
@@ -55,41 +50,6 @@ void usage(FILE *to)
 }
 
 } // namespace
-
-void out(const QString &line)
-{
-    const QByteArray b = line.toUtf8();
-    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-void err(const QString &line)
-{
-    const QByteArray b = line.toUtf8();
-    std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-}
-
-int parseByte(const QString &text, const char *what)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok, 0);
-    if (!ok || v < 0 || v > 255)
-        throw UsageError{QStringLiteral("%1 must be a number from 0 to 255: %2").arg(QLatin1String(what), text)};
-    return v;
-}
-
-USBAPI &link(const Context &ctx)
-{
-    if (!theLink) {
-        theLink = std::make_unique<USBAPI>();
-        theLink->setBackends(USBAPI::desktopBackends(ctx.portEntries));
-    }
-    return *theLink;
-}
-
 } // namespace kestova::cli
 
 int main(int argc, char **argv)
@@ -143,18 +103,24 @@ int main(int argc, char **argv)
     // Standard output carries the results; the diagnostic log goes to standard error on request.
     setLogSink(ctx.verbose ? LogSink([](const QString &l) { err(l); }) : LogSink([](const QString &) {}));
     ui::setNoticeSink(std::make_shared<StderrNotices>());
-    if (!ctx.assetsDir.isEmpty())
-        assets::setRoot(ctx.assetsDir);
+
+    // A terminal session: the controllers are driven by the commands, nothing watches for units.
+    CoreSettings settings;
+    settings.assetRoot = ctx.assetsDir;
+    settings.portEntries = ctx.portEntries;
+    settings.session.watchForUnits = false;
+    CoreRoot root(std::move(settings));
+    ctx.root = &root;
 
     try {
-        blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
+        blockingWait(root.registerCatalogue());
         return blockingWait(cmd->run(ctx));
     } catch (const UsageError &e) {
         err(e.message);
         usage(stderr);
         return Usage;
     } catch (const std::exception &e) {
-        err(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
+        err(QStringLiteral("Error: %1").arg(errorText(e)));
         return Failed;
     }
 }

@@ -214,7 +214,7 @@ UnitModel UnitModel::fromJson(const QByteArray &text)
     try {
         doc = Json::parse(text.constBegin(), text.constEnd());
     } catch (const Json::parse_error &e) {
-        throw OperationError(QStringLiteral("not valid JSON: %1").arg(QString::fromUtf8(e.what())));
+        throw OperationError(QStringLiteral("not valid JSON: %1").arg(errorText(e)));
     }
 
     ObjectReader r(doc, "");

@@ -1,6 +1,6 @@
 #include "VirtualUnit.h"
 
-#include "Services/USB_API.h"
+#include "Services/CommandFrame.h"
 #include "core/OperationError.h"
 
 #include <QRegularExpression>
@@ -359,7 +359,7 @@ void VirtualUnit::handleLine(QByteArray line)
         return;
     }
     const QByteArray bytes = QByteArray::fromHex(line);
-    if (bytes.size() < 3 || !USBAPI::checkCrc16(bytes)) {
+    if (bytes.size() < 3 || !frame::checkCrc16(bytes)) {
         trace("dropped, bad checksum:", line);
         return;
     }
@@ -510,7 +510,7 @@ QByteArray VirtualUnit::answerRead(int code, const QByteArray &data)
     else
         trace("nothing there; empty payload for", reply.toHex());
 
-    const quint16 crc = USBAPI::crc16(reply);
+    const quint16 crc = frame::crc16(reply);
     reply.append(char(crc >> 8));
     reply.append(char(crc & 0xFF));
     return reply;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Services/serial/InProcessPort.h"
+#include "StreamDevice.h"
 #include "UnitModel.h"
 
 #include <QByteArray>
@@ -55,7 +55,7 @@ struct Fault {
 //    exactly the values expected, or a value is out of range (a section level outside the
 //    section's levels, eq outside 0..5, a DC value the input does not offer, an LTE pair
 //    other than 0,1 / 1,0). A refused write changes nothing.
-class VirtualUnit : public serial::StreamDevice {
+class VirtualUnit : public StreamDevice {
 public:
     explicit VirtualUnit(UnitModel model);
 
@@ -63,7 +63,7 @@ public:
     static std::shared_ptr<VirtualUnit> fromJsonFile(const QString &path);
     static std::shared_ptr<VirtualUnit> defaultUnit(); // CA-2216
 
-    // serial::StreamDevice
+    // StreamDevice
     void receiveFromHost(const QByteArray &bytes) override;
     QByteArray takeForHost(int timeoutMs) override;
     bool isConnected() const override;

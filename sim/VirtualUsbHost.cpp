@@ -96,7 +96,7 @@ private:
 
 } // namespace
 
-int VirtualUsbHost::attach(int vid, int pid, const QString &serialNumber, std::shared_ptr<serial::StreamDevice> unit)
+int VirtualUsbHost::attach(int vid, int pid, const QString &serialNumber, std::shared_ptr<StreamDevice> unit)
 {
     auto d = std::make_shared<Attached>();
     d->info.vid = vid;

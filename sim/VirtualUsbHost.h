@@ -1,20 +1,20 @@
 #pragma once
 
-#include "Services/serial/InProcessPort.h"
+#include "StreamDevice.h"
 #include "Services/usbhost/UsbHostService.h"
 
 #include <map>
 
 namespace kestova {
 
-// A USB-host serial service whose devices are in-process units (any serial::StreamDevice,
+// A USB-host serial service whose devices are in-process units (any StreamDevice,
 // the virtual unit among them), with scriptable misbehaviour of the service itself.
 // Scripting and the ports it creates belong to the user-interface thread; the units are
 // called from worker threads while a port waits for input.
 class VirtualUsbHost : public usbhost::UsbHostService {
 public:
     // Attaches a unit; returns the device id it is listed with.
-    int attach(int vid, int pid, const QString &serialNumber, std::shared_ptr<serial::StreamDevice> unit);
+    int attach(int vid, int pid, const QString &serialNumber, std::shared_ptr<StreamDevice> unit);
     void detach(int deviceId);
 
     // The next `requests` request lines to the device are lost on the way: the unit never
@@ -35,7 +35,7 @@ public:
 
     struct Attached {
         usbhost::UsbHostDevice info;
-        std::shared_ptr<serial::StreamDevice> unit;
+        std::shared_ptr<StreamDevice> unit;
         int silentRequests = 0;
         bool refusePort = false;
         bool refuseOpen = false;

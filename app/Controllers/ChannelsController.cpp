@@ -4,8 +4,7 @@
 #include "Controllers/ReplyPayload.h"
 #include "Controllers/SectionsController.h"
 #include "Services/USB_API.h"
-#include "core/Log.h"
-#include "core/OperationError.h"
+#include "core/Failures.h"
 #include "models/Channel.h"
 #include "models/Input.h"
 #include "models/Payload.h"
@@ -39,25 +38,20 @@ std::shared_ptr<Section> sectionAt(int sectionIndex)
     return sections.at(sectionIndex);
 }
 
-QString describe(const std::exception &e) { return QString::fromUtf8(e.what()); }
-
 } // namespace
 
 QCoro::Task<bool> ChannelsController::readChannels(USBAPI *link, int sectionIndex)
 {
-    try {
+    auto read = [this, link, sectionIndex]() -> QCoro::Task<> {
         const int slotCount = sectionAt(sectionIndex)->maxChannelCnt;
         for (int channelIndex = 0; channelIndex < slotCount; ++channelIndex) {
             auto channel = co_await readChannelInfo(link, sectionIndex, channelIndex);
             if (channel)
                 channels.append(std::move(channel));
         }
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(describe(e));
-        throw OperationError("Failed to read Channels");
-    }
+    };
+    auto reading = rethrowingAs(QStringLiteral("Failed to read Channels"), QString(), std::move(read));
+    co_await reading;
     co_return true;
 }
 
@@ -88,6 +82,14 @@ QCoro::Task<int> ChannelsController::readChLevel(USBAPI *link, int sectionIndex,
     co_return reader.readInt("level");
 }
 
+void ChannelsController::equalize(int sectionIndex, bool recompute)
+{
+    const auto &sections = SectionsController::to().sections;
+    if (sectionIndex < 0 || sectionIndex >= sections.size())
+        throw OperationError(QStringLiteral("No section %1 to equalize").arg(sectionIndex));
+    Utils::equalize(*sections.at(sectionIndex), channels.value(), recompute);
+}
+
 QList<std::shared_ptr<Channel>> ChannelsController::getUnavailableChannels(int range) const
 {
     if (range == 3)
@@ -103,13 +105,12 @@ QList<std::shared_ptr<Channel>> ChannelsController::getUnavailableChannels(int r
 
 QCoro::Task<bool> ChannelsController::loadChannelPlan(QString country)
 {
-    QList<std::shared_ptr<Channel>> plan;
-    try {
-        plan = co_await Utils::getChannelPlan(country);
-    } catch (const std::exception &e) {
-        logLine(describe(e));
-        throw OperationError("Failed to Load channel plan");
-    }
+    auto load = [country]() -> QCoro::Task<QList<std::shared_ptr<Channel>>> {
+        auto plan = co_await Utils::getChannelPlan(country);
+        co_return plan;
+    };
+    auto loading = rethrowingAs(QStringLiteral("Failed to Load channel plan"), QString(), std::move(load));
+    auto plan = co_await loading;
     channelsPlan.replace(std::move(plan));
     co_return true;
 }
@@ -121,10 +122,10 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
         channelBars.clear();
         co_return false;
     }
-    QList<std::shared_ptr<BarGroup>> bars;
-    try {
-        Utils::equalize(sectionIndex, false);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(chartSettleMs));
+    auto measure = [this, link, sectionIndex]() -> QCoro::Task<QList<std::shared_ptr<BarGroup>>> {
+        QList<std::shared_ptr<BarGroup>> bars;
+        equalize(sectionIndex, false);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(m_chartSettleMs));
         // The list may change while a level is read; take the channels as the loop meets them.
         for (int position = 0; position < channels.size(); ++position) {
             const std::shared_ptr<Channel> channel = channels.at(position);
@@ -134,12 +135,10 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
             bars.append(std::make_shared<BarGroup>(
                 Utils::makeGroupData(channel->outfreq, std::max(level, chartFloor), target)));
         }
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(describe(e));
-        throw OperationError("Failed to create Freaquency chart");
-    }
+        co_return bars;
+    };
+    auto measuring = rethrowingAs(QStringLiteral("Failed to create Freaquency chart"), QString(), std::move(measure));
+    auto bars = co_await measuring;
     channelBars.replace(std::move(bars));
     co_return true;
 }
@@ -168,17 +167,17 @@ QList<std::shared_ptr<Channel>> channelsForSection(int sectionId, const QList<st
 
 QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
 {
-    // A refusal anywhere is reported, though later slots and sections are still written:
-    // the acknowledgement of a blank slot must not hide a channel the unit did not take.
-    bool refused = false;
-    try {
+    auto write = [this, link]() -> QCoro::Task<bool> {
+        // A refusal anywhere is reported, though later slots and sections are still written:
+        // the acknowledgement of a blank slot must not hide a channel the unit did not take.
+        bool refused = false;
         const auto sections = SectionsController::to().sections.value();
         for (const auto &section : sections) {
             const int slotCount = section->maxChannelCnt;
             if (slotCount <= 0)
                 continue;
             const int id = section->id;
-            Utils::equalize(id, false);
+            equalize(id, false);
 
             int slot = 0;
             const auto selected = channelsForSection(id, channels.value());
@@ -212,13 +211,11 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
                 ++slot;
             }
         }
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(describe(e));
-        throw OperationError("Failed to write Channels");
-    }
-    co_return !refused;
+        co_return !refused;
+    };
+    auto writing = rethrowingAs(QStringLiteral("Failed to write Channels"), QString(), std::move(write));
+    const bool accepted = co_await writing;
+    co_return accepted;
 }
 
 } // namespace kestova

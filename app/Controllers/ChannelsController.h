@@ -16,6 +16,8 @@ class Channel;
 
 class ChannelsController : public Controller {
 public:
+    // `chartSettleMs`: the wait before the level reads of the chart.
+    explicit ChannelsController(int chartSettleMs = 1000) : m_chartSettleMs(chartSettleMs) {}
     static ChannelsController &to() { return ControllerRegistry::get<ChannelsController>(); }
 
     ObservableList<Channel> channelsPlan; // the current country's plan
@@ -26,13 +28,16 @@ public:
     QCoro::Task<std::shared_ptr<Channel>> readChannelInfo(USBAPI *link, int sectionIndex, int channelIndex);
     QCoro::Task<int> readChLevel(USBAPI *link, int sectionIndex, int channelIndex);
     QList<std::shared_ptr<Channel>> getUnavailableChannels(int range) const;
-
-    // The wait before the level reads of the chart; tests shorten it.
-    int chartSettleMs = 1000;
+    // Utils::equalize for the section at position `sectionIndex` of SectionsController's
+    // sections and the selected channels; throws OperationError when there is no such section.
+    void equalize(int sectionIndex, bool recompute);
 
     QCoro::Task<bool> loadChannelPlan(QString country);
     QCoro::Task<bool> generateChannelBars(USBAPI *link, int sectionIndex);
     QCoro::Task<bool> writeChannels(USBAPI *link);
+
+private:
+    const int m_chartSettleMs;
 };
 
 } // namespace kestova

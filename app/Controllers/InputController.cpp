@@ -2,8 +2,7 @@
 
 #include "Controllers/ReplyPayload.h"
 #include "Services/USB_API.h"
-#include "core/Log.h"
-#include "core/OperationError.h"
+#include "core/Failures.h"
 #include "models/Input.h"
 #include "models/Payload.h"
 
@@ -11,31 +10,29 @@ namespace kestova {
 
 QCoro::Task<bool> InputController::readInput(USBAPI *link, int sectionIndex, int inputIndex)
 {
-    std::shared_ptr<Input> input;
-    const QList<int> address{sectionIndex, inputIndex};
-    try {
+    auto read = [link, sectionIndex, inputIndex]() -> QCoro::Task<std::shared_ptr<Input>> {
+        const QList<int> address{sectionIndex, inputIndex};
         const Payload payload = co_await link->readData(6, address);
-        input = Input::fromBinary(payload, inputIndex, sectionIndex);
+        auto input = Input::fromBinary(payload, inputIndex, sectionIndex);
         if (input->dcTypeMask > 0) {
             const Payload dc = co_await link->readData(7, address);
             if (!carriesNoValue(dc))
                 input->dcValue.setValue(PayloadReader(dc, QStringLiteral("DC value")).readInt("dcValue"));
         }
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("readInput %1/%2: %3").arg(sectionIndex).arg(inputIndex).arg(QString::fromUtf8(e.what())));
-        throw OperationError("Failed to read Input");
-    }
+        co_return input;
+    };
+    auto reading = rethrowingAs(QStringLiteral("Failed to read Input"),
+                                QStringLiteral("readInput %1/%2").arg(sectionIndex).arg(inputIndex), std::move(read));
+    auto input = co_await reading;
     inputs.append(std::move(input));
     co_return true;
 }
 
 QCoro::Task<bool> InputController::writeDCValues(USBAPI *link)
 {
-    try {
+    // The list as it is now: it may be replaced while a write waits.
+    auto write = [link, list = inputs.value()]() -> QCoro::Task<bool> {
         bool result = true;
-        const auto list = inputs.value(); // the list may be replaced while a write waits
         for (const auto &input : list) {
             if (!result)
                 break;
@@ -45,12 +42,11 @@ QCoro::Task<bool> InputController::writeDCValues(USBAPI *link)
             result = co_await link->writeData(18, dcValuePayload(*input), address);
         }
         co_return result;
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("writeDCValues: %1").arg(QString::fromUtf8(e.what())));
-        throw OperationError("Failed to Load write DC Value");
-    }
+    };
+    auto writing = rethrowingAs(QStringLiteral("Failed to Load write DC Value"), QStringLiteral("writeDCValues"),
+                                std::move(write));
+    const bool result = co_await writing;
+    co_return result;
 }
 
 QString InputController::getDcValue(int inputId, int inputIndex) const

@@ -4,8 +4,7 @@
 #include "Controllers/ProductController.h"
 #include "Services/USB_API.h"
 #include "Services/functions.h"
-#include "core/Log.h"
-#include "core/OperationError.h"
+#include "core/Failures.h"
 #include "core/Preferences.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
@@ -18,13 +17,10 @@ QCoro::Task<bool> MainInfoController::readMainInfo(USBAPI *link)
 {
     // A broken exchange already carries the text the user should see.
     const Payload payload = co_await link->readData(0);
-    std::shared_ptr<MainInfo> info;
-    try {
-        info = MainInfo::fromBinary(payload);
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("readMainInfo: %1").arg(QString::fromUtf8(e.what())));
-        throw OperationError("Failed to read MainInfo");
-    }
+    auto decode = [payload]() -> QCoro::Task<std::shared_ptr<MainInfo>> { co_return MainInfo::fromBinary(payload); };
+    auto decoding = rethrowingAs(QStringLiteral("Failed to read MainInfo"), QStringLiteral("readMainInfo"),
+                                 std::move(decode));
+    auto info = co_await decoding;
     mainInfo.assign(std::move(info));
     co_return true;
 }
@@ -36,20 +32,18 @@ void MainInfoController::readMainInfoFromJson(const Json &json)
 
 QCoro::Task<bool> MainInfoController::changeCountry(QString code)
 {
-    try {
-        code = MainInfo::cutCountry(code);
+    auto change = [this, code]() -> QCoro::Task<bool> {
+        const QString country = MainInfo::cutCountry(code);
         const QString previous = mainInfo.value()->country.value();
 
-        USBAPI *link = ProductController::to().usbApi.get();
-        bool connected = false;
-        if (link)
-            connected = co_await link->checkDeviceStatus(false);
+        USBAPI *link = ProductController::to().usbApi;
+        const bool connected = co_await link->checkDeviceStatus(false);
 
         bool outcome = true;
         if (connected) {
             // The section parameters of the write carry the country; the old country's
             // channels mean nothing in the new plan, so every slot gets blanked.
-            mainInfo.value()->country.setValue(code);
+            mainInfo.value()->country.setValue(country);
             ChannelsController::to().channels.clear();
             outcome = co_await ProductController::to().writeConfigToDevice(true);
         }
@@ -59,19 +53,20 @@ QCoro::Task<bool> MainInfoController::changeCountry(QString code)
             co_return false;
         }
 
-        preferences::setText(QStringLiteral("lastCountry"), code);
-        mainInfo.value()->country.setValue(code);
+        preferences::setText(QStringLiteral("lastCountry"), country);
+        mainInfo.value()->country.setValue(country);
         ChannelsController &channels = ChannelsController::to();
         channels.channelBars.clear();
         channels.channels.clear();
         channels.channelsPlan.clear();
-        auto plan = co_await Utils::getChannelPlan(code);
-        ChannelsController::to().channelsPlan.replace(std::move(plan));
+        auto plan = co_await Utils::getChannelPlan(country);
+        channels.channelsPlan.replace(std::move(plan));
         co_return true;
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("changeCountry: %1").arg(QString::fromUtf8(e.what())));
-        throw OperationError("Failed to change Country");
-    }
+    };
+    auto changing = rethrowingAs(QStringLiteral("Failed to change Country"), QStringLiteral("changeCountry"),
+                                 std::move(change));
+    const bool changed = co_await changing;
+    co_return changed;
 }
 
 } // namespace kestova

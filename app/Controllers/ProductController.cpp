@@ -1,6 +1,5 @@
 #include "Controllers/ProductController.h"
 
-#include "Controllers/CLoader.h"
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
@@ -8,35 +7,27 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
+#include "Services/fileManagment.h"
 #include "Services/functions.h"
-#include "core/Log.h"
-#include "core/OperationError.h"
+#include "core/Assets.h"
+#include "core/Failures.h"
+#include "core/OverlayScope.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
+#include "models/Channel.h"
+#include "models/Input.h"
 #include "models/MainInfo.h"
+#include "models/ProfileDocument.h"
 #include "models/Section.h"
 
 #include <QCoroTimer>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 namespace kestova {
 
 namespace {
-
-// The overlay is drawn by whoever registered the loader; without one there is nothing to draw.
-void showLoader()
-{
-    if (auto *l = ControllerRegistry::find<CLoader>())
-        l->showLoadingIndicator();
-}
-void hideLoader()
-{
-    if (auto *l = ControllerRegistry::find<CLoader>())
-        l->hideLoadingIndicator();
-}
-
-QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
 // Marks a long operation as running for as long as it lives.
 class BusyScope {
@@ -50,15 +41,26 @@ private:
     bool &m_flag;
 };
 
+// The apply does not wait for the plan; its own failure must not escape into the void.
+QCoro::Task<> loadPlanDetached(QString country)
+{
+    auto *channels = ControllerRegistry::find<ChannelsController>();
+    if (!channels)
+        co_return;
+    try {
+        co_await channels->loadChannelPlan(country);
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("Profile channel plan: %1").arg(errorText(e)));
+        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+    }
+}
+
 } // namespace
 
-ProductController::ProductController(std::unique_ptr<USBAPI> link)
-    : usbApi(std::move(link))
+ProductController::ProductController(USBAPI &link, SessionSettings settings)
+    : usbApi(&link)
+    , m_settings(std::move(settings))
 {
-    if (!usbApi) {
-        usbApi = std::make_unique<USBAPI>();
-        usbApi->setBackends(USBAPI::desktopBackends());
-    }
 }
 
 ProductController::~ProductController() = default;
@@ -68,26 +70,27 @@ QCoro::Task<> ProductController::onInit()
     co_await ControllerRegistry::put(std::make_unique<MainInfoController>());
     co_await ControllerRegistry::put(std::make_unique<InputController>());
     co_await ControllerRegistry::put(std::make_unique<TempController>());
-    co_await ControllerRegistry::put(std::make_unique<ChannelsController>());
+    co_await ControllerRegistry::put(std::make_unique<ChannelsController>(m_settings.chartSettleMs));
 
     const QString country = co_await readCountry();
     MainInfoController::to().mainInfo.value()->country = country;
+    if (!m_settings.watchForUnits)
+        co_return;
 
     const auto found = co_await usbApi->findAvailableDevices();
 
     if (!timer) {
         timer = std::make_unique<QTimer>();
-        timer->setInterval(pollIntervalMs);
+        timer->setInterval(m_settings.pollIntervalMs);
         QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this] { pollStep(); });
         timer->start();
     }
 
     if (!found.isEmpty()) {
-        showLoader();
+        OverlayScope overlay;
         const bool present = co_await usbApi->checkDeviceStatus(true);
         if (present)
             co_await readDeviceInformation();
-        hideLoader();
     }
 }
 
@@ -103,7 +106,7 @@ QCoro::Task<QString> ProductController::readCountry()
 
 QCoro::Task<> ProductController::pollStep()
 {
-    if (usbApi->device || m_polling)
+    if (usbApi->device() || m_polling)
         co_return;
     m_polling = true;
     try {
@@ -114,9 +117,8 @@ QCoro::Task<> ProductController::pollStep()
                 QStringLiteral("Device Connection"),
                 QStringLiteral("New connection established, \ndo you want to load parameters?"));
             if (load) {
-                showLoader();
+                OverlayScope overlay;
                 co_await readDeviceInformation();
-                hideLoader();
             }
         }
     } catch (const std::exception &e) {
@@ -144,7 +146,7 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
     inputs.inputs.clear();
     sections.sections.clear();
 
-    USBAPI *link = usbApi.get();
+    USBAPI *link = usbApi;
     try {
         co_await MainInfoController::to().readMainInfo(link);
         const bool temperatureRead = co_await TempController::to().readTemperature(link);
@@ -162,15 +164,14 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
                 co_await inputs.readInput(link, i, j);
             co_await channels.readChannels(link, i);
             if (section->maxChannelCnt > 0) {
-                Utils::equalize(i, true);
+                channels.equalize(i, true);
                 co_await channels.generateChannelBars(link, i);
             }
             configLoaded = true;
         }
     } catch (const std::exception &e) {
-        logLine(errorText(e));
         readingDevice = false;
-        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+        reportFailure(e);
         co_return false;
     }
     readingDevice = false;
@@ -183,9 +184,8 @@ QCoro::Task<bool> ProductController::readConfigFromDevice()
     const bool present = co_await usbApi->checkDeviceStatus(true);
     if (!present)
         co_return false;
-    showLoader();
+    OverlayScope overlay;
     co_await readDeviceInformation(); // its failures were shown already
-    hideLoader();
     co_return true;
 }
 
@@ -206,20 +206,18 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
     if (!present)
         co_return false;
 
-    USBAPI *link = usbApi.get();
-    bool shown = false;
+    USBAPI *link = usbApi;
     QString refused;
     try {
-        const auto device = usbApi->device;
+        const auto device = usbApi->device();
         const QString model = MainInfoController::to().mainInfo.value()->modelName;
         if (!device || !SupportedDevicesController::to().deviceSupported(device->vid, device->pid, model)) {
             Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Profile not compatible with device"));
             co_return false;
         }
-        if (withLoader) {
-            showLoader();
-            shown = true;
-        }
+        std::optional<OverlayScope> overlay;
+        if (withLoader)
+            overlay.emplace();
         // A refusal ends only the step it happens in; the next step still runs. The unit
         // then lacks part of the configuration, so the write as a whole has failed.
         const bool sectionsOk = co_await SectionsController::to().writeSectionsParams(link);
@@ -232,14 +230,9 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
         if (!dcOk && refused.isEmpty())
             refused = QStringLiteral("Failed to Load write DC Value");
     } catch (const std::exception &e) {
-        logLine(errorText(e));
-        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
-        if (shown)
-            hideLoader();
+        reportFailure(e);
         co_return false;
     }
-    if (shown)
-        hideLoader();
     if (!refused.isEmpty()) {
         logLine(QStringLiteral("The unit refused a write: %1").arg(refused));
         Utils::showSnackbar(QStringLiteral("Error"), refused);
@@ -251,8 +244,8 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
 
 QCoro::Task<> ProductController::pause(int ms)
 {
-    if (waitHook) {
-        auto wait = waitHook(ms);
+    if (m_settings.adjustWait) {
+        auto wait = m_settings.adjustWait(ms);
         co_await wait;
     } else {
         co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
@@ -268,22 +261,108 @@ QCoro::Task<bool> ProductController::adjust()
     BusyScope busy(m_busy);
 
     bool result = true;
-    showLoader();
+    OverlayScope overlay;
     try {
         if (configChanged.value()) {
             result = co_await writeConfiguration(false);
             const bool present = co_await usbApi->checkDeviceStatus(false);
             if (present)
-                co_await pause(settleAfterWriteMs);
+                co_await pause(m_settings.settleAfterWriteMs);
         }
-        co_await pause(settleBeforeBarsMs);
+        co_await pause(m_settings.settleBeforeBarsMs);
         if (result)
-            result = co_await ChannelsController::to().generateChannelBars(usbApi.get(), 0);
+            result = co_await ChannelsController::to().generateChannelBars(usbApi, 0);
     } catch (const std::exception &e) {
-        logLine(errorText(e));
-        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
+        reportFailure(e);
     }
-    hideLoader();
+    co_return result;
+}
+
+// ---- profiles
+
+std::vector<std::pair<std::string, std::string>> ProductController::encodeDeviceToJson(const QString &description) const
+{
+    const auto &info = MainInfoController::to().mainInfo.value();
+    const ChannelsController &channels = ChannelsController::to();
+    return {
+        {"description", profile::compact(Json(toStd(description)))},
+        {"sections", profile::arrayText(SectionsController::to().sections.value())},
+        {"inputs", profile::arrayText(InputController::to().inputs.value())},
+        {"mainInfo", profile::compact(info ? info->toJson() : MainInfo().toJson())},
+        {"channels", profile::arrayText(channels.channels.value())},
+        {"channelsPlan", profile::arrayText(channels.channelsPlan.value())},
+    };
+}
+
+QCoro::Task<QString> ProductController::saveDeviceProfile(QString description)
+{
+    co_return profile::documentText(encodeDeviceToJson(description));
+}
+
+QCoro::Task<bool> ProductController::loadDevicefromJson(Json document)
+{
+    try {
+        if (!document.is_object())
+            throw OperationError("Profile document is not a JSON object");
+
+        MainInfoController &mainInfoController = MainInfoController::to();
+        const auto &previousInfo = mainInfoController.mainInfo.value();
+        const QString previousCountry = previousInfo ? previousInfo->country.value() : QString();
+
+        mainInfoController.readMainInfoFromJson(profile::member(document, "mainInfo"));
+        SectionsController::to().sections.replace(profile::readArray<Section>(document, "sections"));
+        InputController::to().inputs.replace(profile::readArray<Input>(document, "inputs"));
+        ChannelsController &channels = ChannelsController::to();
+        channels.channelBars.clear();
+        channels.channels.replace(profile::readArray<Channel>(document, "channels"));
+
+        const auto &info = mainInfoController.mainInfo.value();
+        if (info->country.value().isEmpty())
+            info->country.setValue(previousCountry);
+        m_profilePlan = loadPlanDetached(info->country.value());
+
+        configLoaded = true;
+        configChanged = true;
+        co_return true;
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("loadDevicefromJson: %1").arg(errorText(e)));
+        Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Failed to load device profile from file"));
+        co_return false;
+    }
+}
+
+QCoro::Task<> ProductController::profilePlanLoaded()
+{
+    if (!m_profilePlan.isReady())
+        co_await m_profilePlan;
+}
+
+QCoro::Task<bool> ProductController::loadDeviceProfileFromFile(QString name)
+{
+    const QString text = co_await FileManager::readProfileFromFile(name);
+    if (text.isEmpty())
+        co_return false;
+    const std::optional<Json> document = profile::decode(text.toUtf8(), QStringLiteral("\"%1\"").arg(name));
+    if (!document)
+        co_return false;
+    configChanged = true;
+    auto result = co_await loadDevicefromJson(*document);
+    co_return result;
+}
+
+QCoro::Task<bool> ProductController::loadDeviceProfile(QString profilePath)
+{
+    QByteArray bytes;
+    try {
+        bytes = assets::read(profilePath);
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("loadDeviceProfile: %1").arg(errorText(e)));
+        co_return false;
+    }
+    const std::optional<Json> document = profile::decode(bytes, profilePath);
+    if (!document)
+        co_return false;
+    auto result = co_await loadDevicefromJson(*document);
     co_return result;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Controllers/SessionSettings.h"
 #include "core/ControllerRegistry.h"
 #include "core/Json.h"
 
 #include <QCoroTask>
 #include <QProperty>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,16 +17,16 @@ namespace kestova {
 
 class USBAPI;
 
-// Top-level controller: owns the device link, starts the configuration controllers,
+// Top-level controller: carries the device link, starts the configuration controllers,
 // watches for units and drives the full read, the full write and the adjustment step.
 class ProductController : public Controller {
 public:
-    // Takes the link to use; null: the desktop's (USB ports and virtual units).
-    explicit ProductController(std::unique_ptr<USBAPI> link = nullptr);
+    // `link` is owned by the composition root and outlives the controller.
+    explicit ProductController(USBAPI &link, SessionSettings settings = {});
     ~ProductController() override;
     static ProductController &to() { return ControllerRegistry::get<ProductController>(); }
 
-    std::unique_ptr<USBAPI> usbApi;
+    USBAPI *const usbApi;
     std::unique_ptr<QTimer> timer;
     QProperty<bool> configLoaded{false};
     QProperty<bool> readingDevice{false};
@@ -39,14 +39,8 @@ public:
     QCoro::Task<bool> writeConfigToDevice(bool showLoader);
     QCoro::Task<bool> adjust();
 
-    // One poll step (the timer runs it every pollIntervalMs).
+    // One poll step (the timer runs it every pollIntervalMs of the settings).
     QCoro::Task<> pollStep();
-    int pollIntervalMs = 5000;
-    // Waits of the adjustment step; tests shorten them.
-    int settleAfterWriteMs = 3000;
-    int settleBeforeBarsMs = 100;
-    // Takes the adjustment step's waits instead of sleeping (tests see what was asked for).
-    std::function<QCoro::Task<>(int ms)> waitHook;
 
     // Profiles.
     std::vector<std::pair<std::string, std::string>> encodeDeviceToJson(const QString &description) const;
@@ -62,6 +56,7 @@ private:
     QCoro::Task<bool> writeConfiguration(bool withLoader);
     QCoro::Task<> pause(int ms);
 
+    const SessionSettings m_settings;
     bool m_busy = false;    // a full read, write or adjustment is running
     bool m_polling = false; // a poll step is scanning or asking
     QCoro::Task<> m_profilePlan; // the plan load started by the last apply

@@ -4,8 +4,7 @@
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ReplyPayload.h"
 #include "Services/USB_API.h"
-#include "core/Log.h"
-#include "core/OperationError.h"
+#include "core/Failures.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
 #include "models/Payload.h"
@@ -19,9 +18,8 @@ QCoro::Task<bool> SectionsController::readSection(USBAPI *link, int sectionIndex
     // A broken exchange already carries the text the user should see.
     const QList<int> address{sectionIndex};
     const Payload payload = co_await link->readData(1, address);
-    std::shared_ptr<Section> section;
-    try {
-        section = Section::fromBinary(payload, sectionIndex);
+    auto decode = [this, link, sectionIndex, payload]() -> QCoro::Task<std::shared_ptr<Section>> {
+        auto section = Section::fromBinary(payload, sectionIndex);
         if (section->levelRange > 0) {
             const std::shared_ptr<SectionParams> params = co_await readSectionParams(link, sectionIndex);
             if (params) {
@@ -32,12 +30,11 @@ QCoro::Task<bool> SectionsController::readSection(USBAPI *link, int sectionIndex
                                                                                            : section->levelStart);
             }
         }
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("readSection %1: %2").arg(sectionIndex).arg(QString::fromUtf8(e.what())));
-        throw OperationError("Failed to read Section ");
-    }
+        co_return section;
+    };
+    auto decoding = rethrowingAs(QStringLiteral("Failed to read Section "), QStringLiteral("readSection %1").arg(sectionIndex),
+                                 std::move(decode));
+    auto section = co_await decoding;
     sections.append(std::move(section));
     co_return true;
 }
@@ -53,11 +50,11 @@ QCoro::Task<std::shared_ptr<SectionParams>> SectionsController::readSectionParam
 
 QCoro::Task<bool> SectionsController::writeSectionsParams(USBAPI *link)
 {
-    try {
+    // The list as it is now: it may be replaced while a write waits.
+    auto write = [link, list = sections.value()]() -> QCoro::Task<bool> {
         bool result = true;
         // Once one section needs the LTE filter, every later section of this write gets it too.
         bool lte = false;
-        const auto list = sections.value(); // the list may be replaced while a write waits
         for (const auto &section : list) {
             if (!result)
                 break;
@@ -72,12 +69,11 @@ QCoro::Task<bool> SectionsController::writeSectionsParams(USBAPI *link)
             result = co_await link->writeData(17, sectionParamsPayload(*section, lte, country), address);
         }
         co_return result;
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("writeSectionsParams: %1").arg(QString::fromUtf8(e.what())));
-        throw OperationError("Failed to write Sections Params");
-    }
+    };
+    auto writing = rethrowingAs(QStringLiteral("Failed to write Sections Params"), QStringLiteral("writeSectionsParams"),
+                                std::move(write));
+    const bool result = co_await writing;
+    co_return result;
 }
 
 QByteArray SectionsController::sectionParamsPayload(const Section &section, bool lte, const QString &country)

@@ -1,33 +1,17 @@
 #pragma once
 
 #include "core/ControllerRegistry.h"
-#include "core/Json.h"
 #include "core/ObservableList.h"
+#include "models/SupportedDevice.h"
 
 #include <QCoroTask>
 #include <QString>
-#include <QStringList>
 #include <memory>
 #include <optional>
 
 namespace kestova {
 
-// One catalogue entry: a supported model and how its USB port is recognised.
-struct SupportedDevice {
-    QString modelName;
-    int deviceIdMask = 0; // product id's high byte, low byte 0
-    int vendorId = 0;
-    QString imagePath;
-    QString profilePath;
-    QStringList features;
-    QStringList compatibleDevices;
-
-    // Throws OperationError on a missing key, a wrong type or a list string that is no array.
-    static SupportedDevice fromJson(const Json &json);
-    Json toJson() const;
-};
-
-class SupportedDevicesController : public Controller {
+class SupportedDevicesController : public Controller, public DeviceCatalogue {
 public:
     static SupportedDevicesController &to() { return ControllerRegistry::get<SupportedDevicesController>(); }
 
@@ -41,7 +25,7 @@ public:
     // Same, from a given text (the asset's content).
     bool loadFromText(const QByteArray &text);
 
-    std::shared_ptr<SupportedDevice> findDevice(std::optional<int> vid, std::optional<int> pid) const;
+    std::shared_ptr<SupportedDevice> findDevice(std::optional<int> vid, std::optional<int> pid) const override;
     bool deviceSupported(std::optional<int> vid, std::optional<int> pid, const QString &modelName) const;
 };
 

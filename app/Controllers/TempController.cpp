@@ -2,8 +2,7 @@
 
 #include "Controllers/ReplyPayload.h"
 #include "Services/USB_API.h"
-#include "core/Log.h"
-#include "core/OperationError.h"
+#include "core/Failures.h"
 #include "models/Temperature.h"
 
 namespace kestova {
@@ -12,7 +11,7 @@ TempController::TempController() : temperature(std::make_shared<Temperature>()) 
 
 QCoro::Task<bool> TempController::readTemperature(USBAPI *link)
 {
-    try {
+    auto read = [this, link]() -> QCoro::Task<bool> {
         const bool present = co_await link->checkDeviceStatus(true);
         if (!present)
             co_return false;
@@ -21,17 +20,16 @@ QCoro::Task<bool> TempController::readTemperature(USBAPI *link)
             co_return false;
         temperature.assign(Temperature::fromBinary(payload));
         co_return true;
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("readTemperature: %1").arg(QString::fromUtf8(e.what())));
-        throw OperationError("Failed to read Temperature");
-    }
+    };
+    auto reading = rethrowingAs(QStringLiteral("Failed to read Temperature"), QStringLiteral("readTemperature"),
+                                std::move(read));
+    const bool done = co_await reading;
+    co_return done;
 }
 
 QCoro::Task<bool> TempController::resetTemperature(USBAPI *link)
 {
-    try {
+    auto reset = [this, link]() -> QCoro::Task<bool> {
         const bool present = co_await link->checkDeviceStatus(true);
         if (!present)
             co_return false;
@@ -41,12 +39,11 @@ QCoro::Task<bool> TempController::resetTemperature(USBAPI *link)
         // The record's fields are plain integers: its observers learn of the change only here.
         temperature.notify();
         co_return accepted;
-    } catch (const PortAccessError &) {
-        throw;
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("resetTemperature: %1").arg(QString::fromUtf8(e.what())));
-        throw OperationError("Failed to reset Temperature ");
-    }
+    };
+    auto resetting = rethrowingAs(QStringLiteral("Failed to reset Temperature "), QStringLiteral("resetTemperature"),
+                                  std::move(reset));
+    const bool accepted = co_await resetting;
+    co_return accepted;
 }
 
 } // namespace kestova

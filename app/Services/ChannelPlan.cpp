@@ -1,20 +1,13 @@
-// Utils: the channel plan of a country, the equalizer slope and the level chart groups.
+#include "Services/ChannelPlan.h"
 
-#include "Services/functions.h"
-
-#include "Controllers/ChannelsController.h"
-#include "Controllers/SectionsController.h"
 #include "core/Assets.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
-#include "models/Section.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -46,7 +39,7 @@ Json parseObject(const QByteArray &bytes, const QString &what)
     try {
         doc = Json::parse(bytes.constBegin(), bytes.constEnd());
     } catch (const Json::exception &e) {
-        throw OperationError(QStringLiteral("%1 is not valid JSON: %2").arg(what, QString::fromUtf8(e.what())));
+        throw OperationError(QStringLiteral("%1 is not valid JSON: %2").arg(what, errorText(e)));
     }
     if (!doc.is_object())
         throw OperationError(QStringLiteral("%1 is not a JSON object").arg(what));
@@ -161,7 +154,7 @@ QString planNameOf(const QString &country)
 
 } // namespace
 
-QCoro::Task<QList<std::shared_ptr<Channel>>> Utils::getChannelPlan(QString country)
+QList<std::shared_ptr<Channel>> readChannelPlan(const QString &country)
 {
     const QString planName = planNameOf(country);
     const QString path = QStringLiteral("assets/tvPlans/%1.json").arg(planName);
@@ -198,59 +191,7 @@ QCoro::Task<QList<std::shared_ptr<Channel>>> Utils::getChannelPlan(QString count
         v.enabled = 1;
         result.append(std::make_shared<Channel>(v));
     }
-    co_return result;
-}
-
-void Utils::equalize(int sectionIndex, bool recompute)
-{
-    const auto &sections = SectionsController::to().sections;
-    if (sectionIndex < 0 || sectionIndex >= sections.size())
-        throw OperationError(QStringLiteral("No section %1 to equalize").arg(sectionIndex));
-    const int e = sections.at(sectionIndex)->eqValue.value();
-    const auto channels = ChannelsController::to().channels.value();
-
-    for (const auto &ch : channels) {
-        if (ch->outfreq >= uhfStartFreq)
-            continue;
-        ch->eqlvl.setValue(-e - 3);
-        if (recompute)
-            ch->adjustlvl.setValue(ch->level - ch->eqlvl.value());
-        if (ch->adjustlvl.value() > 20)
-            logLine(QStringLiteral("Houston we have a problem"));
-    }
-
-    std::shared_ptr<Channel> first, last;
-    for (const auto &ch : channels) {
-        if (ch->outfreq > uhfStartFreq) {
-            if (!first)
-                first = ch;
-            last = ch;
-        }
-    }
-    if (!first || first == last)
-        return;
-
-    const int base = first->outfreq;
-    int step = minStepBW;
-    if (e > 0)
-        step = std::max((last->outfreq - base) / e, minStepBW);
-    for (const auto &ch : channels) {
-        if (ch->outfreq < base)
-            continue;
-        // std::round takes halves away from zero.
-        ch->eqlvl.setValue(e > 0 ? int(std::round(double(ch->outfreq - base) / step)) - e : 0);
-        if (recompute)
-            ch->adjustlvl.setValue(ch->level - ch->eqlvl.value());
-    }
-}
-
-BarGroup Utils::makeGroupData(int x, double measured, double target)
-{
-    BarGroup g;
-    g.x = x;
-    g.measured = measured;
-    g.target = target;
-    return g;
+    return result;
 }
 
 } // namespace kestova

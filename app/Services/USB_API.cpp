@@ -1,69 +1,21 @@
 #include "Services/USB_API.h"
 
-#include "Controllers/SupportedDevicesController.h"
 #include "Services/functions.h"
 #include "Services/serial/LibSerialPortBackend.h"
 #include "Services/serial/VirtualPortBackend.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
+#include "models/SupportedDevice.h"
 
 #include <QCoroFuture>
 #include <QCoroTimer>
 #include <QDeadlineTimer>
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
-#include <boost/crc.hpp>
 #include <algorithm>
 #include <chrono>
 
 namespace kestova {
-
-quint16 USBAPI::crc16(const QByteArray &bytes)
-{
-    boost::crc_optimal<16, 0x8005, 0xFFFF, 0, true, true> crc;
-    crc.process_bytes(bytes.constData(), size_t(bytes.size()));
-    return quint16(crc.checksum());
-}
-
-QString USBAPI::intToHexStr(int value)
-{
-    static const char digits[] = "0123456789abcdef";
-    const int v = value & 0xFF;
-    const char pair[3] = {digits[v >> 4], digits[v & 0xF], 0};
-    return QString::fromLatin1(pair, 2);
-}
-
-QByteArray USBAPI::createCmd(int cmd, const QList<int> &dataByte, const QByteArray &writeData)
-{
-    QByteArray bytes;
-    bytes.reserve(1 + dataByte.size() + writeData.size() + 2);
-    bytes.append(char(cmd));
-    for (int b : dataByte)
-        bytes.append(char(b));
-    bytes.append(writeData);
-    const quint16 crc = crc16(bytes);
-    bytes.append(char(crc >> 8));
-    bytes.append(char(crc & 0xFF));
-    QByteArray line = bytes.toHex();
-    line.append('\r');
-    return line;
-}
-
-int USBAPI::getCmdByte(const QByteArray &line)
-{
-    bool ok = false;
-    const int v = line.left(2).toInt(&ok, 16);
-    return ok ? v : -1;
-}
-
-bool USBAPI::checkCrc16(const QByteArray &bytes)
-{
-    if (bytes.size() < 2)
-        return false;
-    const QByteArray body = bytes.left(bytes.size() - 2);
-    const int expected = (quint8(bytes.at(bytes.size() - 2)) << 8) | quint8(bytes.at(bytes.size() - 1));
-    return crc16(body) == expected;
-}
 
 namespace {
 
@@ -85,23 +37,11 @@ struct ExchangeResult {
     throw OperationError("Error USB communication");
 }
 
-int hexDigit(char c)
+// The first reply byte of a text; -1 when its first two characters are no hex number.
+int firstByte(const QByteArray &text)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The byte that the two characters at `i` stand for; -1 when they are no hex number.
-int hexByteAt(const QByteArray &text, qsizetype i)
-{
-    const int hi = hexDigit(text.at(i));
-    const int lo = hexDigit(text.at(i + 1));
-    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+    const auto bytes = frame::hexToBytes(text.left(2));
+    return bytes && !bytes->isEmpty() ? quint8(bytes->at(0)) : -1;
 }
 
 QByteArray withoutLineEnd(QByteArray text)
@@ -113,12 +53,11 @@ QByteArray withoutLineEnd(QByteArray text)
     return text;
 }
 
-
 // A write is refused by its first reply byte; no need to wait for the rest of the line.
 bool refusedSoFar(const QByteArray &received)
 {
     const QByteArray text = withoutLineEnd(received);
-    return text.size() >= 2 && hexByteAt(text, 0) != 0;
+    return text.size() >= 2 && firstByte(text) != 0;
 }
 
 QString portError(const serial::SerialPort &port, const char *what)
@@ -221,22 +160,7 @@ QString printable(const QByteArray &text)
 
 } // namespace
 
-std::optional<QByteArray> USBAPI::hexToBytes(const QByteArray &text)
-{
-    if (text.size() % 2)
-        return std::nullopt;
-    QByteArray bytes;
-    bytes.reserve(text.size() / 2);
-    for (qsizetype i = 0; i < text.size(); i += 2) {
-        const int b = hexByteAt(text, i);
-        if (b < 0)
-            return std::nullopt;
-        bytes.append(char(b));
-    }
-    return bytes;
-}
-
-USBAPI::USBAPI(const SupportedDevicesController *catalogue) : m_catalogue(catalogue) {}
+USBAPI::USBAPI(const DeviceCatalogue &catalogue) : m_catalogue(catalogue) {}
 
 USBAPI::~USBAPI() = default;
 
@@ -250,15 +174,14 @@ std::vector<std::shared_ptr<serial::PortBackend>> USBAPI::desktopBackends(const 
             std::make_shared<serial::VirtualPortBackend>(serial::VirtualPortBackend::entriesFromEnvironment() + extraEntries)};
 }
 
-std::shared_ptr<SupportedDevice> USBAPI::lookup(std::optional<int> vid, std::optional<int> pid) const
+bool USBAPI::supported(std::optional<int> vid, std::optional<int> pid) const
 {
-    const SupportedDevicesController *catalogue = m_catalogue ? m_catalogue : ControllerRegistry::find<SupportedDevicesController>();
-    return catalogue ? catalogue->findDevice(vid, pid) : nullptr;
+    return m_catalogue.findDevice(vid, pid) != nullptr;
 }
 
 QString USBAPI::unitLabel() const
 {
-    const auto entry = device ? lookup(device->vid, device->pid) : nullptr;
+    const auto entry = m_device ? m_catalogue.findDevice(m_device->vid, m_device->pid) : nullptr;
     return entry ? QStringLiteral("the %1").arg(entry->modelName) : QStringLiteral("the unit");
 }
 
@@ -267,7 +190,7 @@ QList<std::shared_ptr<DeviceUSB>> USBAPI::scanSerialPorts() const
     QList<std::shared_ptr<DeviceUSB>> units;
     for (const auto &backend : m_backends) {
         for (const serial::PortInfo &info : backend->listPorts()) {
-            if (!info.vid || !info.pid || !lookup(info.vid, info.pid))
+            if (!info.vid || !info.pid || !supported(info.vid, info.pid))
                 continue;
             auto port = backend->portByName(info);
             if (!port)
@@ -294,18 +217,18 @@ QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> USBAPI::findAvailableDevices()
     else
         units = scanSerialPorts();
     if (!units.isEmpty())
-        device = units.first();
+        m_device = units.first();
     co_return units;
 }
 
 QCoro::Task<bool> USBAPI::checkDeviceStatus(bool report)
 {
     const auto units = co_await findAvailableDevices();
-    const auto same = [this](const std::shared_ptr<DeviceUSB> &u) { return u->serialNumber == device->serialNumber; };
-    if (device && std::any_of(units.begin(), units.end(), same))
+    const auto same = [this](const std::shared_ptr<DeviceUSB> &u) { return u->serialNumber == m_device->serialNumber; };
+    if (m_device && std::any_of(units.begin(), units.end(), same))
         co_return true;
     if (report) {
-        device.reset();
+        m_device.reset();
         Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Device not found"));
     }
     co_return false;
@@ -313,11 +236,11 @@ QCoro::Task<bool> USBAPI::checkDeviceStatus(bool report)
 
 QCoro::Task<Payload> USBAPI::readData(int cmd, QList<int> dataByte)
 {
-    if (!device)
+    if (!m_device)
         throw OperationError("Device not found");
     // Named results: GCC 12 mishandles "co_return co_await" in some frames.
     Payload payload;
-    if (device->connectionType == 0)
+    if (m_device->connectionType == 0)
         payload = co_await readDataWindows(cmd, std::move(dataByte));
     else
         payload = co_await readDataAndroidRetrying(cmd, std::move(dataByte));
@@ -326,10 +249,10 @@ QCoro::Task<Payload> USBAPI::readData(int cmd, QList<int> dataByte)
 
 QCoro::Task<bool> USBAPI::writeData(int cmd, QByteArray data, QList<int> dataByte)
 {
-    if (!device)
+    if (!m_device)
         throw OperationError("Device not found");
     bool accepted = false;
-    if (device->connectionType == 0)
+    if (m_device->connectionType == 0)
         accepted = co_await writeDataWindows(cmd, std::move(data), std::move(dataByte));
     else
         accepted = co_await writeDataAndroidRetrying(cmd, std::move(data), std::move(dataByte));
@@ -339,8 +262,8 @@ QCoro::Task<bool> USBAPI::writeData(int cmd, QByteArray data, QList<int> dataByt
 QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
-    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Read, m_timing, unitLabel()));
-    const std::optional<QByteArray> reply = USBAPI::hexToBytes(text);
+    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(m_device), request, Exchange::Read, m_timing, unitLabel()));
+    const std::optional<QByteArray> reply = frame::hexToBytes(text);
     if (!reply)
         failExchange(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(printable(text)));
     if (reply->size() < 3)
@@ -355,10 +278,10 @@ QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 QCoro::Task<bool> USBAPI::writeDataWindows(int cmd, QByteArray data, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte, data);
-    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Write, m_timing, unitLabel()));
+    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(m_device), request, Exchange::Write, m_timing, unitLabel()));
     if (text.size() < 2)
         failExchange(QStringLiteral("Acknowledgement without a reply byte"));
-    const int first = hexByteAt(text, 0);
+    const int first = firstByte(text);
     if (first < 0)
         failExchange(QStringLiteral("Acknowledgement is not hexadecimal: \"%1\"").arg(printable(text)));
     if (first != 0) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Services/CommandFrame.h"
 #include "Services/serial/SerialPort.h"
+#include "models/Payload.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -13,18 +15,13 @@
 
 namespace kestova {
 
-class SupportedDevicesController;
-struct SupportedDevice;
+class DeviceCatalogue;
 
 namespace usbhost {
 class UsbHostService;
 class UsbHostDevice;
 class UsbHostEnvironment;
 } // namespace usbhost
-
-// A payload as handed to callers: the reply bytes after the code and the echoed data bytes,
-// still ending with the two checksum bytes.
-using Payload = QByteArray;
 
 // One discovered, supported unit.
 struct DeviceUSB {
@@ -48,9 +45,9 @@ struct LinkTiming {
 // The device link: finds supported units and carries one exchange at a time with the selected one.
 class USBAPI {
 public:
-    // Finds catalogue entries through `catalogue`, or through the registered
-    // SupportedDevicesController when null. No port source until setBackends/addBackend.
-    explicit USBAPI(const SupportedDevicesController *catalogue = nullptr);
+    // Recognises units by `catalogue`, which must outlive the link. No port source until
+    // setBackends/addBackend.
+    explicit USBAPI(const DeviceCatalogue &catalogue);
     ~USBAPI();
 
     // Port sources, listed in this order by every scan.
@@ -68,7 +65,9 @@ public:
     void setTiming(const LinkTiming &timing) { m_timing = timing; }
     const LinkTiming &timing() const { return m_timing; }
 
-    std::shared_ptr<DeviceUSB> device;
+    // The selected unit, or none: set by a scan that finds units, cleared by a reporting
+    // presence check that finds none.
+    const std::shared_ptr<DeviceUSB> &device() const { return m_device; }
 
     QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> findAvailableDevices();
     QCoro::Task<bool> checkDeviceStatus(bool report);
@@ -87,28 +86,28 @@ public:
     // The scan's USB-host branch: the supported units the service lists.
     QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> scanUsbHost();
 
-    // Command frame: no input or output.
-    static QByteArray createCmd(int cmd, const QList<int> &dataByte = {}, const QByteArray &writeData = {});
-    static QString intToHexStr(int value);
-    static int getCmdByte(const QByteArray &line);
-    static bool checkCrc16(const QByteArray &bytes);
-    // The bytes a reply text stands for, two hex digits each (either case); none unless
-    // the text is whole hex pairs.
-    static std::optional<QByteArray> hexToBytes(const QByteArray &text);
-    static quint16 crc16(const QByteArray &bytes);
+    // The command frame, as the link names it (Services/CommandFrame).
+    static QByteArray createCmd(int cmd, const QList<int> &dataByte = {}, const QByteArray &writeData = {})
+    {
+        return frame::createCmd(cmd, dataByte, writeData);
+    }
+    static QString intToHexStr(int value) { return frame::intToHexStr(value); }
+    static int getCmdByte(const QByteArray &line) { return frame::getCmdByte(line); }
+    static bool checkCrc16(const QByteArray &bytes) { return frame::checkCrc16(bytes); }
 
 private:
-    std::shared_ptr<SupportedDevice> lookup(std::optional<int> vid, std::optional<int> pid) const;
+    bool supported(std::optional<int> vid, std::optional<int> pid) const;
     // The supported units among the ports of every back-end, in back-end and port order.
     QList<std::shared_ptr<DeviceUSB>> scanSerialPorts() const;
     // "the CA-2216": the selected unit as a message names it.
     QString unitLabel() const;
 
-    const SupportedDevicesController *m_catalogue;
+    const DeviceCatalogue &m_catalogue;
     std::vector<std::shared_ptr<serial::PortBackend>> m_backends;
     std::shared_ptr<usbhost::UsbHostService> m_usbHost;
     std::shared_ptr<usbhost::UsbHostEnvironment> m_usbHostEnv;
     LinkTiming m_timing;
+    std::shared_ptr<DeviceUSB> m_device;
 };
 
 } // namespace kestova

@@ -42,7 +42,7 @@ QByteArray replyBytes(const QByteArray &line)
 {
     if (line.size() % 2 != 0)
         throw ExchangeFailure(QStringLiteral("Reply has an odd number of digits: \"%1\"").arg(excerpt(line)));
-    const auto bytes = USBAPI::hexToBytes(line);
+    const auto bytes = frame::hexToBytes(line);
     if (!bytes)
         throw ExchangeFailure(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(excerpt(line)));
     return *bytes;
@@ -67,7 +67,7 @@ public:
         try {
             m_port->close();
         } catch (const std::exception &e) {
-            logLine(QStringLiteral("Failed to close _port: %1").arg(QString::fromUtf8(e.what())));
+            logLine(QStringLiteral("Failed to close _port: %1").arg(errorText(e)));
         } catch (...) {
             logLine(QStringLiteral("Failed to close _port"));
         }
@@ -168,11 +168,11 @@ QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> USBAPI::scanUsbHost()
         attached = co_await service->listDevices();
     } catch (const std::exception &e) {
         // Like a port listing that finds nothing: the selection stays, the poll tries again.
-        logLine(QStringLiteral("USB host device listing failed: %1").arg(QString::fromUtf8(e.what())));
+        logLine(QStringLiteral("USB host device listing failed: %1").arg(errorText(e)));
         co_return found;
     }
     for (const UsbHostDevice &d : attached) {
-        if (!lookup(d.vid, d.pid))
+        if (!supported(d.vid, d.pid))
             continue;
         auto unit = std::make_shared<DeviceUSB>();
         unit->usbDevice = std::make_shared<UsbHostDevice>(d);
@@ -209,7 +209,7 @@ QCoro::Task<Payload> USBAPI::readDataAndroid(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
     try {
-        auto exchange = replyLine(m_usbHost, device, environmentOr(m_usbHostEnv), request, true);
+        auto exchange = replyLine(m_usbHost, m_device, environmentOr(m_usbHostEnv), request, true);
         const QByteArray line = co_await exchange;
         const QByteArray reply = replyBytes(line);
         // Callers take an empty payload as "no value".
@@ -226,7 +226,7 @@ QCoro::Task<Payload> USBAPI::readDataAndroid(int cmd, QList<int> dataByte)
         logLine(e.text());
         throw;
     } catch (const std::exception &e) {
-        logLine(QString::fromUtf8(e.what()));
+        logLine(errorText(e));
         throw OperationError("Error USB communication");
     }
 }
@@ -235,7 +235,7 @@ QCoro::Task<bool> USBAPI::writeDataAndroid(int cmd, QByteArray data, QList<int> 
 {
     const QByteArray request = createCmd(cmd, dataByte, data);
     try {
-        auto exchange = replyLine(m_usbHost, device, environmentOr(m_usbHostEnv), request, false);
+        auto exchange = replyLine(m_usbHost, m_device, environmentOr(m_usbHostEnv), request, false);
         const QByteArray line = co_await exchange;
         const QByteArray reply = replyBytes(line);
         if (reply.isEmpty())
@@ -248,7 +248,7 @@ QCoro::Task<bool> USBAPI::writeDataAndroid(int cmd, QByteArray data, QList<int> 
         logLine(e.text());
         throw;
     } catch (const std::exception &e) {
-        logLine(QString::fromUtf8(e.what()));
+        logLine(errorText(e));
         throw OperationError("Error USB communication");
     }
 }

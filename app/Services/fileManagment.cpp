@@ -1,6 +1,5 @@
 #include "Services/fileManagment.h"
 
-#include "Controllers/ProductController.h"
 #include "Services/functions.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
@@ -102,7 +101,7 @@ std::optional<QString> readText(const QString &path)
     try {
         return QString::fromUtf8(FileManager::readProfileBytes(path));
     } catch (const OperationError &e) {
-        fileFailure(QStringLiteral("read"), QString::fromUtf8(e.what()));
+        fileFailure(QStringLiteral("read"), errorText(e));
         return std::nullopt;
     }
 }
@@ -129,6 +128,8 @@ Json PFile::toJson() const
 }
 
 QString PFile::today() { return QLocale::c().toString(QDate::currentDate(), kDateFormat); }
+
+FileManager::FileManager(DocumentSource documents) : m_documents(std::move(documents)) {}
 
 bool FileManager::isValidName(const QString &name)
 {
@@ -284,7 +285,8 @@ QCoro::Task<bool> FileManager::writeProfileToFile(int index)
     if (refuseName(step, name))
         co_return false;
 
-    const QString document = co_await ProductController::to().saveDeviceProfile(row->description);
+    auto building = m_documents(row->description);
+    const QString document = co_await building;
     const QString folder = co_await _localPath();
     const QString path = profilePath(folder, name);
 
@@ -302,7 +304,7 @@ QCoro::Task<bool> FileManager::writeProfileToFile(int index)
     try {
         writeFileAtomically(path, document.toUtf8());
     } catch (const OperationError &e) {
-        fileFailure(step, QString::fromUtf8(e.what()));
+        fileFailure(step, errorText(e));
         co_return false;
     }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QProperty>
 #include <QString>
+#include <functional>
 
 namespace kestova {
 
@@ -34,6 +35,11 @@ public:
 // The profiles folder and the list of profile rows that the profile manager edits.
 class FileManager : public Controller {
 public:
+    // Builds the profile document of the current configuration with a description
+    // (ProductController::saveDeviceProfile, wired by the composition root).
+    using DocumentSource = std::function<QCoro::Task<QString>(QString description)>;
+
+    explicit FileManager(DocumentSource documents);
     static FileManager &to() { return ControllerRegistry::get<FileManager>(); }
 
     ObservableList<PFile> files;
@@ -72,6 +78,7 @@ public:
 
 private:
     quint64 m_listing = 0; // the newest listing; an older one stops at its next row
+    DocumentSource m_documents;
 };
 
 } // namespace kestova

@@ -8,6 +8,7 @@
 namespace kestova {
 
 class Channel;
+class Section;
 
 // One group of the level chart: a measured and a target bar at a channel's output frequency.
 // Colours are roles of the theme; the screens resolve them.
@@ -32,10 +33,13 @@ public:
     // A transient notice through the front end's notice sink; returns at once.
     static void showSnackbar(const QString &title, const QString &message);
 
-    // The channel plan of a country from the asset files.
+    // The channel plan of a country from the asset files (readChannelPlan).
     static QCoro::Task<QList<std::shared_ptr<Channel>>> getChannelPlan(QString country);
-    // Equalizer offsets (and with recompute the user corrections) of the selected channels.
-    static void equalize(int sectionIndex, bool recompute);
+    // Sets the equalizer offsets of `channels` (a section's selected channels) from the
+    // section's equalizer value; with recompute also their user corrections, so that
+    // offset + correction keeps each channel's stored level. The controllers' entry point
+    // by section index is ChannelsController::equalize.
+    static void equalize(const Section &section, const QList<std::shared_ptr<Channel>> &channels, bool recompute);
     static BarGroup makeGroupData(int x, double measured, double target);
 };
 

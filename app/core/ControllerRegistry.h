@@ -31,15 +31,6 @@ public:
         co_return raw;
     }
 
-    // Registers without running the start-up (tests that assemble controllers by hand).
-    template <typename T>
-    static T *putQuiet(std::unique_ptr<T> controller)
-    {
-        T *raw = controller.get();
-        store(typeid(T), std::move(controller));
-        return raw;
-    }
-
     template <typename T>
     static T *find()
     {

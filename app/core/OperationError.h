@@ -20,4 +20,7 @@ public:
     using OperationError::OperationError;
 };
 
+// The text of any failure, as the log and the user see it.
+inline QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
 } // namespace kestova

@@ -5,8 +5,8 @@
 
 namespace kestova {
 
-// The same alias as the device link's: reply bytes after the echoed data bytes, still
-// ending with the two checksum bytes.
+// A read reply's payload as the device link hands it on: the reply bytes after the code
+// and the echoed data bytes, still ending with the two checksum bytes.
 using Payload = QByteArray;
 
 // Reads MessagePack values one after another from the front of a payload and stops where

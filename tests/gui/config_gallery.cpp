@@ -5,6 +5,7 @@
 // every unit in sim/units (and config-tab-<model>-scrolled.png where the row is wider than the
 // window), and channel-dialog-*.png (the dialog over the whole window).
 
+#include "core/Assets.h"
 #include "support/UnitFixture.h"
 
 #include "Tabs/Configuration.h"
@@ -67,7 +68,7 @@ struct Window {
     ConfigTab *tab = nullptr;
 };
 
-bool readUnit(test::UnitFixture &fixture)
+bool readUnit(testing::UnitFixture &fixture)
 {
     try {
         return blockingWait(fixture.product->readDeviceInformation());
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
 
     // The tab after reading each unit.
     for (const QString &model : {QStringLiteral("CA-2216"), QStringLiteral("CA-1108"), QStringLiteral("CA-3432")}) {
-        test::UnitFixture fixture(model);
+        testing::UnitFixture fixture(model);
         Window w;
         if (!readUnit(fixture))
             return 1;
@@ -124,7 +125,7 @@ int main(int argc, char **argv)
     // The channel dialog of CA-2216's UHF input, part-way through a selection: the VHF
     // input's channels are taken, the VHF band cannot be carried by this input.
     {
-        test::UnitFixture fixture(QStringLiteral("CA-2216"));
+        testing::UnitFixture fixture(QStringLiteral("CA-2216"));
         Window w;
         if (!readUnit(fixture))
             return 1;
@@ -152,7 +153,7 @@ int main(int argc, char **argv)
 
     // The dialog with no channel plan loaded.
     {
-        test::UnitFixture fixture(QStringLiteral("CA-1108"));
+        testing::UnitFixture fixture(QStringLiteral("CA-1108"));
         Window w;
         if (!readUnit(fixture))
             return 1;

@@ -24,6 +24,7 @@
 
 using namespace kestova;
 using namespace kestova::test;
+using namespace kestova::testing;
 
 namespace {
 

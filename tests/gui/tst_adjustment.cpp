@@ -26,7 +26,7 @@
 #include <algorithm>
 
 using namespace kestova;
-using kestova::test::UnitFixture;
+using kestova::testing::UnitFixture;
 
 namespace {
 

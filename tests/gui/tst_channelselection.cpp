@@ -1,6 +1,7 @@
 // The channel selection dialog: where it starts for an input, the counter and the notice at
 // the maximum, "Clear all", "Cancel", "Accept" and the back request, driven with QTest events
 // on the real grid, and what accepting does to the channel list.
+#include "core/Assets.h"
 #include "ConfigScreen.h"
 
 #include "widgets/Buttons.h"
@@ -16,6 +17,7 @@
 
 using namespace kestova;
 using namespace kestova::test;
+using namespace kestova::testing;
 
 namespace QTest {
 template <>

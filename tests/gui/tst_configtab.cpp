@@ -1,6 +1,7 @@
 // The configuration tab as the user sees and edits it: section cards in their weighted row,
 // level or gain and equalizer selectors, DC radio groups or their placeholders, the channel
 // tiles, the channel dialog opened from them, and every edit kept in the records only.
+#include "core/Assets.h"
 #include "ConfigScreen.h"
 
 #include "widgets/Buttons.h"
@@ -16,6 +17,7 @@
 
 using namespace kestova;
 using namespace kestova::test;
+using namespace kestova::testing;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QTest>
 
 using namespace kestova;
-using kestova::test::UnitFixture;
+using kestova::testing::UnitFixture;
 
 namespace {
 

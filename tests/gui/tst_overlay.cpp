@@ -1,6 +1,7 @@
 // The loading overlay: requests take effect after the current frame, in order, without a
 // nesting count; the overlay covers the window and takes the pointer.
 
+#include "core/Sync.h"
 #include "Controllers/CLoader.h"
 #include "core/ControllerRegistry.h"
 #include "core/UiServices.h"
@@ -193,7 +194,7 @@ void TstOverlay::cloaderGoesThroughTheSink()
     // The core's CLoader draws through whatever loader sink the front end installed.
     auto sink = std::shared_ptr<LoadingOverlayController>(m_loader, [](LoadingOverlayController *) {});
     ui::setLoaderSink(sink);
-    ControllerRegistry::putQuiet(std::make_unique<CLoader>());
+    blockingWait(ControllerRegistry::put(std::make_unique<CLoader>()));
     CLoader::to().showLoadingIndicator();
     CLoader::to().hideLoadingIndicator();
     CLoader::to().showLoadingIndicator();

@@ -26,6 +26,7 @@
 
 using namespace kestova;
 using namespace kestova::test;
+using namespace kestova::testing;
 
 namespace {
 

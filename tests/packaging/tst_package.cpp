@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(out.write(catalogue), catalogue.size());
         out.close();
 
-        kestova::test::SimProcess sim;
+        kestova::testing::SimProcess sim;
         QVERIFY2(sim.ok(), qPrintable(sim.error()));
 
         // An environment that names nothing of the build: no assets option, a scratch home and

@@ -4,8 +4,9 @@
 // gets the next scripted answer, chunk by chunk, each chunk after its own delay. A request
 // with no answer left meets silence. A chunk can also be an unplug.
 
-#include "Services/USB_API.h"
-#include "Services/serial/InProcessPort.h"
+#include "Services/serial/SerialPort.h"
+#include "StreamDevice.h"
+#include "support/WireBytes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,16 +28,7 @@ struct Chunk {
     bool unplug = false; // the unit vanishes here instead of sending bytes
 };
 
-// A reply line: the bytes in hex, their CRC-16 high byte first, CR LF.
-inline QByteArray replyLine(const QByteArray &bytes)
-{
-    const quint16 crc = USBAPI::crc16(bytes);
-    QByteArray all = bytes;
-    all.append(char(crc >> 8)).append(char(crc & 0xFF));
-    return all.toHex() + "\r\n";
-}
-
-class ScriptedDevice : public serial::StreamDevice {
+class ScriptedDevice : public StreamDevice {
 public:
     // The answer to the next request that has none yet.
     void answer(QList<Chunk> chunks)

@@ -1,7 +1,8 @@
 #pragma once
 
-// A kestova-sim process for end-to-end tests: started with the given arguments, its port
-// entry taken from its first line, stopped (and reaped) when the object goes away.
+// A kestova-sim process for end-to-end tests and benchmarks: started with the given
+// arguments, its port entry taken from its first line, stopped (and reaped) when the object
+// goes away.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -9,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kestova::test {
+namespace kestova::testing {
 
 class SimProcess {
 public:
@@ -60,4 +61,4 @@ private:
     QString m_error;
 };
 
-} // namespace kestova::test
+} // namespace kestova::testing

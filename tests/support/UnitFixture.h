@@ -1,10 +1,13 @@
 #pragma once
 
-// A virtual unit on an in-process port behind a fast device link, with the catalogue and
-// the controllers registered and every notice, question and overlay request recorded.
+// A virtual unit on an in-process port behind a fast device link, the core built by its
+// composition root, and every notice, question and overlay request recorded.
+
+#include "support/InProcessPort.h"
 
 #include "Controllers/CLoader.h"
 #include "Controllers/ChannelsController.h"
+#include "Controllers/CoreRoot.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
@@ -12,10 +15,7 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
-#include "Services/serial/InProcessPort.h"
 #include "VirtualUnit.h"
-#include "core/Assets.h"
-#include "core/ControllerRegistry.h"
 #include "core/Preferences.h"
 #include "core/Sync.h"
 #include "core/UiServices.h"
@@ -26,7 +26,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace kestova::test {
+namespace kestova::testing {
 
 struct RecordingNotices : NoticeSink {
     QList<QPair<QString, QString>> seen;
@@ -61,6 +61,28 @@ inline LinkTiming fastTiming()
     return t;
 }
 
+// Controllers that wait for nothing and leave the unit to the test.
+inline SessionSettings quickSession()
+{
+    SessionSettings s;
+    s.watchForUnits = false;
+    s.settleAfterWriteMs = 0;
+    s.settleBeforeBarsMs = 0;
+    s.chartSettleMs = 0;
+    return s;
+}
+
+// The core built by its composition root over in-process ports, with fast exchanges.
+inline CoreSettings inProcessCore(std::shared_ptr<serial::PortBackend> ports, SessionSettings session)
+{
+    CoreSettings c;
+    c.assetRoot = QStringLiteral(KESTOVA_ASSETS);
+    c.portBackends = {std::move(ports)};
+    c.linkTiming = fastTiming();
+    c.session = std::move(session);
+    return c;
+}
+
 inline QString unitModelPath(const QString &model)
 {
     return QStringLiteral(KESTOVA_SIM_UNITS) + QLatin1Char('/') + model + QStringLiteral(".json");
@@ -69,35 +91,22 @@ inline QString unitModelPath(const QString &model)
 class UnitFixture {
 public:
     // `model`: a file name in sim/units without ".json"; empty: no unit plugged in.
-    explicit UnitFixture(const QString &model = QStringLiteral("CA-2216"))
+    // The whole core is registered; a plugged-in unit is selected.
+    explicit UnitFixture(const QString &model = QStringLiteral("CA-2216"), SessionSettings session = quickSession())
     {
-        ControllerRegistry::reset();
-        assets::setRoot(QStringLiteral(KESTOVA_ASSETS));
         preferences::useFile(prefsDir.filePath(QStringLiteral("prefs.ini")));
         ui::setNoticeSink(notices);
         ui::setQuestionService(questions);
         ui::setLoaderSink(loader);
 
-        backend = std::make_shared<serial::InProcessBackend>();
+        backend = std::make_shared<testing::InProcessBackend>();
         if (!model.isEmpty())
             unit = plug(model);
 
-        auto link = std::make_unique<USBAPI>();
-        link->setBackends({backend});
-        link->setTiming(fastTiming());
-        api = link.get();
-
-        blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
-        ControllerRegistry::putQuiet(std::make_unique<CLoader>());
-        ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
-        product = ControllerRegistry::putQuiet(std::make_unique<ProductController>(std::move(link)));
-        product->settleAfterWriteMs = 0;
-        product->settleBeforeBarsMs = 0;
-        ControllerRegistry::putQuiet(std::make_unique<MainInfoController>());
-        ControllerRegistry::putQuiet(std::make_unique<InputController>());
-        ControllerRegistry::putQuiet(std::make_unique<TempController>());
-        auto *channels = ControllerRegistry::putQuiet(std::make_unique<ChannelsController>());
-        channels->chartSettleMs = 0;
+        root = std::make_unique<CoreRoot>(inProcessCore(backend, std::move(session)));
+        blockingWait(root->start());
+        api = &root->link();
+        product = &root->product();
 
         if (unit)
             blockingWait(api->findAvailableDevices());
@@ -105,12 +114,11 @@ public:
 
     ~UnitFixture()
     {
-        ControllerRegistry::reset();
+        root.reset();
         ui::setNoticeSink(nullptr);
         ui::setQuestionService(nullptr);
         ui::setLoaderSink(nullptr);
         preferences::useFile(QString());
-        assets::setRoot(QString());
     }
 
     UnitFixture(const UnitFixture &) = delete;
@@ -148,8 +156,9 @@ public:
     std::shared_ptr<RecordingNotices> notices = std::make_shared<RecordingNotices>();
     std::shared_ptr<RecordingQuestions> questions = std::make_shared<RecordingQuestions>();
     std::shared_ptr<RecordingLoader> loader = std::make_shared<RecordingLoader>();
-    std::shared_ptr<serial::InProcessBackend> backend;
+    std::shared_ptr<testing::InProcessBackend> backend;
     std::shared_ptr<VirtualUnit> unit;
+    std::unique_ptr<CoreRoot> root;
     USBAPI *api = nullptr;
     ProductController *product = nullptr;
 
@@ -158,4 +167,4 @@ private:
     QList<QPair<std::shared_ptr<VirtualUnit>, QString>> m_names;
 };
 
-} // namespace kestova::test
+} // namespace kestova::testing

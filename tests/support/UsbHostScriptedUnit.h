@@ -4,8 +4,7 @@
 // reply (or stays silent when none is left), can hold stale bytes from an earlier exchange and
 // hand its output over in small chunks.
 
-#include "Services/USB_API.h"
-#include "Services/serial/InProcessPort.h"
+#include "StreamDevice.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -15,19 +14,7 @@
 
 namespace kestova::testing {
 
-// A reply line as a unit sends it: the bytes in hex, then CR LF; with a checksum appended
-// (high byte first) unless told otherwise.
-inline QByteArray unitReply(QByteArray bytes, bool appendCrc = true)
-{
-    if (appendCrc) {
-        const quint16 crc = USBAPI::crc16(bytes);
-        bytes.append(char(crc >> 8));
-        bytes.append(char(crc & 0xFF));
-    }
-    return bytes.toHex() + "\r\n";
-}
-
-class UsbHostScriptedUnit : public serial::StreamDevice {
+class UsbHostScriptedUnit : public StreamDevice {
 public:
     // Text to send in answer to the next request that reaches the unit.
     void queueReply(const QByteArray &text)

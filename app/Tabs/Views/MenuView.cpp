@@ -187,7 +187,7 @@ MenuView::MenuView(DrawerController &drawer, QWidget *parent) : QWidget(parent),
             m_drawer.close();
     });
     connect(m_reset, &QAbstractButton::clicked, this, [this] {
-        runTask(this, unattended(TempController::to().resetTemperature(ProductController::to().usbApi.get())));
+        runTask(this, unattended(TempController::to().resetTemperature(ProductController::to().usbApi)));
     });
     connect(m_countryButton, &QAbstractButton::clicked, this, [this] { openPicker(); });
 

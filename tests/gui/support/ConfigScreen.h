@@ -19,6 +19,7 @@
 #include <memory>
 
 namespace kestova::test {
+using namespace kestova::testing;
 
 inline constexpr QSize kWindowSize(1024, 480);
 inline constexpr int kTitleBarHeight = 60;

@@ -3,7 +3,10 @@
 // The controllers of a tool with no unit plugged in, a profiles folder in a temporary
 // documents folder, and recorders for notices, questions and the loading overlay.
 
+#include "support/UnitFixture.h"
+
 #include "Controllers/CLoader.h"
+#include "Controllers/CoreRoot.h"
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
@@ -29,6 +32,7 @@
 #include <memory>
 
 namespace kestova::test {
+using namespace kestova::testing;
 
 struct NoticeRecorder : NoticeSink {
     QList<QPair<QString, QString>> seen;
@@ -65,16 +69,11 @@ public:
         ui::setQuestionService(questions);
         ui::setLoaderSink(std::make_shared<LoaderRecorder>());
 
-        auto link = std::make_unique<USBAPI>(); // no port source: no unit ever turns up
-        blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
-        ControllerRegistry::putQuiet(std::make_unique<CLoader>());
-        ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
-        product = ControllerRegistry::putQuiet(std::make_unique<ProductController>(std::move(link)));
-        ControllerRegistry::putQuiet(std::make_unique<MainInfoController>());
-        ControllerRegistry::putQuiet(std::make_unique<InputController>());
-        ControllerRegistry::putQuiet(std::make_unique<TempController>());
-        ControllerRegistry::putQuiet(std::make_unique<ChannelsController>());
-        files = ControllerRegistry::putQuiet(std::make_unique<FileManager>());
+        // An in-process port source with no unit on it: no unit ever turns up.
+        root = std::make_unique<CoreRoot>(inProcessCore(std::make_shared<InProcessBackend>(), quickSession()));
+        blockingWait(root->start());
+        product = &root->product();
+        files = &FileManager::to();
     }
 
     ~ProfilesFixture()
@@ -82,7 +81,7 @@ public:
         // A profile load leaves its plan loading behind; let it end before the controllers go.
         if (product)
             blockingWait(product->profilePlanLoaded());
-        ControllerRegistry::reset();
+        root.reset();
         ui::setNoticeSink(nullptr);
         ui::setQuestionService(nullptr);
         ui::setLoaderSink(nullptr);
@@ -121,6 +120,7 @@ public:
     QTemporaryDir base;
     std::shared_ptr<NoticeRecorder> notices = std::make_shared<NoticeRecorder>();
     std::shared_ptr<QuestionRecorder> questions = std::make_shared<QuestionRecorder>();
+    std::unique_ptr<CoreRoot> root;
     ProductController *product = nullptr;
     FileManager *files = nullptr;
 };

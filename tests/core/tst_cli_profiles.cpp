@@ -5,6 +5,7 @@
 #include "support/UnitFixture.h"
 
 #include "Controllers/SupportedDevicesController.h"
+#include "core/Assets.h"
 #include "core/Json.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
@@ -20,7 +21,7 @@
 #include <QtTest>
 
 using namespace kestova;
-using namespace kestova::test;
+using namespace kestova::testing;
 
 namespace {
 

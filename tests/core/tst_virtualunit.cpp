@@ -1,6 +1,6 @@
 // The virtual unit seen from the host: request lines in, reply lines out.
 
-#include "Services/USB_API.h"
+#include "Services/CommandFrame.h"
 #include "VirtualUnit.h"
 #include "core/Json.h"
 #include "core/OperationError.h"
@@ -66,13 +66,13 @@ QVariantList decodeValues(const QByteArray &payload)
 // The reply of a read, checked for frame and checksum; the payload's values.
 QVariantList readValues(VirtualUnit &unit, int code, const QList<int> &data)
 {
-    const QByteArray text = send(unit, USBAPI::createCmd(code, data));
+    const QByteArray text = send(unit, frame::createCmd(code, data));
     if (!text.endsWith("\r\n") || text != text.toLower()) {
         QTest::qFail(qPrintable("malformed reply line: " + text), __FILE__, __LINE__);
         return {};
     }
     const QByteArray bytes = QByteArray::fromHex(text.chopped(2));
-    if (bytes.size() < 3 + data.size() || !USBAPI::checkCrc16(bytes) || quint8(bytes.at(0)) != code) {
+    if (bytes.size() < 3 + data.size() || !frame::checkCrc16(bytes) || quint8(bytes.at(0)) != code) {
         QTest::qFail(qPrintable("bad reply: " + text), __FILE__, __LINE__);
         return {};
     }
@@ -85,7 +85,7 @@ QVariantList readValues(VirtualUnit &unit, int code, const QList<int> &data)
 
 QByteArray writeChannel(int section, int slot, QList<int> v)
 {
-    return USBAPI::createCmd(16, {section, slot}, pack([&](auto &p) {
+    return frame::createCmd(16, {section, slot}, pack([&](auto &p) {
                                  for (int x : v)
                                      p.pack(x);
                              }));
@@ -93,14 +93,14 @@ QByteArray writeChannel(int section, int slot, QList<int> v)
 
 QByteArray writeParams(int section, int level, int lteOff, int lteOn, int eq, std::string country)
 {
-    return USBAPI::createCmd(17, {section}, pack([&](auto &p) {
+    return frame::createCmd(17, {section}, pack([&](auto &p) {
                                  p.pack(level), p.pack(lteOff), p.pack(lteOn), p.pack(eq), p.pack(country);
                              }));
 }
 
 QByteArray writeDc(int section, int input, int value)
 {
-    return USBAPI::createCmd(18, {section, input}, pack([&](auto &p) { p.pack(value), p.pack(0); }));
+    return frame::createCmd(18, {section, input}, pack([&](auto &p) { p.pack(value), p.pack(0); }));
 }
 
 QByteArray mutatedDefault(const std::function<void(Json &)> &change)
@@ -196,7 +196,7 @@ void TestVirtualUnit::resetClearsHighestTemperature()
     auto unit = VirtualUnit::defaultUnit();
     unit->setCurrentTemperature(44);
     QCOMPARE(readValues(*unit, 5, {}), (QVariantList{44, 51, 85}));
-    QCOMPARE(send(*unit, USBAPI::createCmd(20, {})), QByteArray("00\r\n"));
+    QCOMPARE(send(*unit, frame::createCmd(20, {})), QByteArray("00\r\n"));
     QCOMPARE(readValues(*unit, 5, {}), (QVariantList{44, 44, 85}));
     unit->setCurrentTemperature(47);
     QCOMPARE(readValues(*unit, 5, {}).mid(0, 2), (QVariantList{47, 47}));
@@ -239,23 +239,23 @@ void TestVirtualUnit::refusedWritesChangeNothing_data()
     QTest::newRow("16 five values") << writeChannel(0, 0, {1, 1, 474000, 474000, 8000});
     QTest::newRow("16 seven values") << writeChannel(0, 0, {1, 1, 474000, 474000, 8000, 0, 0});
     QTest::newRow("16 text for an integer")
-        << USBAPI::createCmd(16, {0, 0}, pack([](auto &p) { p.pack(1), p.pack("1"), p.pack(1), p.pack(1), p.pack(1), p.pack(0); }));
+        << frame::createCmd(16, {0, 0}, pack([](auto &p) { p.pack(1), p.pack("1"), p.pack(1), p.pack(1), p.pack(1), p.pack(0); }));
     QTest::newRow("16 nil for an integer")
-        << USBAPI::createCmd(16, {0, 0}, pack([](auto &p) { p.pack(1), p.pack_nil(), p.pack(1), p.pack(1), p.pack(1), p.pack(0); }));
-    QTest::newRow("16 payload cut short") << USBAPI::createCmd(16, {0, 0}, ints6.chopped(2));
-    QTest::newRow("16 missing data byte") << USBAPI::createCmd(16, {0});
+        << frame::createCmd(16, {0, 0}, pack([](auto &p) { p.pack(1), p.pack_nil(), p.pack(1), p.pack(1), p.pack(1), p.pack(0); }));
+    QTest::newRow("16 payload cut short") << frame::createCmd(16, {0, 0}, ints6.chopped(2));
+    QTest::newRow("16 missing data byte") << frame::createCmd(16, {0});
     QTest::newRow("17 level below the range") << writeParams(0, 99, 1, 0, 0, "IT");
     QTest::newRow("17 level above the range") << writeParams(0, 121, 1, 0, 0, "IT");
     QTest::newRow("17 eq 6") << writeParams(0, 110, 1, 0, 6, "IT");
     QTest::newRow("17 lte pair 1,1") << writeParams(0, 110, 1, 1, 0, "IT");
     QTest::newRow("17 empty country") << writeParams(0, 110, 1, 0, 0, "");
     QTest::newRow("17 no country")
-        << USBAPI::createCmd(17, {0}, pack([](auto &p) { p.pack(110), p.pack(1), p.pack(0), p.pack(0); }));
-    QTest::newRow("17 garbage byte") << USBAPI::createCmd(17, {0}, QByteArray("\xc1", 1));
+        << frame::createCmd(17, {0}, pack([](auto &p) { p.pack(110), p.pack(1), p.pack(0), p.pack(0); }));
+    QTest::newRow("17 garbage byte") << frame::createCmd(17, {0}, QByteArray("\xc1", 1));
     QTest::newRow("18 input without DC") << writeDc(0, 1, 0);
     QTest::newRow("18 option the mask lacks") << writeDc(0, 0, 3);
     QTest::newRow("18 no such input") << writeDc(0, 2, 0);
-    QTest::newRow("20 with a payload") << USBAPI::createCmd(20, {}, pack([](auto &p) { p.pack(0); }));
+    QTest::newRow("20 with a payload") << frame::createCmd(20, {}, pack([](auto &p) { p.pack(0); }));
 }
 
 void TestVirtualUnit::refusedWritesChangeNothing()
@@ -271,14 +271,14 @@ void TestVirtualUnit::refusedWritesChangeNothing()
 void TestVirtualUnit::badRequestsGetNoAnswer_data()
 {
     QTest::addColumn<QByteArray>("line");
-    QByteArray badCrc = USBAPI::createCmd(0);
+    QByteArray badCrc = frame::createCmd(0);
     badCrc[3] = badCrc[3] == 'f' ? 'e' : 'f';
     QTest::newRow("bad checksum") << badCrc;
     QTest::newRow("not hex") << QByteArray("00zzbf\r");
     QTest::newRow("odd length") << QByteArray("0040b\r");
     QTest::newRow("too short") << QByteArray("00\r");
-    QTest::newRow("unknown code 9") << USBAPI::createCmd(9);
-    QTest::newRow("unknown code 19") << USBAPI::createCmd(19, {0});
+    QTest::newRow("unknown code 9") << frame::createCmd(9);
+    QTest::newRow("unknown code 19") << frame::createCmd(19, {0});
 }
 
 void TestVirtualUnit::badRequestsGetNoAnswer()
@@ -294,7 +294,7 @@ void TestVirtualUnit::badRequestsGetNoAnswer()
 void TestVirtualUnit::requestLinesAreAssembled()
 {
     auto unit = VirtualUnit::defaultUnit();
-    const QByteArray line = USBAPI::createCmd(1, {0});
+    const QByteArray line = frame::createCmd(1, {0});
     unit->receiveFromHost(line.left(3));
     QCOMPARE(unit->takeForHost(0), QByteArray());
     unit->receiveFromHost(line.mid(3));
@@ -302,7 +302,7 @@ void TestVirtualUnit::requestLinesAreAssembled()
     QVERIFY(first.startsWith("0100") && first.endsWith("\r\n"));
 
     // Two requests in one write give two replies, in order; a stray LF is no request.
-    unit->receiveFromHost(USBAPI::createCmd(5) + "\n" + USBAPI::createCmd(0));
+    unit->receiveFromHost(frame::createCmd(5) + "\n" + frame::createCmd(0));
     QVERIFY(collect(*unit).startsWith("05"));
     QVERIFY(collect(*unit).startsWith("00"));
     QCOMPARE(unit->takeForHost(0), QByteArray());
@@ -314,7 +314,7 @@ void TestVirtualUnit::waitingHostIsWoken()
     auto unit = VirtualUnit::defaultUnit();
     QByteArray got;
     std::thread host([&] { got = collect(*unit, 5000); });
-    unit->receiveFromHost(USBAPI::createCmd(5));
+    unit->receiveFromHost(frame::createCmd(5));
     host.join();
     QVERIFY2(got.startsWith("05") && got.endsWith("\r\n"), got.constData());
 }
@@ -342,8 +342,8 @@ void TestVirtualUnit::faults()
     QFETCH(QString, fault);
     QFETCH(QString, expect);
     auto unit = VirtualUnit::defaultUnit();
-    const QByteArray read0 = USBAPI::createCmd(0);
-    const QByteArray read5 = USBAPI::createCmd(5);
+    const QByteArray read0 = frame::createCmd(0);
+    const QByteArray read5 = frame::createCmd(5);
     const QByteArray clean0 = send(*VirtualUnit::defaultUnit(), read0);
     const QByteArray clean5 = send(*VirtualUnit::defaultUnit(), read5);
     unit->addFault(Fault::parse(fault));
@@ -363,7 +363,7 @@ void TestVirtualUnit::faults()
         const QByteArray text = send(*unit, read0);
         QVERIFY(text.endsWith("\r\n"));
         QCOMPARE(text.size(), clean0.size());
-        QVERIFY(!USBAPI::checkCrc16(QByteArray::fromHex(text.chopped(2))));
+        QVERIFY(!frame::checkCrc16(QByteArray::fromHex(text.chopped(2))));
     } else if (expect == "nonhex") {
         const QByteArray text = send(*unit, read0);
         QVERIFY(text.endsWith("\r\n"));
@@ -375,12 +375,12 @@ void TestVirtualUnit::faults()
     } else if (expect == "noeol") {
         QCOMPARE(send(*unit, read0), clean0.chopped(2));
     } else if (expect == "refused") {
-        QCOMPARE(send(*unit, USBAPI::createCmd(20)), QByteArray("01\r\n"));
+        QCOMPARE(send(*unit, frame::createCmd(20)), QByteArray("01\r\n"));
         QCOMPARE(readValues(*unit, 5, {}).value(1), QVariant(51)); // not carried out
         QCOMPARE(send(*unit, read0), clean0);                     // reads go on
     } else if (expect == "refused 18") {
         QCOMPARE(send(*unit, writeDc(0, 0, 1)), QByteArray("01\r\n"));
-        QCOMPARE(send(*unit, USBAPI::createCmd(20)), QByteArray("00\r\n"));
+        QCOMPARE(send(*unit, frame::createCmd(20)), QByteArray("00\r\n"));
     } else if (expect == "slow") {
         unit->receiveFromHost(read0);
         QCOMPARE(unit->takeForHost(0), QByteArray()); // held back
@@ -533,7 +533,7 @@ void TestVirtualUnit::simulatorOnPseudoTerminal()
 
     const int fd = ::open(m.captured(1).toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     QVERIFY(fd >= 0);
-    const QByteArray request = USBAPI::createCmd(0);
+    const QByteArray request = frame::createCmd(0);
     QCOMPARE(::write(fd, request.constData(), size_t(request.size())), ssize_t(request.size()));
     QByteArray reply;
     while (!reply.endsWith("\r\n")) {
@@ -549,7 +549,7 @@ void TestVirtualUnit::simulatorOnPseudoTerminal()
     ::close(fd);
     QVERIFY2(reply.endsWith("\r\n"), reply.constData());
     const QByteArray bytes = QByteArray::fromHex(reply.chopped(2));
-    QVERIFY(USBAPI::checkCrc16(bytes));
+    QVERIFY(frame::checkCrc16(bytes));
     QCOMPARE(decodeValues(bytes.mid(1).chopped(2)),
              (QVariantList{"CA-1108", "1.6.0", "1.0.3", "A1", "SIM1108", 1, "LT"}));
 

@@ -3,6 +3,7 @@
 
 #include "support/ScriptedDevice.h"
 #include "support/UnitFixture.h"
+#include "support/WireBytes.h"
 
 #include "Services/functions.h"
 #include "models/Channel.h"
@@ -16,7 +17,7 @@
 #include <QtTest>
 
 using namespace kestova;
-using kestova::test::UnitFixture;
+using kestova::testing::UnitFixture;
 using kestova::testing::ScriptedDevice;
 
 namespace {
@@ -40,13 +41,8 @@ QByteArray reply(int code, const QList<int> &data, const QByteArray &payload)
     return testing::replyLine(bytes + payload);
 }
 
-QByteArray ints(const QList<int> &values)
-{
-    PayloadWriter w;
-    for (int v : values)
-        w.writeInt(v);
-    return w.data();
-}
+// Payloads are packed by the MessagePack library itself, not by the product's writer.
+QByteArray ints(const QList<int> &values) { return testing::mpInts(values); }
 
 // Section payload: inputCnt, maxChannelCnt, levelStart, levelRange, availableEQ,
 // frequecyRange, lteFiltersFreq1, lteFiltersFreq2.
@@ -58,11 +54,7 @@ QByteArray sectionPayload(int levelStart, int levelRange, bool eq)
 // Input payload: title, id, maxChannelCnt, dcTypeMask, channelsType, frequecyRange, levelStart, levelRange.
 QByteArray inputPayload(int mask)
 {
-    PayloadWriter w;
-    w.writeText(QStringLiteral("UHF"));
-    for (int v : {1, 8, mask, 1, 2, 45, 40})
-        w.writeInt(v);
-    return w.data();
+    return testing::mp("UHF", 1, 8, mask, 1, 2, 45, 40);
 }
 
 // Puts a scripted device on the fixture's ports and selects it.
@@ -77,7 +69,7 @@ std::shared_ptr<ScriptedDevice> plugScripted(UnitFixture &f)
 // A unit of the CA-2216 model with its document changed by `edit`, plugged in and selected.
 std::shared_ptr<VirtualUnit> plugEdited(UnitFixture &f, const std::function<void(Json &)> &edit)
 {
-    QFile file(test::unitModelPath(QStringLiteral("CA-2216")));
+    QFile file(testing::unitModelPath(QStringLiteral("CA-2216")));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("unit model missing");
     Json doc = Json::parse(file.readAll().toStdString());
@@ -174,7 +166,7 @@ void TestControllersRecords::mainInfoRead()
 {
     UnitFixture f;
     QVERIFY(f.mainInfo().mainInfo.value());
-    QCOMPARE(f.mainInfo().mainInfo.value()->country.value(), QString());
+    QCOMPARE(f.mainInfo().mainInfo.value()->country.value(), QStringLiteral("LT")); // the start country
 
     QVERIFY(blockingWait(f.mainInfo().readMainInfo(&f.link())));
     const auto info = f.mainInfo().mainInfo.value();
@@ -441,11 +433,13 @@ void TestControllersRecords::writeSectionsParamsStopsAtRefusal()
 
 void TestControllersRecords::writeSectionsParamsFailures()
 {
-    UnitFixture f;
+    // Plugged in, but no scan has selected it yet.
+    UnitFixture f(QString{});
+    f.unit = f.plug(QStringLiteral("CA-2216"));
     f.mainInfo().mainInfo.value()->country = QStringLiteral("IT");
     f.sections().sections.replace({makeSection(0, 100, 20, 790, 104), makeSection(1, 90, 10, 790, 99)});
 
-    f.link().device.reset();
+    QVERIFY(!f.link().device());
     QCOMPARE(failureOf([&] { blockingWait(f.sections().writeSectionsParams(&f.link())); }),
              QStringLiteral("Failed to write Sections Params"));
     QCOMPARE(f.unit->model().sections[0].level, 110);

@@ -1,36 +1,18 @@
 // kestova-cli against kestova-sim on a pseudo-terminal: the commands a user types.
+#include "support/SimProcess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 
 namespace {
 
+using kestova::testing::SimProcess;
+
 struct Run {
     int exitCode = -1;
     QString out;
     QString err;
-};
-
-// One virtual unit for the length of a test.
-class Sim {
-public:
-    explicit Sim(const QStringList &args = {})
-    {
-        m_proc.start(QStringLiteral(KESTOVA_SIM), args);
-        if (m_proc.waitForStarted(5000) && m_proc.waitForReadyRead(5000))
-            m_entry = QString::fromUtf8(m_proc.readLine()).trimmed();
-    }
-    ~Sim()
-    {
-        m_proc.terminate();
-        if (!m_proc.waitForFinished(3000))
-            m_proc.kill();
-    }
-    QString entry() const { return m_entry; }
-
-private:
-    QProcess m_proc;
-    QString m_entry;
 };
 
 Run cli(const QStringList &args, const QString &virtualPorts = {})
@@ -61,7 +43,8 @@ class TestCliDevice : public QObject {
 private slots:
     void listAndRawRead()
     {
-        Sim sim;
+        SimProcess sim;
+        QVERIFY2(sim.ok(), qPrintable(sim.error()));
         QVERIFY2(sim.entry().contains(QLatin1Char('@')), qPrintable(sim.entry()));
 
         const Run list = cli({QStringLiteral("list")}, sim.entry());
@@ -81,7 +64,8 @@ private slots:
 
     void infoAndLevels()
     {
-        Sim sim({QStringLiteral("--unit"), QStringLiteral(KESTOVA_SIM_UNITS "/CA-1108.json")});
+        SimProcess sim({QStringLiteral("--unit"), QStringLiteral(KESTOVA_SIM_UNITS "/CA-1108.json")});
+        QVERIFY2(sim.ok(), qPrintable(sim.error()));
         const Run info = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("info")});
         QCOMPARE(info.exitCode, 0);
         const QStringList lines = info.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -131,7 +115,8 @@ private slots:
 
     void silentUnitFailsInTime()
     {
-        Sim sim({QStringLiteral("--fault"), QStringLiteral("noanswer")});
+        SimProcess sim({QStringLiteral("--fault"), QStringLiteral("noanswer")});
+        QVERIFY2(sim.ok(), qPrintable(sim.error()));
         const Run r = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("raw"), QStringLiteral("read"), QStringLiteral("0")});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("Error: Error USB communication")), qPrintable(r.err));

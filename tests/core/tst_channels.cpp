@@ -1,62 +1,26 @@
 // ChannelsController against a virtual unit (and a scripted one where the reply must be exact).
 
+#include "support/RecordingUnit.h"
 #include "support/ScriptedDevice.h"
 #include "support/UnitFixture.h"
+#include "support/WireBytes.h"
 
+#include "core/Assets.h"
 #include "core/Log.h"
 #include "models/Channel.h"
 #include "models/Section.h"
 
 #include <QFile>
-#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kestova;
-using kestova::test::UnitFixture;
+using kestova::testing::UnitFixture;
+using kestova::testing::RecordingUnit;
 using kestova::testing::ScriptedDevice;
 using kestova::testing::replyLine;
 
 namespace {
-
-// Passes request lines on to a virtual unit, records them, and can have the unit refuse
-// one chosen channel write.
-class RecordingUnit : public serial::StreamDevice {
-public:
-    explicit RecordingUnit(std::shared_ptr<VirtualUnit> unit) : m_unit(std::move(unit)) {}
-
-    int refuseChannelWrite = -1; // position among the code 16 requests
-
-    void receiveFromHost(const QByteArray &bytes) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_pending += bytes;
-        for (qsizetype cr = m_pending.indexOf('\r'); cr >= 0; cr = m_pending.indexOf('\r')) {
-            const QByteArray line = m_pending.left(cr + 1);
-            m_pending.remove(0, cr + 1);
-            const QByteArray request = QByteArray::fromHex(line.trimmed());
-            m_requests << request;
-            if (!request.isEmpty() && quint8(request[0]) == 16 && m_channelWrites++ == refuseChannelWrite)
-                m_unit->addFault(Fault::parse(QStringLiteral("refuse@16x1")));
-            m_unit->receiveFromHost(line);
-        }
-    }
-    QByteArray takeForHost(int timeoutMs) override { return m_unit->takeForHost(timeoutMs); }
-    bool isConnected() const override { return m_unit->isConnected(); }
-
-    QList<QByteArray> requests() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_requests;
-    }
-
-private:
-    std::shared_ptr<VirtualUnit> m_unit;
-    mutable QMutex m_mutex;
-    QByteArray m_pending;
-    QList<QByteArray> m_requests; // decoded: code, data bytes, payload, checksum
-    int m_channelWrites = 0;
-};
 
 std::shared_ptr<Channel> makeChannel(int freq, const QString &label = {}, int level = 0)
 {
@@ -73,7 +37,7 @@ std::shared_ptr<Channel> makeChannel(int freq, const QString &label = {}, int le
 // A CA-2216 whose first section has `slotCount` channel slots.
 std::shared_ptr<VirtualUnit> unitWithSlots(int slotCount)
 {
-    QFile f(test::unitModelPath(QStringLiteral("CA-2216")));
+    QFile f(testing::unitModelPath(QStringLiteral("CA-2216")));
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
     Json doc = Json::parse(f.readAll().toStdString());
@@ -87,7 +51,7 @@ std::shared_ptr<VirtualUnit> unitWithSlots(int slotCount)
     return VirtualUnit::fromJson(QByteArray::fromStdString(doc.dump()));
 }
 
-void plugPort(UnitFixture &fx, const QString &name, std::shared_ptr<serial::StreamDevice> device)
+void plugPort(UnitFixture &fx, const QString &name, std::shared_ptr<StreamDevice> device)
 {
     fx.backend->addPort({name, 0x0483, 0x5701, name}, std::move(device));
     blockingWait(fx.api->findAvailableDevices());
@@ -151,13 +115,12 @@ private slots:
         QTest::addColumn<bool>("channel");
         QTest::addColumn<bool>("fails");
 
-        Channel::Values inPlan{1, 0, 1, 474000, 474000, 8000, -2, {}};
-        Channel::Values offPlan{1, 0, 1, 475000, 475000, 8000, -2, {}};
+        // enabled, inputID, infreq, outfreq, bandwidth, level
         QTest::newRow("empty") << QByteArray() << false << false;
         QTest::newRow("three bytes with the checksum") << QByteArray("\x01", 1) << false << false;
-        QTest::newRow("frequency in the plan") << Channel(inPlan).toBinary() << true << false;
-        QTest::newRow("frequency not in the plan") << Channel(offPlan).toBinary() << false << false;
-        QTest::newRow("blank slot") << Channel(Channel::Values{}).toBinary() << false << false;
+        QTest::newRow("frequency in the plan") << testing::mpInts({1, 1, 474000, 474000, 8000, -2}) << true << false;
+        QTest::newRow("frequency not in the plan") << testing::mpInts({1, 1, 475000, 475000, 8000, -2}) << false << false;
+        QTest::newRow("blank slot") << testing::mpInts({0, 0, 0, 0, 0, 0}) << false << false;
         QTest::newRow("undecodable") << QByteArray("\xc0\xc0\xc0", 3) << false << true;
     }
 
@@ -269,7 +232,7 @@ private slots:
         QVERIFY(blockingWait(ch.loadChannelPlan("IT")));
         QVERIFY(blockingWait(ch.readChannels(fx.api, 0)));
         QCOMPARE(ch.channels.size(), 8);
-        Utils::equalize(0, true);
+        ch.equalize(0, true);
 
         QVERIFY(blockingWait(ch.generateChannelBars(fx.api, 0)));
         QCOMPARE(ch.channelBars.size(), 8);
@@ -391,7 +354,8 @@ private slots:
         auto unit = unitWithSlots(10);
         QVERIFY(unit);
         auto recorder = std::make_shared<RecordingUnit>(unit);
-        recorder->refuseChannelWrite = refuseAt;
+        if (refuseAt >= 0)
+            recorder->armAt(16, refuseAt + 1, QStringLiteral("refuse@16x1"));
         plugPort(fx, "recorded", recorder);
         QVERIFY(blockingWait(fx.sections().readSection(fx.api, 0)));
         QVERIFY(blockingWait(fx.sections().readSection(fx.api, 1))); // no channel slots

@@ -1,10 +1,14 @@
-#include "Services/serial/InProcessPort.h"
+#include "support/InProcessPort.h"
 
 #include <QMutexLocker>
 #include <algorithm>
 #include <utility>
 
-namespace kestova::serial {
+namespace kestova::testing {
+
+using serial::PortInfo;
+using serial::SerialPort;
+
 namespace {
 
 class InProcessPort : public SerialPort {
@@ -114,4 +118,4 @@ std::shared_ptr<SerialPort> InProcessBackend::portByName(const PortInfo &info)
     return nullptr;
 }
 
-} // namespace kestova::serial
+} // namespace kestova::testing

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 using namespace kestova;
-using namespace kestova::test;
+using namespace kestova::testing;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "Controllers/SupportedDevicesController.h"
 #include "Services/USB_API.h"
-#include "Services/serial/InProcessPort.h"
+#include "support/InProcessPort.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
@@ -69,7 +69,7 @@ class TstLink : public QObject {
     Q_OBJECT
 
     SupportedDevicesController m_catalogue;
-    std::shared_ptr<serial::InProcessBackend> m_ports;
+    std::shared_ptr<testing::InProcessBackend> m_ports;
     std::shared_ptr<RecordingBackend> m_recording;
     std::shared_ptr<NoticeRecorder> m_notices;
     std::unique_ptr<USBAPI> m_api;
@@ -102,9 +102,9 @@ private slots:
         setLogSink([this](const QString &line) { m_log << line; });
         m_notices = std::make_shared<NoticeRecorder>();
         ui::setNoticeSink(m_notices);
-        m_ports = std::make_shared<serial::InProcessBackend>();
+        m_ports = std::make_shared<testing::InProcessBackend>();
         m_recording = std::make_shared<RecordingBackend>(m_ports);
-        m_api = std::make_unique<USBAPI>(&m_catalogue);
+        m_api = std::make_unique<USBAPI>(m_catalogue);
         m_api->setBackends({m_recording});
         m_api->setTiming(fastTiming());
     }
@@ -113,7 +113,6 @@ private slots:
     {
         m_api.reset();
         setLogSink({});
-        ControllerRegistry::reset();
     }
 
     // Reply checks of a read: code 2 with data bytes [0, 3]. An empty expected log means success.
@@ -156,7 +155,7 @@ private slots:
         }
         QCOMPARE(unit->requests(), QList<QByteArray>{"0200030190\r"});
         QCOMPARE(m_recording->calls(), (QStringList{"A:open", "A:baud", "A:dtr", "A:rts", "A:write", "A:close"}));
-        QVERIFY(m_api->device); // a failed exchange leaves the unit selected
+        QVERIFY(m_api->device()); // a failed exchange leaves the unit selected
     }
 
     // Acknowledgements of a write: code 16, data bytes [0, 3], payload 93 05.
@@ -191,7 +190,7 @@ private slots:
         else
             QCOMPARE(blockingWait(m_api->writeData(16, payload, {0, 3})), outcome == "true");
         QCOMPARE(m_log, log.isEmpty() ? QStringList() : QStringList{log});
-        QCOMPARE(unit->requests(), QList<QByteArray>{USBAPI::createCmd(16, {0, 3}, payload)});
+        QCOMPARE(unit->requests(), QList<QByteArray>{"100003930530b9\r"});
         // A write leaves DTR and RTS alone.
         QCOMPARE(m_recording->calls(), (QStringList{"A:open", "A:baud", "A:write", "A:close"}));
     }
@@ -258,13 +257,13 @@ private slots:
         auto unit = plug("A", "SA");
         unit->answer(chunks({kGoodRead}, 80));
         blockingWait(m_api->findAvailableDevices());
-        std::weak_ptr<serial::SerialPort> firstPort = m_api->device->port;
+        std::weak_ptr<serial::SerialPort> firstPort = m_api->device()->port;
 
         bool heldDuringExchange = false;
         auto run = [](USBAPI *api, std::weak_ptr<serial::SerialPort> port, bool *held) -> QCoro::Task<Payload> {
             auto read = api->readData(2, {0, 3});
             co_await api->findAvailableDevices();
-            *held = !port.expired() && api->device->port != port.lock();
+            *held = !port.expired() && api->device()->port != port.lock();
             auto result = co_await read;
             co_return result;
         };
@@ -289,34 +288,29 @@ private slots:
         QCOMPARE(units[0]->pid, kPid);
         QCOMPARE(units[0]->connectionType, 0);
         QCOMPARE(units[1]->serialNumber, QString());
-        QCOMPARE(m_api->device, units[0]);
+        QCOMPARE(m_api->device(), units[0]);
         QCOMPARE(m_recording->calls(), QStringList()); // a scan opens nothing
 
-        // Every scan selects the first unit, also after another one had been selected.
-        m_api->device = units[1];
+        // Every scan selects the first unit, also after another one had been selected:
+        // A goes (B is selected) and comes back ahead of B.
+        m_ports->removePort("A");
+        QCOMPARE(scanNames(), QStringList{"B"});
+        QCOMPARE(m_api->device()->portName, QStringLiteral("B"));
+        m_ports->removePort("B");
+        plug("A", "SA");
+        plug("B", std::nullopt);
         QCOMPARE(scanNames(), (QStringList{"A", "B"}));
-        QCOMPARE(m_api->device->portName, QStringLiteral("A"));
+        QCOMPARE(m_api->device()->portName, QStringLiteral("A"));
     }
 
     void scanFindingNothingKeepsSelection()
     {
         plug("A", "SA");
         blockingWait(m_api->findAvailableDevices());
-        const auto selected = m_api->device;
+        const auto selected = m_api->device();
         m_ports->removePort("A");
         QCOMPARE(scanNames(), QStringList());
-        QCOMPARE(m_api->device, selected);
-    }
-
-    void catalogueFromRegistry()
-    {
-        USBAPI api; // no catalogue given
-        api.setBackends({m_ports});
-        plug("A", "SA");
-        QVERIFY(blockingWait(api.findAvailableDevices()).isEmpty()); // none registered
-        auto *registered = ControllerRegistry::putQuiet(std::make_unique<SupportedDevicesController>());
-        QVERIFY(registered->loadFromText(kCatalogue));
-        QCOMPARE(blockingWait(api.findAvailableDevices()).size(), 1);
+        QCOMPARE(m_api->device(), selected);
     }
 
     void presenceWithReplacedUnit()
@@ -326,7 +320,7 @@ private slots:
         blockingWait(m_api->findAvailableDevices());
         m_ports->removePort("A");
         QVERIFY(blockingWait(m_api->checkDeviceStatus(true)));
-        QCOMPARE(m_api->device->serialNumber, QStringLiteral("SB"));
+        QCOMPARE(m_api->device()->serialNumber, QStringLiteral("SB"));
         QCOMPARE(m_notices->notices, QStringList());
     }
 
@@ -342,11 +336,11 @@ private slots:
         QFETCH(bool, report);
         plug("A", "SA");
         blockingWait(m_api->findAvailableDevices());
-        const auto selected = m_api->device;
+        const auto selected = m_api->device();
         m_ports->removePort("A");
 
         QVERIFY(!blockingWait(m_api->checkDeviceStatus(report)));
-        QCOMPARE(m_api->device, report ? nullptr : selected);
+        QCOMPARE(m_api->device(), report ? nullptr : selected);
         QCOMPARE(m_notices->notices, report ? QStringList{"Error/Device not found"} : QStringList());
     }
 
@@ -405,7 +399,7 @@ private slots:
 
         QCOMPARE(payload, QByteArray::fromHex(replies[0].chopped(2)).mid(1));
         QVERIFY(written);
-        QCOMPARE(requests, (QList<QByteArray>{"0040bf\r", USBAPI::createCmd(20, {})}));
+        QCOMPARE(requests, (QList<QByteArray>{"0040bf\r", "144fbf\r"}));
     }
 };
 

@@ -1,10 +1,11 @@
-// Command frame: request lines, CRC-16/MODBUS, the hex form and the reply checks.
+// Command frame: request lines, CRC-16/MODBUS, the hex form, reply text and the reply checks.
 
 #include "Services/USB_API.h"
 
 #include <QtTest>
 
 using kestova::USBAPI;
+namespace frame = kestova::frame;
 
 class TstFrame : public QObject {
     Q_OBJECT
@@ -22,11 +23,8 @@ private slots:
         QTest::newRow("code 2 [0,3]") << 2 << QList<int>{0, 3} << QByteArray() << QByteArray("0200030190\r");
         QTest::newRow("code 5 empty list") << 5 << QList<int>{} << QByteArray() << QByteArray("05437f\r");
         // Code, data bytes and payload in order, each byte in lower-case hex, CRC high byte first.
-        const QByteArray body = QByteArray::fromHex("10ff01c4");
-        const quint16 crc = USBAPI::crc16(body);
-        const QByteArray crcHex = QByteArray(1, char(crc >> 8)).toHex() + QByteArray(1, char(crc & 0xFF)).toHex();
         QTest::newRow("code 16 with payload") << 16 << QList<int>{255, 1} << QByteArray::fromHex("c4")
-                                              << QByteArray("10ff01c4" + crcHex + "\r");
+                                              << QByteArray("10ff01c4d734\r");
     }
 
     void requestLine()
@@ -43,9 +41,9 @@ private slots:
 
     void crcCheckValue()
     {
-        QCOMPARE(USBAPI::crc16("123456789"), quint16(0x4B37));
+        QCOMPARE(frame::crc16("123456789"), quint16(0x4B37));
         // Over byte values, not hex characters: code 0 gives 0x40BF.
-        QCOMPARE(USBAPI::crc16(QByteArray(1, '\0')), quint16(0x40BF));
+        QCOMPARE(frame::crc16(QByteArray(1, '\0')), quint16(0x40BF));
     }
 
     void hexForm_data()
@@ -99,6 +97,30 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, ok);
         QCOMPARE(USBAPI::checkCrc16(bytes), ok);
+    }
+
+    void replyText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("lower case") << QByteArray("00a1ff") << true << QByteArray::fromHex("00a1ff");
+        QTest::newRow("upper case") << QByteArray("00A1FF") << true << QByteArray::fromHex("00a1ff");
+        QTest::newRow("empty") << QByteArray() << true << QByteArray();
+        QTest::newRow("odd length") << QByteArray("00a") << false << QByteArray();
+        QTest::newRow("not hex") << QByteArray("0g") << false << QByteArray();
+        QTest::newRow("line end left on") << QByteArray("00\r\n") << false << QByteArray();
+    }
+
+    void replyText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, bytes);
+        const std::optional<QByteArray> decoded = frame::hexToBytes(text);
+        QCOMPARE(decoded.has_value(), ok);
+        if (ok)
+            QCOMPARE(*decoded, bytes);
     }
 };
 

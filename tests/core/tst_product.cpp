@@ -1,105 +1,31 @@
 // ProductController (start-up, poll, full read, full write, adjustment) and CLoader,
 // against virtual units on in-process ports.
 
+#include "support/RecordingUnit.h"
 #include "support/UnitFixture.h"
 
 #include "models/MainInfo.h"
 #include "models/Section.h"
 
 #include <QFile>
-#include <QMutex>
 #include <QSet>
 #include <QtTest>
 
 using namespace kestova;
-using kestova::test::UnitFixture;
+using kestova::testing::RecordingUnit;
+using kestova::testing::UnitFixture;
 
 namespace {
 
-// One request as the unit saw it: command code and its first two data bytes (-1: none).
-struct Request {
-    int code = -1;
-    int a = -1;
-    int b = -1;
-};
-
-// Passes request lines on to a virtual unit and records them. Can arm a fault on the
-// unit when the n-th request of a code comes in (before that request is handled).
-class RecordingUnit : public serial::StreamDevice {
-public:
-    explicit RecordingUnit(std::shared_ptr<VirtualUnit> unit) : unit(std::move(unit)) {}
-
-    void armAt(int code, int nth, const QString &fault)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_armCode = code;
-        m_armNth = nth;
-        m_armFault = fault;
-    }
-
-    void receiveFromHost(const QByteArray &bytes) override
-    {
-        QMutexLocker lock(&m_mutex);
-        m_pending += bytes;
-        for (qsizetype cr = m_pending.indexOf('\r'); cr >= 0; cr = m_pending.indexOf('\r')) {
-            const QByteArray line = m_pending.left(cr + 1);
-            m_pending.remove(0, cr + 1);
-            const QByteArray raw = QByteArray::fromHex(line.trimmed());
-            Request r;
-            if (!raw.isEmpty())
-                r.code = quint8(raw[0]);
-            if (raw.size() > 3)
-                r.a = quint8(raw[1]);
-            if (raw.size() > 4)
-                r.b = quint8(raw[2]);
-            m_requests.append(r);
-            if (r.code == m_armCode && ++m_seenOfArmed == m_armNth)
-                unit->addFault(Fault::parse(m_armFault));
-            unit->receiveFromHost(line);
-        }
-    }
-    QByteArray takeForHost(int timeoutMs) override { return unit->takeForHost(timeoutMs); }
-    bool isConnected() const override { return unit->isConnected(); }
-
-    QList<Request> requests() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_requests;
-    }
-    QList<int> codes() const
-    {
-        QList<int> out;
-        for (const Request &r : requests())
-            out.append(r.code);
-        return out;
-    }
-    void forget()
-    {
-        QMutexLocker lock(&m_mutex);
-        m_requests.clear();
-    }
-
-    std::shared_ptr<VirtualUnit> unit;
-
-private:
-    mutable QMutex m_mutex;
-    QByteArray m_pending;
-    QList<Request> m_requests;
-    int m_armCode = -1;
-    int m_armNth = 0;
-    int m_seenOfArmed = 0;
-    QString m_armFault;
-};
-
 std::shared_ptr<VirtualUnit> loadUnit(const QString &model)
 {
-    return VirtualUnit::fromJsonFile(test::unitModelPath(model));
+    return VirtualUnit::fromJsonFile(testing::unitModelPath(model));
 }
 
 // A unit of `model` whose sections have no channel slots (a read with no chart waits).
 std::shared_ptr<VirtualUnit> slotlessUnit(const QString &model)
 {
-    QFile f(test::unitModelPath(model));
+    QFile f(testing::unitModelPath(model));
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
     Json doc = Json::parse(f.readAll().toStdString());
@@ -141,28 +67,25 @@ bool hasWrites(const QList<int> &codes)
     return codes.contains(16) || codes.contains(17) || codes.contains(18);
 }
 
-// Registers the controllers the way the application shell does, so that the product
-// controller's own start-up runs.
+// Builds the core as the window does: the product controller's own start-up runs and
+// watches for units.
 class StartRig {
 public:
     StartRig()
     {
-        ControllerRegistry::reset();
-        assets::setRoot(QStringLiteral(KESTOVA_ASSETS));
         preferences::useFile(prefsDir.filePath(QStringLiteral("prefs.ini")));
         ui::setNoticeSink(notices);
         ui::setQuestionService(questions);
         ui::setLoaderSink(loader);
-        backend = std::make_shared<serial::InProcessBackend>();
+        backend = std::make_shared<testing::InProcessBackend>();
     }
     ~StartRig()
     {
-        ControllerRegistry::reset();
+        root.reset();
         ui::setNoticeSink(nullptr);
         ui::setQuestionService(nullptr);
         ui::setLoaderSink(nullptr);
         preferences::useFile(QString());
-        assets::setRoot(QString());
     }
 
     void plug(std::shared_ptr<VirtualUnit> unit, const QString &port)
@@ -173,26 +96,21 @@ public:
 
     void start(int pollIntervalMs = 60 * 60 * 1000)
     {
-        auto link = std::make_unique<USBAPI>();
-        link->setBackends({backend});
-        link->setTiming(test::fastTiming());
-        api = link.get();
-        blockingWait(ControllerRegistry::put(std::make_unique<SupportedDevicesController>()));
-        ControllerRegistry::putQuiet(std::make_unique<CLoader>());
-        ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
-        auto controller = std::make_unique<ProductController>(std::move(link));
-        controller->pollIntervalMs = pollIntervalMs;
-        controller->settleAfterWriteMs = 0;
-        controller->settleBeforeBarsMs = 0;
-        product = blockingWait(ControllerRegistry::put(std::move(controller)));
-        ChannelsController::to().chartSettleMs = 0;
+        SessionSettings session = testing::quickSession();
+        session.watchForUnits = true;
+        session.pollIntervalMs = pollIntervalMs;
+        root = std::make_unique<CoreRoot>(testing::inProcessCore(backend, session));
+        blockingWait(root->start());
+        api = &root->link();
+        product = &root->product();
     }
 
     QTemporaryDir prefsDir;
-    std::shared_ptr<test::RecordingNotices> notices = std::make_shared<test::RecordingNotices>();
-    std::shared_ptr<test::RecordingQuestions> questions = std::make_shared<test::RecordingQuestions>();
-    std::shared_ptr<test::RecordingLoader> loader = std::make_shared<test::RecordingLoader>();
-    std::shared_ptr<serial::InProcessBackend> backend;
+    std::shared_ptr<testing::RecordingNotices> notices = std::make_shared<testing::RecordingNotices>();
+    std::shared_ptr<testing::RecordingQuestions> questions = std::make_shared<testing::RecordingQuestions>();
+    std::shared_ptr<testing::RecordingLoader> loader = std::make_shared<testing::RecordingLoader>();
+    std::shared_ptr<testing::InProcessBackend> backend;
+    std::unique_ptr<CoreRoot> root;
     USBAPI *api = nullptr;
     ProductController *product = nullptr;
 };
@@ -263,9 +181,9 @@ private slots:
         QCOMPARE(runs(rec->codes()), expected);
 
         QSet<int> chartedSections;
-        for (const Request &r : rec->requests())
-            if (r.code == 3)
-                chartedSections.insert(r.a);
+        for (const QByteArray &r : rec->requests())
+            if (quint8(r[0]) == 3)
+                chartedSections.insert(quint8(r[1]));
         QCOMPARE(chartedSections, (QSet<int>{0, 2}));
         QCOMPARE(fx.channels().channelBars.size(), channelCount);
     }
@@ -284,7 +202,7 @@ private slots:
         QCOMPARE(fx.inputs().inputs.size(), 4);
         QVERIFY(fx.product->configLoaded.value());
         QVERIFY(!fx.product->readingDevice.value());
-        QCOMPARE(rec->requests().last().code, 6); // nothing after the failed input
+        QCOMPARE(rec->codes().last(), 6); // nothing after the failed input
     }
 
     // The unit vanishes after `answers` replies.
@@ -340,7 +258,7 @@ private slots:
         QVERIFY(!blockingWait(fx.product->readConfigFromDevice()));
         QVERIFY(fx.loader->events.isEmpty());
         QVERIFY(fx.notices->contains(QStringLiteral("Error"), QStringLiteral("Device not found")));
-        QVERIFY(!fx.api->device);
+        QVERIFY(!fx.api->device());
     }
 
     void writeOrderAndOverlay_data()
@@ -422,14 +340,14 @@ private slots:
     void writeWithoutUnit()
     {
         UnitFixture fx(QStringLiteral("CA-2216"));
-        QVERIFY(fx.api->device);
+        QVERIFY(fx.api->device());
         fx.unplug();
         fx.product->configChanged = true;
 
         QVERIFY(!blockingWait(fx.product->writeConfigToDevice(true)));
 
         QVERIFY(fx.notices->contains(QStringLiteral("Error"), QStringLiteral("Device not found")));
-        QVERIFY(!fx.api->device);
+        QVERIFY(!fx.api->device());
         QVERIFY(fx.loader->events.isEmpty());
         QVERIFY(fx.product->configChanged.value());
     }
@@ -442,7 +360,7 @@ private slots:
 
         QVERIFY(rig.loader->events.isEmpty());
         QVERIFY(rig.questions->asked.isEmpty());
-        QVERIFY(!rig.api->device);
+        QVERIFY(!rig.api->device());
         QCOMPARE(MainInfoController::to().mainInfo.value()->country.value(), QStringLiteral("IT"));
         QVERIFY(rig.product->timer && rig.product->timer->isActive());
 
@@ -451,7 +369,7 @@ private slots:
         rig.questions->answer = false;
         blockingWait(rig.product->pollStep());
         QCOMPARE(rig.questions->asked, QStringList{QStringLiteral("Device Connection")});
-        QVERIFY(rig.api->device); // declined: selected, not read
+        QVERIFY(rig.api->device()); // declined: selected, not read
         QCOMPARE(unit->answeredCount(), 0);
         QVERIFY(rig.loader->events.isEmpty());
 
@@ -462,7 +380,7 @@ private slots:
         unit->setConnected(false);
         rig.backend->removePort(QStringLiteral("p1"));
         QVERIFY(!blockingWait(rig.api->checkDeviceStatus(true)));
-        QVERIFY(!rig.api->device);
+        QVERIFY(!rig.api->device());
         unit->setConnected(true);
         rig.plug(unit, QStringLiteral("p2"));
         rig.questions->answer = true;
@@ -514,18 +432,19 @@ private slots:
     {
         QFETCH(bool, changed);
         QFETCH(QList<int>, waits);
-        UnitFixture fx(QString{});
+        QList<int> asked;
+        SessionSettings session = testing::quickSession();
+        session.settleAfterWriteMs = 3000;
+        session.settleBeforeBarsMs = 100;
+        session.adjustWait = [&asked](int ms) -> QCoro::Task<> {
+            asked.append(ms);
+            co_return;
+        };
+        UnitFixture fx(QString{}, session);
         auto rec = plugRecorded(fx, loadUnit(QStringLiteral("CA-2216")));
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         rec->forget();
         fx.channels().channelBars.clear();
-        QList<int> asked;
-        fx.product->settleAfterWriteMs = 3000;
-        fx.product->settleBeforeBarsMs = 100;
-        fx.product->waitHook = [&asked](int ms) -> QCoro::Task<> {
-            asked.append(ms);
-            co_return;
-        };
         fx.product->configChanged = changed;
 
         QVERIFY(blockingWait(fx.product->adjust()));
@@ -537,9 +456,9 @@ private slots:
         QCOMPARE(hasWrites(codes), changed);
         QVERIFY(codes.contains(3));
         QVERIFY(!hasWrites(codes.mid(codes.indexOf(3)))); // the levels are read after the write
-        for (const Request &r : rec->requests())
-            if (r.code == 3)
-                QCOMPARE(r.a, 0);
+        for (const QByteArray &r : rec->requests())
+            if (quint8(r[0]) == 3)
+                QCOMPARE(quint8(r[1]), 0);
         QCOMPARE(fx.channels().channelBars.size(), fx.channels().channels.size());
     }
 

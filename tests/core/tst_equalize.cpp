@@ -52,8 +52,8 @@ private slots:
     void init()
     {
         ControllerRegistry::reset();
-        m_sections = ControllerRegistry::putQuiet(std::make_unique<SectionsController>());
-        m_channels = ControllerRegistry::putQuiet(std::make_unique<ChannelsController>());
+        m_sections = blockingWait(ControllerRegistry::put(std::make_unique<SectionsController>()));
+        m_channels = blockingWait(ControllerRegistry::put(std::make_unique<ChannelsController>()));
     }
     void cleanup()
     {
@@ -120,7 +120,7 @@ private slots:
             m_channels->channels.append(ch);
         }
 
-        Utils::equalize(1, recompute);
+        m_channels->equalize(1, recompute);
 
         QList<int> gotEq, gotAdjust;
         for (const auto &ch : m_channels->channels) {
@@ -135,21 +135,21 @@ private slots:
     {
         QStringList log;
         setLogSink([&](const QString &line) { log << line; });
-        addSection(0);
+        Section section;
         Channel::Values v;
         v.infreq = v.outfreq = 177500;
         v.level = 18; // 18 - (-3) = 21
-        m_channels->channels.append(std::make_shared<Channel>(v));
+        const QList<std::shared_ptr<Channel>> channels{std::make_shared<Channel>(v)};
 
-        Utils::equalize(0, true);
-        QCOMPARE(m_channels->channels.at(0)->adjustlvl.value(), 21);
+        Utils::equalize(section, channels, true);
+        QCOMPARE(channels.at(0)->adjustlvl.value(), 21);
         QCOMPARE(log, QStringList{"Houston we have a problem"});
     }
 
     void equalizeMissingSectionFails()
     {
         addSection(1);
-        QVERIFY_THROWS_EXCEPTION(OperationError, Utils::equalize(1, false));
+        QVERIFY_THROWS_EXCEPTION(OperationError, m_channels->equalize(1, false));
     }
 
     void channelPlan_data()

@@ -1,3 +1,5 @@
+#include "support/WireBytes.h"
+
 #include "core/Log.h"
 #include "core/ObservableList.h"
 #include "core/OperationError.h"
@@ -10,29 +12,15 @@
 #include "models/Temperature.h"
 
 #include <QTest>
-#include <msgpack.hpp>
+#include <stdexcept>
 
 using namespace kestova;
 
 namespace {
 
-// MessagePack sequence built with the library itself, independent of the writer under test.
-struct Nil {};
-
-void packOne(msgpack::packer<msgpack::sbuffer> &p, int v) { p.pack(v); }
-void packOne(msgpack::packer<msgpack::sbuffer> &p, const char *s) { p.pack(s); }
-void packOne(msgpack::packer<msgpack::sbuffer> &p, Nil) { p.pack_nil(); }
-void packOne(msgpack::packer<msgpack::sbuffer> &p, double d) { p.pack(d); }
-void packOne(msgpack::packer<msgpack::sbuffer> &p, bool b) { p.pack(b); }
-
-template <typename... Args>
-QByteArray mp(Args... args)
-{
-    msgpack::sbuffer buffer;
-    msgpack::packer<msgpack::sbuffer> packer(buffer);
-    (packOne(packer, args), ...);
-    return QByteArray(buffer.data(), qsizetype(buffer.size()));
-}
+// Payloads are packed by the MessagePack library itself, independent of the writer under test.
+using testing::mp;
+using testing::Nil;
 
 const QByteArray checksum = QByteArray::fromHex("c1ff"); // not valid MessagePack on its own
 
@@ -41,23 +29,31 @@ QByteArray mainInfoPayload(const char *country)
     return mp("TVA-8", "1.2", "3.4", "B", "SN123", 2, country);
 }
 
-// Runs one decoder by name; the table tests cover every record kind this way.
-void decode(const QString &kind, const QByteArray &payload)
+// Runs one decoder by name and gives every field it decoded, as text; the table tests
+// cover every record kind this way.
+QString decode(const QString &kind, const QByteArray &payload)
 {
-    if (kind == "MainInfo")
-        MainInfo::fromBinary(payload);
-    else if (kind == "Section")
-        Section::fromBinary(payload, 0);
-    else if (kind == "SectionParams")
-        SectionParams::fromBinary(payload);
-    else if (kind == "Temperature")
-        Temperature::fromBinary(payload);
-    else if (kind == "Channel")
-        Channel::fromBinary(payload, 0);
-    else if (kind == "Input")
-        Input::fromBinary(payload, 0, 0);
-    else
-        QFAIL("unknown record kind");
+    if (kind == "MainInfo") {
+        const auto m = MainInfo::fromBinary(payload);
+        return QStringList{m->modelName, m->softVersion, m->broadcomVersion, m->hardVersion, m->serialNumber,
+                           QString::number(m->sectionCnt), m->country.value()}
+            .join(u'|');
+    }
+    if (kind == "Section")
+        return toQString(Section::fromBinary(payload, 0)->toJson().dump());
+    if (kind == "SectionParams") {
+        const auto p = SectionParams::fromBinary(payload);
+        return QStringLiteral("%1|%2").arg(p->level).arg(p->eq);
+    }
+    if (kind == "Temperature") {
+        const auto t = Temperature::fromBinary(payload);
+        return QStringLiteral("%1|%2").arg(t->currTemp).arg(t->maxResTemp);
+    }
+    if (kind == "Channel")
+        return toQString(Channel::fromBinary(payload, 0)->toJson().dump());
+    if (kind == "Input")
+        return toQString(Input::fromBinary(payload, 0, 0)->toJson().dump());
+    throw std::logic_error("unknown record kind");
 }
 
 void decodeJson(const QString &kind, const Json &json)
@@ -186,8 +182,10 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, payload);
-        decode(kind, payload + checksum);
-        decode(kind, payload + QByteArray::fromHex("0102"));
+        const QString bare = decode(kind, payload);
+        QVERIFY(!bare.isEmpty());
+        QCOMPARE(decode(kind, payload + checksum), bare);
+        QCOMPARE(decode(kind, payload + QByteArray::fromHex("0102")), bare);
     }
 
     void mainInfoFromBinary()

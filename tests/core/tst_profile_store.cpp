@@ -3,6 +3,7 @@
 #include "support/UnitFixture.h"
 
 #include "Services/fileManagment.h"
+#include "core/Assets.h"
 #include "models/MainInfo.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@
 #endif
 
 using namespace kestova;
-using namespace kestova::test;
+using namespace kestova::testing;
 
 namespace {
 
@@ -67,7 +68,7 @@ struct StoreFixture {
     StoreFixture()
     {
         FileManager::setBaseFolder(base.path() + QStringLiteral("/home/Documents"));
-        fm = ControllerRegistry::putQuiet(std::make_unique<FileManager>());
+        fm = &FileManager::to();
         auto info = std::make_shared<MainInfo>(MainInfo::Values{QStringLiteral("CA-2216"), {}, {}, {}, {}, 0});
         info->country = QStringLiteral("LT");
         unit.mainInfo().mainInfo.assign(info);

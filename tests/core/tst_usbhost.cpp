@@ -7,13 +7,14 @@
 #include "core/Log.h"
 #include "core/Sync.h"
 #include "support/UsbHostScriptedUnit.h"
+#include "support/WireBytes.h"
 
 #include <QtTest>
 #include <cmath>
 
 using namespace kestova;
 using kestova::testing::UsbHostScriptedUnit;
-using kestova::testing::unitReply;
+using kestova::testing::replyLine;
 
 namespace {
 
@@ -56,18 +57,6 @@ class TestUsbHost : public QObject {
     int unitId = 0;
     QStringList log;
 
-    // Selects the scripted unit directly, as a scan would.
-    void selectUnit()
-    {
-        auto d = std::make_shared<DeviceUSB>();
-        d->connectionType = 1;
-        d->usbDevice = std::make_shared<usbhost::UsbHostDevice>();
-        d->usbDevice->deviceId = unitId;
-        d->vid = kVid;
-        d->pid = kPid;
-        d->serialNumber = QStringLiteral("U1");
-        api->device = d;
-    }
 
     template <typename T>
     QString failureOf(QCoro::Task<T> task, bool *timeout = nullptr)
@@ -93,14 +82,16 @@ private slots:
         setLogSink([this](const QString &line) { log.append(line); });
         catalogue = std::make_unique<SupportedDevicesController>();
         QVERIFY(catalogue->loadFromText(kCatalogue));
-        api = std::make_unique<USBAPI>(catalogue.get());
+        api = std::make_unique<USBAPI>(*catalogue);
         host = std::make_shared<VirtualUsbHost>();
         env = std::make_shared<FakeEnvironment>();
         unit = std::make_shared<UsbHostScriptedUnit>();
         unitId = host->attach(kVid, kPid, QStringLiteral("U1"), unit);
         api->setUsbHostService(host);
         api->setUsbHostEnvironment(env);
-        selectUnit();
+        // The scan selects the scripted unit, the only one attached.
+        blockingWait(api->findAvailableDevices());
+        QVERIFY(api->device() && api->device()->usbDevice && api->device()->usbDevice->deviceId == unitId);
     }
 
     void cleanup()
@@ -116,14 +107,13 @@ private slots:
         // Reply to code 2 for [0, 3]: code, two echoed data bytes, payload 0x91 0x05, checksum;
         // in upper-case hex and delivered three bytes at a time.
         const QByteArray body = QByteArray::fromHex("02000391" "05");
-        unit->queueReply(unitReply(body).toUpper());
+        unit->queueReply(replyLine(body).toUpper());
         unit->setChunkSize(3);
 
         const Payload payload = blockingWait(api->readDataAndroidRetrying(2, {0, 3}));
 
-        const quint16 crc = USBAPI::crc16(body);
-        QCOMPARE(payload, QByteArray::fromHex("9105") + char(crc >> 8) + char(crc & 0xFF));
-        QCOMPARE(unit->requests(), QList<QByteArray>{USBAPI::createCmd(2, {0, 3})});
+        QCOMPARE(payload, QByteArray::fromHex("9105" "5300")); // the checksum stays on
+        QCOMPARE(unit->requests(), QList<QByteArray>{"0200030190\r"});
         QVERIFY(env->sleeps.isEmpty());
     }
 
@@ -137,8 +127,8 @@ private slots:
     void leftOversOfEarlierExchangeAreDiscarded()
     {
         // A late reply to an earlier request for the same code, and a line cut short.
-        unit->preload(unitReply(QByteArray::fromHex("0500aa")) + "05ff");
-        unit->queueReply(unitReply(QByteArray::fromHex("050017")));
+        unit->preload(replyLine(QByteArray::fromHex("0500aa")) + "05ff");
+        unit->queueReply(replyLine(QByteArray::fromHex("050017")));
 
         const Payload payload = blockingWait(api->readDataAndroidRetrying(5, {}));
         QCOMPARE(payload.left(2), QByteArray::fromHex("0017"));
@@ -166,7 +156,7 @@ private slots:
             unit->queueReply("00\r\n");
             QVERIFY(blockingWait(api->writeDataAndroidRetrying(18, QByteArray::fromHex("01"), {0, 0})));
         } else {
-            unit->queueReply(unitReply(QByteArray::fromHex("000102")));
+            unit->queueReply(replyLine(QByteArray::fromHex("000102")));
             QCOMPARE(blockingWait(api->readDataAndroidRetrying(0, {})).left(2), QByteArray::fromHex("0102"));
         }
         QCOMPARE(host->requestCount(unitId), 3);
@@ -208,10 +198,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("logged");
-        QByteArray badCrc = unitReply(QByteArray::fromHex("010042"));
+        QByteArray badCrc = replyLine(QByteArray::fromHex("010042"));
         badCrc[badCrc.size() - 3] = badCrc[badCrc.size() - 3] == '0' ? '1' : '0';
         QTest::newRow("bad checksum") << badCrc << QStringLiteral("BAD CRC");
-        QTest::newRow("answers another code") << unitReply(QByteArray::fromHex("020042")) << QStringLiteral("Incorrect response");
+        QTest::newRow("answers another code") << replyLine(QByteArray::fromHex("020042")) << QStringLiteral("Incorrect response");
         QTest::newRow("too short") << QByteArray("0100\r\n") << QStringLiteral("Reply too short: \"0100\"");
         QTest::newRow("not hexadecimal") << QByteArray("01zz42\r\n") << QStringLiteral("Reply is not hexadecimal: \"01zz42\"");
         QTest::newRow("sign in a pair") << QByteArray("01+142\r\n") << QStringLiteral("Reply is not hexadecimal: \"01+142\"");
@@ -246,7 +236,7 @@ private slots:
         unit->queueReply(reply);
         const QByteArray data = QByteArray::fromHex("93010203");
         QCOMPARE(blockingWait(api->writeDataAndroidRetrying(17, data, {1})), accepted);
-        QCOMPARE(unit->requests(), QList<QByteArray>{USBAPI::createCmd(17, {1}, data)});
+        QCOMPARE(unit->requests(), QList<QByteArray>{"1101930102037f03\r"});
         QCOMPARE(log.contains(QStringLiteral("Incorrect response")), !accepted);
     }
 
@@ -281,7 +271,7 @@ private slots:
     void portThatCannotBeOpened()
     {
         host->setRefuseOpen(unitId, true);
-        unit->queueReply(unitReply(QByteArray::fromHex("000102")));
+        unit->queueReply(replyLine(QByteArray::fromHex("000102")));
 
         // A read gives up at once.
         bool timeout = true;
@@ -326,16 +316,19 @@ private slots:
 
     void linkScansAndDispatchesThroughTheService()
     {
-        api->device.reset();
-        const auto found = blockingWait(api->findAvailableDevices());
+        USBAPI link(*catalogue);
+        link.setUsbHostService(host);
+        link.setUsbHostEnvironment(env);
+        QVERIFY(!link.device());
+        const auto found = blockingWait(link.findAvailableDevices());
         QCOMPARE(found.size(), 1);
-        QCOMPARE(api->device, found.first());
+        QCOMPARE(link.device(), found.first());
 
         host->staySilentFor(unitId, 1);
-        unit->queueReply(unitReply(QByteArray::fromHex("0100" "2a")));
-        QCOMPARE(blockingWait(api->readData(1, {0})).left(1), QByteArray::fromHex("2a"));
+        unit->queueReply(replyLine(QByteArray::fromHex("0100" "2a")));
+        QCOMPARE(blockingWait(link.readData(1, {0})).left(1), QByteArray::fromHex("2a"));
         unit->queueReply("00\r\n");
-        QVERIFY(blockingWait(api->writeData(17, QByteArray::fromHex("01"), {0})));
+        QVERIFY(blockingWait(link.writeData(17, QByteArray::fromHex("01"), {0})));
         QCOMPARE(env->sleeps, QList<qint64>{400});
     }
 

@@ -197,7 +197,7 @@ private slots:
         Terminal terminal;
         QVERIFY(terminal.setMode(0));
 
-        USBAPI link(&catalogue);
+        USBAPI link(catalogue);
         link.setBackends({std::make_shared<serial::VirtualPortBackend>(QStringList {terminal.path() + QStringLiteral("@0483:5701:LOCKED")})});
         const auto units = blockingWait(link.findAvailableDevices());
         QCOMPARE(units.size(), 1); // found: the scan opens no port
@@ -230,7 +230,7 @@ private slots:
         } catch (const PortAccessError &e) {
             expectPlainWords(e.text()); // not "Failed to read Temperature"
         }
-        QVERIFY(link.device); // the unit stays selected: once allowed, it just works
+        QVERIFY(link.device()); // the unit stays selected: once allowed, it just works
     }
 
     // What a user at a terminal sees.

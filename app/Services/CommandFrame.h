@@ -1,0 +1,29 @@
+#pragma once
+
+// The command frame of the unit's protocol: request lines, the CRC-16/MODBUS that guards
+// them and the hex text of reply lines. No input or output of its own; the device link,
+// its USB-host transport and the virtual unit share it.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace kestova::frame {
+
+// The request line: code, data bytes and payload in two-digit lower-case hex, the CRC
+// (high byte first) and a carriage return.
+QByteArray createCmd(int cmd, const QList<int> &dataByte = {}, const QByteArray &writeData = {});
+// The two-digit lower-case hex form of a value from 0 to 255.
+QString intToHexStr(int value);
+// The command code a request line carries; -1 when its first two characters are no hex number.
+int getCmdByte(const QByteArray &line);
+// Whether the last two bytes (high, low) are the CRC of the bytes before them.
+bool checkCrc16(const QByteArray &bytes);
+// CRC-16/MODBUS.
+quint16 crc16(const QByteArray &bytes);
+// The bytes a reply text stands for, two hex digits each (either case); none unless the
+// text is whole hex pairs.
+std::optional<QByteArray> hexToBytes(const QByteArray &text);
+
+} // namespace kestova::frame
