@@ -142,9 +142,10 @@ private slots:
         UnitFixture fx{QString()};
         Menu menu;
         fx.mainInfo().mainInfo.assign(identity(model, country));
+        // The start-up already put the stored country into the record: wait for the refresh.
         QTRY_VERIFY(menu.view.countryButton());
+        QTRY_COMPARE(menu.view.countryButton()->label(), label);
         QCOMPARE(menu.view.pictureShown(), picture);
-        QCOMPARE(menu.view.countryButton()->label(), label);
         QCOMPARE(menu.view.countryButton()->hasFlag(), flag);
 
         // The country changes inside the same record as well.
