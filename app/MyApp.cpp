@@ -164,4 +164,14 @@ void MyApp::closeEvent(QCloseEvent *e)
     runTask(this, m_home->onWillPop());
 }
 
+void MyApp::keyPressEvent(QKeyEvent *e)
+{
+    if (m_home && (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Back)) {
+        e->accept();
+        m_home->handleBack();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 } // namespace kestova

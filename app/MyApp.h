@@ -67,6 +67,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // The back action reaches the page also when no control has the focus.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void showHome();

@@ -4,6 +4,7 @@
 #include "Pages/PillTabBar.h"
 #include "Pages/SplashScreen.h"
 #include "widgets/Buttons.h"
+#include "widgets/loader.h"
 #include "core/ControllerRegistry.h"
 #include "gui/WidgetServices.h"
 
@@ -19,9 +20,15 @@ namespace {
 // script driving the window from outside where to click and when the body changed:
 //   hook geometry NAME X Y W H     (window coordinates of a title-bar control)
 //   hook body chooser|reading|tabs
-void installScreenshotHooks(kestova::MyApp &window)
+//   hook tab INDEX                 (the tab shown changed)
+//   hook overlay shown|hidden      (the loading overlay)
+void installScreenshotHooks(kestova::MyApp &window, const kestova::WidgetServices &services)
 {
     using kestova::HomePage;
+    QObject::connect(services.loader.get(), &kestova::LoadingOverlayController::shownChanged, &window, [](bool shown) {
+        std::fprintf(stdout, "hook overlay %s\n", shown ? "shown" : "hidden");
+        std::fflush(stdout);
+    });
     QObject::connect(&window, &kestova::MyApp::homeShown, &window, [](HomePage *home) {
         auto say = [](const QString &line) {
             std::fprintf(stdout, "hook %s\n", qPrintable(line));
@@ -33,6 +40,8 @@ void installScreenshotHooks(kestova::MyApp &window)
                                                                              : QStringLiteral("chooser")));
         };
         QObject::connect(home, &HomePage::bodyChanged, home, body);
+        QObject::connect(home, &HomePage::selectedIndexChanged, home,
+                         [say](int index) { say(QStringLiteral("tab %1").arg(index)); });
         body(home->body());
         QWidget *window = home->window();
         const QList<QWidget *> named{home->readButton(), home->sendButton(), home->profilesButton(),
@@ -61,9 +70,9 @@ int main(int argc, char **argv)
 
     auto window = std::make_unique<MyApp>();
     window->setWindowTitle(QStringLiteral("Kestova"));
-    installWidgetServices(window.get());
+    const WidgetServices services = installWidgetServices(window.get());
     if (qEnvironmentVariableIsSet("KESTOVA_SCREENSHOT_HOOKS"))
-        installScreenshotHooks(*window);
+        installScreenshotHooks(*window, services);
     window->show();
 
     const int code = app.exec();

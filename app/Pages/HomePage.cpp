@@ -394,14 +394,19 @@ QCoro::Task<bool> HomePage::onWillPop()
     co_return false;
 }
 
+void HomePage::handleBack()
+{
+    if (m_drawer->isOpen())
+        m_drawerController.close();
+    else
+        runTask(this, onWillPop());
+}
+
 void HomePage::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Back) {
         e->accept();
-        if (m_drawer->isOpen())
-            m_drawerController.close();
-        else
-            runTask(this, onWillPop());
+        handleBack();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -49,6 +49,8 @@ public:
     // Answers the platform's back request: the exit question, or back to the device chooser
     // when a configuration is shown without a unit. Always false: the page never closes itself.
     QCoro::Task<bool> onWillPop();
+    // The back action (Escape, the Back key): closes an open drawer, else the back request.
+    void handleBack();
     // The tab bar's choice: the adjustment step first for "Adjust", then the tab.
     void chooseTab(int index);
     // "Send Parameters".

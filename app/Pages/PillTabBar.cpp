@@ -106,7 +106,7 @@ void PillTabBar::paintEvent(QPaintEvent *)
     const QRectF pill = pillRect();
     const qreal radius = pill.height() / 2;
 
-    if (hasFocus() && m_focusTab >= 0 && m_focusTab < count()) {
+    if (hasFocus() && m_keyboardFocus && m_focusTab >= 0 && m_focusTab < count()) {
         const QRectF f = pillFor(m_focusTab).adjusted(-2, -2, 2, 2);
         p.setPen(QPen(theme::color(theme::ColorRole::Focus), 2));
         p.setBrush(Qt::NoBrush);
@@ -162,10 +162,12 @@ void PillTabBar::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Left:
+        m_keyboardFocus = true;
         m_focusTab = std::max(0, m_focusTab - 1);
         update();
         return;
     case Qt::Key_Right:
+        m_keyboardFocus = true;
         m_focusTab = std::min(count() - 1, m_focusTab + 1);
         update();
         return;
@@ -183,6 +185,8 @@ void PillTabBar::keyPressEvent(QKeyEvent *e)
 
 void PillTabBar::focusInEvent(QFocusEvent *e)
 {
+    // The ring shows where keys act; focus that merely came back (after an overlay) shows none.
+    m_keyboardFocus = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
     m_focusTab = m_current;
     QWidget::focusInEvent(e);
     update();

@@ -62,6 +62,7 @@ private:
     int m_current = 0;
     int m_focusTab = 0;
     int m_pressed = -1;
+    bool m_keyboardFocus = false;
     qreal m_position = 0; // the pill's place in tabs (0 .. count-1), fractional while moving
     qreal m_textScale = 1;
     QVariantAnimation m_move;
