@@ -32,11 +32,23 @@ void usage(FILE *to)
 {
     std::fprintf(to, "%s",
                  "Usage: kestova-cli [--port PATH@VID:PID:SERIAL]... [--assets DIR] [--verbose] COMMAND [ARGS]\n"
+                 "  or:  kestova-cli --help | --version\n"
                  "\n"
                  "Commands:\n");
-    for (const Command &c : commands())
-        std::fprintf(to, "  %-40s %s\n", qPrintable(c.synopsis), qPrintable(c.help));
+    // A synopsis too long for its column gets a line of its own (also read by help2man).
+    for (const Command &c : commands()) {
+        if (c.synopsis.size() < 40)
+            std::fprintf(to, "  %-40s %s\n", qPrintable(c.synopsis), qPrintable(c.help));
+        else
+            std::fprintf(to, "  %s\n  %-40s %s\n", qPrintable(c.synopsis), "", qPrintable(c.help));
+    }
     std::fprintf(to, "%s",
+                 "\nOptions:\n"
+                 "  --port PATH@VID:PID:SERIAL               a virtual unit to look for too (VID, PID in hex); repeatable\n"
+                 "  --assets DIR                             the asset folder (catalogue, channel plans, default profiles)\n"
+                 "  -v, --verbose                            the diagnostic log on standard error\n"
+                 "  -h, --help                               this text\n"
+                 "  --version                                the version\n"
                  "\nUnits are found among the USB serial ports, the virtual units named in\n"
                  "KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.\n"
                  "Exit status: 0 success, 1 the operation failed, 2 usage error.\n");
@@ -106,6 +118,9 @@ int main(int argc, char **argv)
             ctx.verbose = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             usage(stdout);
+            return Ok;
+        } else if (a == QLatin1String("--version")) {
+            out(QStringLiteral("kestova-cli " KESTOVA_VERSION));
             return Ok;
         } else if (a.startsWith(QLatin1String("--")) && command.isEmpty()) {
             err(QStringLiteral("Unknown option: %1").arg(a));

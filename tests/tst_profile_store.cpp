@@ -104,6 +104,7 @@ private slots:
     void folderThatCannotBeCreated();
     void listingStops_data();
     void listingStops();
+    void listingYieldsBetweenFiles();
     void writeNewProfile();
     void overwrite_data();
     void overwrite();
@@ -250,6 +251,33 @@ void TestProfileStore::listingStops()
         QCOMPARE(s.unit.notices->seen.size(), 1);
         QCOMPARE(s.unit.notices->seen.first().first, notice);
     }
+}
+
+void TestProfileStore::listingYieldsBetweenFiles()
+{
+    StoreFixture s;
+    for (const char *name : {"p1", "p2", "p3", "p4"})
+        writeFile(s.file(QLatin1String(name) + QStringLiteral(".json")), profileText(QLatin1String(name)));
+    const QStringList entries = unsortedEntries(s.folder);
+    QStringList all;
+    for (const QString &entry : entries)
+        all << entry.chopped(5);
+
+    // The listing stops after each row, between two files: a window draws meanwhile.
+    QCoro::Task<bool> listing = s.fm->findAllFiles();
+    QCOMPARE(rowNames(*s.fm), all.mid(0, 1));
+    QVERIFY(!listing.isReady());
+    // A file deleted meanwhile is no longer part of the folder: skipped without a notice.
+    QVERIFY(QFile::remove(s.file(entries.last())));
+    QVERIFY(blockingWait(std::move(listing)));
+    QCOMPARE(rowNames(*s.fm), all.mid(0, all.size() - 1));
+    QVERIFY(s.unit.notices->seen.isEmpty());
+
+    // A second listing (the manager opened again) takes over; the first adds nothing more.
+    QCoro::Task<bool> first = s.fm->findAllFiles();
+    QVERIFY(blockingWait(s.fm->findAllFiles()));
+    QVERIFY(!blockingWait(std::move(first)));
+    QCOMPARE(rowNames(*s.fm), all.mid(0, all.size() - 1));
 }
 
 void TestProfileStore::writeNewProfile()

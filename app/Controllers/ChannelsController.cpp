@@ -52,6 +52,8 @@ QCoro::Task<bool> ChannelsController::readChannels(USBAPI *link, int sectionInde
             if (channel)
                 channels.append(std::move(channel));
         }
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(describe(e));
         throw OperationError("Failed to read Channels");
@@ -132,6 +134,8 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
             bars.append(std::make_shared<BarGroup>(
                 Utils::makeGroupData(channel->outfreq, std::max(level, chartFloor), target)));
         }
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(describe(e));
         throw OperationError("Failed to create Freaquency chart");
@@ -208,6 +212,8 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
                 ++slot;
             }
         }
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(describe(e));
         throw OperationError("Failed to write Channels");

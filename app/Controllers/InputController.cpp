@@ -21,6 +21,8 @@ QCoro::Task<bool> InputController::readInput(USBAPI *link, int sectionIndex, int
             if (!carriesNoValue(dc))
                 input->dcValue.setValue(PayloadReader(dc, QStringLiteral("DC value")).readInt("dcValue"));
         }
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(QStringLiteral("readInput %1/%2: %3").arg(sectionIndex).arg(inputIndex).arg(QString::fromUtf8(e.what())));
         throw OperationError("Failed to read Input");
@@ -43,6 +45,8 @@ QCoro::Task<bool> InputController::writeDCValues(USBAPI *link)
             result = co_await link->writeData(18, dcValuePayload(*input), address);
         }
         co_return result;
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(QStringLiteral("writeDCValues: %1").arg(QString::fromUtf8(e.what())));
         throw OperationError("Failed to Load write DC Value");

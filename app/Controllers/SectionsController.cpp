@@ -32,6 +32,8 @@ QCoro::Task<bool> SectionsController::readSection(USBAPI *link, int sectionIndex
                                                                                            : section->levelStart);
             }
         }
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(QStringLiteral("readSection %1: %2").arg(sectionIndex).arg(QString::fromUtf8(e.what())));
         throw OperationError("Failed to read Section ");
@@ -70,6 +72,8 @@ QCoro::Task<bool> SectionsController::writeSectionsParams(USBAPI *link)
             result = co_await link->writeData(17, sectionParamsPayload(*section, lte, country), address);
         }
         co_return result;
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(QStringLiteral("writeSectionsParams: %1").arg(QString::fromUtf8(e.what())));
         throw OperationError("Failed to write Sections Params");

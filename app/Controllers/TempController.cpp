@@ -21,6 +21,8 @@ QCoro::Task<bool> TempController::readTemperature(USBAPI *link)
             co_return false;
         temperature.assign(Temperature::fromBinary(payload));
         co_return true;
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(QStringLiteral("readTemperature: %1").arg(QString::fromUtf8(e.what())));
         throw OperationError("Failed to read Temperature");
@@ -39,6 +41,8 @@ QCoro::Task<bool> TempController::resetTemperature(USBAPI *link)
         // The record's fields are plain integers: its observers learn of the change only here.
         temperature.notify();
         co_return accepted;
+    } catch (const PortAccessError &) {
+        throw;
     } catch (const std::exception &e) {
         logLine(QStringLiteral("resetTemperature: %1").arg(QString::fromUtf8(e.what())));
         throw OperationError("Failed to reset Temperature ");

@@ -76,6 +76,7 @@ struct ExchangeResult {
     QByteArray received;
     QString error; // the failure's own text; empty when a reply came to its end
     QStringList log;
+    bool accessDenied = false; // the port refused this user: no exchange was tried
 };
 
 [[noreturn]] void failExchange(const QString &logText)
@@ -169,6 +170,13 @@ ExchangeResult runExchange(std::shared_ptr<serial::SerialPort> port, QByteArray 
     // A refused open is only logged; configuring or sending then fails the exchange.
     if (!opened)
         r.log << (kind == Exchange::Read ? QStringLiteral(" QuickUsb.openDevice") : port->lastError());
+    // Lacking permission is no broken line: the user can fix it, so it is told as it is.
+    if (!opened && port->accessDenied()) {
+        if (kind == Exchange::Read)
+            r.log << port->lastError();
+        r.accessDenied = true;
+        return r;
+    }
     r.error = transfer(*port, request, kind, timing, r.received);
     if (opened)
         port->close();
@@ -176,13 +184,19 @@ ExchangeResult runExchange(std::shared_ptr<serial::SerialPort> port, QByteArray 
 }
 
 // One exchange and the pause that separates it from the next; completes with the received
-// text, fails when the exchange broke.
-QCoro::Task<QByteArray> exchange(std::shared_ptr<serial::SerialPort> port, QByteArray request, Exchange kind, LinkTiming timing)
+// text, fails when the exchange broke. `unit` names the unit in a refusal of permission.
+QCoro::Task<QByteArray> exchange(std::shared_ptr<serial::SerialPort> port, QByteArray request, Exchange kind, LinkTiming timing,
+                                 QString unit)
 {
     const ExchangeResult r = co_await QtConcurrent::run(&runExchange, port, request, kind, timing);
     for (const QString &line : r.log)
         logLine(line);
     co_await QCoro::sleepFor(std::chrono::milliseconds(std::max(0, timing.pauseMs)));
+    if (r.accessDenied)
+        throw PortAccessError(QStringLiteral("No permission to open %1 on %2. Install the kestova package (its device rule gives "
+                                             "the logged-in user access to the unit) and plug the unit in again, or join the "
+                                             "dialout group (sudo usermod -aG dialout $USER) and log in again.")
+                                  .arg(unit, port->name()));
     if (!r.error.isEmpty())
         failExchange(r.error);
     co_return r.received;
@@ -240,6 +254,12 @@ std::shared_ptr<SupportedDevice> USBAPI::lookup(std::optional<int> vid, std::opt
 {
     const SupportedDevicesController *catalogue = m_catalogue ? m_catalogue : ControllerRegistry::find<SupportedDevicesController>();
     return catalogue ? catalogue->findDevice(vid, pid) : nullptr;
+}
+
+QString USBAPI::unitLabel() const
+{
+    const auto entry = device ? lookup(device->vid, device->pid) : nullptr;
+    return entry ? QStringLiteral("the %1").arg(entry->modelName) : QStringLiteral("the unit");
 }
 
 QList<std::shared_ptr<DeviceUSB>> USBAPI::scanSerialPorts() const
@@ -319,7 +339,7 @@ QCoro::Task<bool> USBAPI::writeData(int cmd, QByteArray data, QList<int> dataByt
 QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
-    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Read, m_timing));
+    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Read, m_timing, unitLabel()));
     const std::optional<QByteArray> reply = USBAPI::hexToBytes(text);
     if (!reply)
         failExchange(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(printable(text)));
@@ -335,7 +355,7 @@ QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 QCoro::Task<bool> USBAPI::writeDataWindows(int cmd, QByteArray data, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte, data);
-    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Write, m_timing));
+    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(device), request, Exchange::Write, m_timing, unitLabel()));
     if (text.size() < 2)
         failExchange(QStringLiteral("Acknowledgement without a reply byte"));
     const int first = hexByteAt(text, 0);

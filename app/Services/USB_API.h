@@ -101,6 +101,8 @@ private:
     std::shared_ptr<SupportedDevice> lookup(std::optional<int> vid, std::optional<int> pid) const;
     // The supported units among the ports of every back-end, in back-end and port order.
     QList<std::shared_ptr<DeviceUSB>> scanSerialPorts() const;
+    // "the CA-2216": the selected unit as a message names it.
+    QString unitLabel() const;
 
     const SupportedDevicesController *m_catalogue;
     std::vector<std::shared_ptr<serial::PortBackend>> m_backends;

@@ -6,6 +6,7 @@
 #include "core/OperationError.h"
 #include "core/UiServices.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <coroutine>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -69,6 +71,17 @@ bool refuseName(const QString &step, const QString &name)
     fileFailure(step, QStringLiteral("Invalid profile name \"%1\": use letters, digits and underscores only").arg(name));
     return true;
 }
+
+// Resumes from the event loop after everything already posted there, so that a screen
+// watching the list draws the row just added before the next file is read.
+struct NextTurn {
+    bool await_ready() const noexcept { return QCoreApplication::instance() == nullptr; }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
 
 QString profilePath(const QString &folder, const QString &name) { return folder + QLatin1Char('/') + name + kExtension; }
 
@@ -187,6 +200,8 @@ QCoro::Task<QString> FileManager::_localPath()
 
 QCoro::Task<bool> FileManager::findAllFiles()
 {
+    // A listing started later (the manager opened again) takes over the list.
+    const quint64 listing = ++m_listing;
     files.clear();
     const QString folder = co_await _localPath();
     if (!makeFolder(folder))
@@ -207,6 +222,9 @@ QCoro::Task<bool> FileManager::findAllFiles()
             continue;
         const QString path = folder + QLatin1Char('/') + fileName;
         const QFileInfo info(path);
+        // Deleted while the rows before it were shown: no longer part of the folder.
+        if (!info.exists() && !info.isSymLink())
+            continue;
         const std::optional<QString> text = readText(path);
         if (!text)
             co_return false;
@@ -228,6 +246,12 @@ QCoro::Task<bool> FileManager::findAllFiles()
                                            toQString(description->get<std::string>()));
         row->saved = true;
         files.append(std::move(row));
+
+        co_await NextTurn{};
+        if (listing != m_listing) {
+            logLine(QStringLiteral("Profiles: listing superseded by a newer one"));
+            co_return false;
+        }
     }
     co_return true;
 }

@@ -69,6 +69,9 @@ public:
     // The folder that holds "KestovaProfiles"; empty: the user's documents folder.
     // Tests point it at a temporary folder.
     static void setBaseFolder(const QString &folder);
+
+private:
+    quint64 m_listing = 0; // the newest listing; an older one stops at its next row
 };
 
 } // namespace kestova

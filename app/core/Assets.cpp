@@ -18,10 +18,11 @@ QString &override_()
 QString defaultRoot()
 {
     QStringList candidates;
+    // Relative to the executable, so an unpacked package works wherever it lies.
     if (QCoreApplication::instance()) {
         const QString exeDir = QCoreApplication::applicationDirPath();
         candidates << exeDir + QStringLiteral("/assets")
-                   << exeDir + QStringLiteral("/../share/kestova/assets");
+                   << exeDir + QStringLiteral("/../share/kestova");
     }
     candidates << QStringLiteral(KESTOVA_SOURCE_ASSETS);
     for (const QString &c : candidates) {

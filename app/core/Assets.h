@@ -9,8 +9,8 @@ namespace kestova {
 // "assets/supportedDevices.json"; the leading "assets/" names the root.
 namespace assets {
 
-// Next to the executable after install ("<exe>/assets" or "<exe>/../share/kestova/assets"),
-// else the source tree's assets.
+// The first folder holding the catalogue of: "<exe dir>/assets", "<exe dir>/../share/kestova"
+// (the installed layout), the source tree's assets.
 QString root();
 void setRoot(const QString &dir); // empty: back to the default
 

@@ -13,4 +13,11 @@ public:
     QString text() const { return QString::fromUtf8(what()); }
 };
 
+// A unit that was found but whose port this user may not open. Its text tells the user what
+// fixes it, so controllers pass it on instead of replacing it with their own.
+class PortAccessError : public OperationError {
+public:
+    using OperationError::OperationError;
+};
+
 } // namespace kestova

@@ -53,15 +53,23 @@ inline QCoro::Task<> awaitFor(QPointer<QObject> owner, QCoro::Task<> task, std::
 // while `owner` is still alive. An error that escapes the operation becomes a notice.
 // Never hand it a coroutine lambda with captures: the captures die with the lambda object.
 template <typename T>
-void runTask(QObject *owner, QCoro::Task<T> task, std::function<void(const T &)> then = {})
+void runTask(QObject *owner, QCoro::Task<T> task)
 {
     // Dropping the returned task detaches it; it frees itself when it ends.
-    (void)detail::awaitFor<T>(QPointer<QObject>(owner), std::move(task), std::move(then));
+    if constexpr (std::is_void_v<T>)
+        (void)detail::awaitFor(QPointer<QObject>(owner), std::move(task), std::function<void()>());
+    else
+        (void)detail::awaitFor<T>(QPointer<QObject>(owner), std::move(task), std::function<void(const T &)>());
 }
 
-inline void runTask(QObject *owner, QCoro::Task<> task, std::function<void()> then = {})
+template <typename T, typename Then>
+void runTask(QObject *owner, QCoro::Task<T> task, Then &&then)
 {
-    (void)detail::awaitFor(QPointer<QObject>(owner), std::move(task), std::move(then));
+    if constexpr (std::is_void_v<T>)
+        (void)detail::awaitFor(QPointer<QObject>(owner), std::move(task), std::function<void()>(std::forward<Then>(then)));
+    else
+        (void)detail::awaitFor<T>(QPointer<QObject>(owner), std::move(task),
+                                  std::function<void(const T &)>(std::forward<Then>(then)));
 }
 
 } // namespace kestova

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
@@ -215,14 +216,17 @@ void boxBlur(QImage &img, int radius)
     const int w = img.width();
     const int h = img.height();
     QList<quint32> tmp(qMax(w, h));
+    // The pixels are reached through one pointer: scanLine() checks for a shared copy at every
+    // call, which made a dialog's shadow cost tens of milliseconds.
+    QRgb *const bits = reinterpret_cast<QRgb *>(img.bits());
+    const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto pass = [&](bool horizontal) {
         const int lines = horizontal ? h : w;
         const int len = horizontal ? w : h;
         for (int line = 0; line < lines; ++line) {
-            auto px = [&](int i) -> QRgb & {
-                return horizontal ? reinterpret_cast<QRgb *>(img.scanLine(line))[i]
-                                  : reinterpret_cast<QRgb *>(img.scanLine(i))[line];
-            };
+            QRgb *const first = horizontal ? bits + line * stride : bits + line;
+            const qsizetype step = horizontal ? 1 : stride;
+            auto px = [&](int i) -> QRgb & { return first[i * step]; };
             for (int i = 0; i < len; ++i)
                 tmp[i] = px(i);
             const int window = 2 * radius + 1;
@@ -431,6 +435,25 @@ void applyTextStyle(QWidget *widget, TextRole role, qreal textScale)
         pal.setColor(QPalette::Inactive, r, s.color);
     }
     widget->setPalette(pal);
+}
+
+void setStyledText(QLabel *label, const QString &text, TextRole role, qreal textScale)
+{
+    applyTextStyle(label, role, textScale);
+    const TextStyle &s = textStyle(role);
+    if (s.lineHeight <= 0 || !text.contains(QLatin1Char('\n'))) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        return;
+    }
+    // Rich text takes the line height as a share of the font's own line spacing.
+    const qreal natural = QFontMetricsF(label->font()).lineSpacing();
+    const int percent = natural > 0 ? qRound(100.0 * s.lineSpacing(textScale) / natural) : 100;
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines << line.toHtmlEscaped();
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<div style=\"line-height:%1%\">%2</div>").arg(percent).arg(lines.join(QStringLiteral("<br>"))));
 }
 
 QString iconPath(const QString &name, IconStyle style)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QApplication;
+class QLabel;
 class QPainter;
 class QRectF;
 class QWidget;
@@ -97,6 +98,8 @@ void install(QApplication &app);
 
 // Applies a text style to a widget: font and text colours of its palette.
 void applyTextStyle(QWidget *widget, TextRole role, qreal textScale = 1.0);
+// Sets a label's text in a text style; a text of several lines gets the style's line height.
+void setStyledText(QLabel *label, const QString &text, TextRole role, qreal textScale = 1.0);
 
 // Material Design icon by name ("download", "folder_open"), drawn in one colour; disabled
 // buttons show it in the grey of disabled icons. A name that is not shipped gives a null

@@ -13,10 +13,9 @@ namespace {
 
 QLabel *styledLabel(const QString &text, theme::TextRole role, qreal scale, const QMargins &margins, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
     label->setContentsMargins(margins);
-    label->setTextFormat(Qt::PlainText);
-    theme::applyTextStyle(label, role, scale);
+    theme::setStyledText(label, text, role, scale);
     label->setWordWrap(true);
     // Wide enough for the longest line of the text, as long as the window allows.
     const QFontMetrics fm(label->font());

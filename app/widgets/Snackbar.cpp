@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -145,6 +146,9 @@ bool Snackbar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Resize)
         place();
+    // A layer put into the window later (overlay, dialog) does not cover the notice.
+    if (watched == m_window && event->type() == QEvent::ChildAdded && !m_dismissed)
+        QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

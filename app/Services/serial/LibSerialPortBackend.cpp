@@ -5,6 +5,7 @@
 #include <libserialport.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace kestova::serial {
 namespace {
@@ -46,7 +47,14 @@ public:
     {
         if (m_open)
             return true;
-        if (!check(sp_open(m_port, SP_MODE_READ_WRITE)))
+        m_accessDenied = false;
+        const sp_return rc = sp_open(m_port, SP_MODE_READ_WRITE);
+        if (rc == SP_ERR_FAIL) {
+            // Taken before anything else can touch errno.
+            const int code = sp_last_error_code();
+            m_accessDenied = code == EACCES || code == EPERM;
+        }
+        if (!check(rc))
             return false;
         m_open = true;
         if (!check(sp_new_event_set(&m_events)) || !check(sp_add_port_events(m_events, m_port, SP_EVENT_RX_READY))) {
@@ -125,6 +133,7 @@ public:
     }
 
     QString lastError() const override { return m_error; }
+    bool accessDenied() const override { return m_accessDenied; }
 
 private:
     bool check(sp_return code)
@@ -151,6 +160,7 @@ private:
     sp_port *m_port;
     sp_event_set *m_events = nullptr;
     bool m_open = false;
+    bool m_accessDenied = false;
     QString m_error;
 };
 

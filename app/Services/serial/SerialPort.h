@@ -35,6 +35,8 @@ public:
     virtual QByteArray readWaiting() = 0;
     virtual void close() = 0;
     virtual QString lastError() const = 0;
+    // True when the last failed open() was refused for lack of permission.
+    virtual bool accessDenied() const { return false; }
 };
 
 // A source of ports: the USB serial ports of the machine, virtual units on pseudo-terminals,

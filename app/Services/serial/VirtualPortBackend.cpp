@@ -34,9 +34,12 @@ public:
     {
         if (m_fd >= 0)
             return true;
+        m_accessDenied = false;
         m_fd = ::open(m_path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_fd < 0)
+        if (m_fd < 0) {
+            m_accessDenied = errno == EACCES || errno == EPERM;
             return fail("open");
+        }
         termios tio {};
         if (::tcgetattr(m_fd, &tio) != 0) { // also refuses a path that is no terminal
             fail("tcgetattr");
@@ -134,6 +137,7 @@ public:
 
     void close() override { closeFd(); }
     QString lastError() const override { return m_error; }
+    bool accessDenied() const override { return m_accessDenied; }
 
 private:
     bool fail(const char *what)
@@ -222,6 +226,7 @@ private:
 
     QString m_path;
     int m_fd = -1;
+    bool m_accessDenied = false;
     QString m_error;
 };
 

@@ -1,0 +1,105 @@
+#include "widgets/DropdownSelector.h"
+
+#include <QAbstractItemView>
+#include <QListView>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+
+namespace kestova {
+namespace {
+constexpr int textGap = 2; // between the text and the arrow
+}
+
+DropdownSelector::DropdownSelector(QStringList options, const QString &value, theme::TextRole textRole,
+                                   qreal textScale, QWidget *parent)
+    : QComboBox(parent)
+{
+    const theme::TextStyle &style = theme::textStyle(textRole);
+    m_textColor = style.color;
+    setFont(style.font(textScale));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    addItems(options);
+
+    // The list that opens: white, the value's font, the accent marking the hovered entry.
+    auto *view = new QListView(this);
+    view->setFont(font());
+    const QColor accent = theme::color(theme::ColorRole::Accent);
+    view->setStyleSheet(QStringLiteral("QListView { background: white; color: %1; border: none; outline: 0; }"
+                                       "QListView::item { padding: 3px 12px; }"
+                                       "QListView::item:selected { background: rgba(%2, %3, %4, 64); color: %1; }")
+                            .arg(m_textColor.name(QColor::HexRgb))
+                            .arg(accent.red())
+                            .arg(accent.green())
+                            .arg(accent.blue()));
+    setView(view);
+    setMaxVisibleItems(8);
+
+    setValue(value);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (index < 0)
+            return;
+        m_value = itemText(index);
+        update();
+        emit chosen(m_value);
+    });
+}
+
+QStringList DropdownSelector::options() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out << itemText(i);
+    return out;
+}
+
+void DropdownSelector::setValue(const QString &value)
+{
+    m_value = value;
+    setCurrentIndex(findText(value, Qt::MatchExactly));
+    update();
+}
+
+QSize DropdownSelector::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    int widest = fm.horizontalAdvance(m_value);
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, fm.horizontalAdvance(itemText(i)));
+    const int height = qMax(fm.height(), arrowSize) + 4 + underlineWidth;
+    return {widest + textGap + arrowSize, height};
+}
+
+QSize DropdownSelector::minimumSizeHint() const { return sizeHint(); }
+
+void DropdownSelector::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor accent = theme::color(theme::ColorRole::Accent);
+    const QRect area = rect().adjusted(0, 0, 0, -underlineWidth);
+
+    if (hasFocus()) {
+        QColor focus = accent;
+        focus.setAlphaF(0.12f);
+        p.fillRect(area, focus);
+    }
+
+    const QRect arrowRect(area.right() + 1 - arrowSize, area.center().y() - arrowSize / 2, arrowSize, arrowSize);
+    const QIcon arrow = theme::icon(QStringLiteral("arrow_drop_down"), accent);
+    arrow.paint(&p, arrowRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+
+    p.setFont(font());
+    QColor text = m_textColor;
+    if (!isEnabled())
+        text.setAlphaF(0.38f);
+    p.setPen(text);
+    const QRect textRect = area.adjusted(0, 0, -(arrowSize + textGap), 0);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               fontMetrics().elidedText(m_value, Qt::ElideRight, textRect.width()));
+
+    p.fillRect(QRect(0, height() - underlineWidth, width(), underlineWidth), accent);
+}
+
+} // namespace kestova

@@ -1,0 +1,2 @@
+#include "kestova_engine.h"
+#include "kestova_serial_plugin.h"

@@ -1,0 +1,222 @@
+// Renders the adjustment tab after reading each virtual unit, the side menu (alone and as the
+// open drawer shows it), the country picker filtered and the device selection view, at the
+// window's real size (1024 x 480, the tab body below a 60 px title bar), to PNG files:
+//
+//   QT_QPA_PLATFORM=offscreen build/tests/gui/adjmenu_screenshots OUTPUT_DIR
+//
+// Every unit is read in-process from sim/units/<model>.json.
+
+#include "support/UnitFixture.h"
+
+#include "Tabs/Adjustment.h"
+#include "Tabs/Views/DeviceSelectView.h"
+#include "Tabs/Views/MenuView.h"
+#include "gui/DrawerController.h"
+#include "gui/Theme.h"
+#include "models/Channel.h"
+#include "models/MainInfo.h"
+#include "widgets/Card.h"
+#include "widgets/countryPicker.h"
+#include "widgets/deviceCard.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cstdio>
+
+using namespace kestova;
+using kestova::test::UnitFixture;
+
+namespace {
+
+constexpr QSize windowSize{1024, 480};
+constexpr int titleBarHeight = 60;
+
+QString outDir;
+
+void settle(int ms = Adjustment::animationMs + 150)
+{
+    QCoreApplication::processEvents();
+    QTest::qWait(ms);
+    QCoreApplication::processEvents();
+}
+
+void write(const QImage &image, const QString &name)
+{
+    const QString path = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    image.save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+void save(QWidget *w, const QString &name)
+{
+    settle();
+    write(w->grab().toImage(), name);
+}
+
+// A stand-in for the window around a tab: the title bar's colour above the tab body.
+struct Frame {
+    QWidget window;
+    QVBoxLayout *column;
+    Frame()
+    {
+        window.resize(windowSize);
+        window.setAutoFillBackground(true);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, theme::color(theme::ColorRole::Background));
+        window.setPalette(pal);
+        column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, titleBarHeight, 0, 0);
+        column->setSpacing(0);
+    }
+};
+
+QImage adjustmentAfterRead(const QString &model)
+{
+    UnitFixture unit(model);
+    blockingWait(unit.product->readDeviceInformation());
+    Adjustment tab;
+    tab.resize(windowSize.width(), windowSize.height() - titleBarHeight);
+    tab.show();
+    save(&tab, QStringLiteral("adjustment-%1").arg(model));
+    return tab.grab().toImage();
+}
+
+// The open drawer: the main screen slid left by a fifth of the width and shrunk to 80 %
+// about its centre with rounded corners, the menu uncovered at the right.
+QImage drawerOpen(MenuView &menu, const QImage &mainScreen)
+{
+    QImage out(windowSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(0, 0, menu.grab().toImage());
+    const qreal w = windowSize.width();
+    const qreal h = windowSize.height();
+    const QRectF target((w - 0.8 * w) / 2 - 0.2 * w, (h - 0.8 * h) / 2, 0.8 * w, 0.8 * h);
+    QPainterPath clip;
+    clip.addRoundedRect(target, 16, 16);
+    p.setClipPath(clip);
+    p.drawImage(target, mainScreen);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+    theme::install(app);
+
+    // The adjustment tab after each unit's read.
+    QImage mainScreen;
+    for (const QString &model : {QStringLiteral("CA-1108"), QStringLiteral("CA-2216"), QStringLiteral("CA-3432")}) {
+        const QImage tab = adjustmentAfterRead(model);
+        if (model == QStringLiteral("CA-2216")) {
+            mainScreen = QImage(windowSize, QImage::Format_ARGB32_Premultiplied);
+            mainScreen.fill(theme::color(theme::ColorRole::Background));
+            QPainter p(&mainScreen);
+            p.drawImage(0, titleBarHeight, tab);
+        }
+    }
+    // Crowded: 60 channels of the plan.
+    {
+        UnitFixture unit(QStringLiteral("CA-3432"));
+        blockingWait(unit.product->readDeviceInformation());
+        QList<std::shared_ptr<Channel>> sixty;
+        for (const auto &c : unit.channels().channelsPlan)
+            if (sixty.size() < 60 && (sixty.isEmpty() || sixty.last()->outfreq != c->outfreq))
+                sixty.append(c);
+        unit.channels().channels.replace(sixty);
+        blockingWait(unit.channels().generateChannelBars(unit.api, 0));
+        Adjustment tab;
+        tab.resize(windowSize.width(), windowSize.height() - titleBarHeight);
+        tab.show();
+        save(&tab, QStringLiteral("adjustment-%1-channels").arg(sixty.size()));
+    }
+    {
+        UnitFixture none{QString()};
+        Adjustment tab;
+        tab.resize(windowSize.width(), windowSize.height() - titleBarHeight);
+        tab.show();
+        save(&tab, QStringLiteral("adjustment-empty"));
+    }
+
+    // The side menu after a read, alone and in the open drawer; then before any read.
+    {
+        UnitFixture unit(QStringLiteral("CA-2216"));
+        blockingWait(unit.product->readDeviceInformation());
+        DrawerController drawer;
+        MenuView menu(drawer);
+        menu.resize(windowSize);
+        menu.show();
+        settle();
+        // As the drawer opens: nothing in the menu holds the focus yet.
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        save(&menu, QStringLiteral("menu-CA-2216"));
+        write(drawerOpen(menu, mainScreen), QStringLiteral("drawer-open-CA-2216"));
+
+        // The picker over the menu, narrowed by a search.
+        CountryPicker *picker = menu.openPicker();
+        settle();
+        QTest::keyClicks(picker->searchField(), QStringLiteral("lu"));
+        FlagCache::instance().waitForDrawings();
+        save(&menu, QStringLiteral("country-picker-filtered"));
+        picker->searchField()->clear();
+        FlagCache::instance().waitForDrawings();
+        save(&menu, QStringLiteral("country-picker"));
+        QTest::keyClicks(picker->searchField(), QStringLiteral("xyz"));
+        save(&menu, QStringLiteral("country-picker-none-found"));
+        picker->reject();
+        settle();
+
+        // A name too long for the button fades out.
+        unit.mainInfo().mainInfo.value()->country.setValue(QStringLiteral("GS"));
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        save(&menu, QStringLiteral("menu-long-country-name"));
+    }
+    {
+        UnitFixture none{QString()};
+        DrawerController drawer;
+        MenuView menu(drawer);
+        menu.resize(windowSize);
+        menu.show();
+        settle();
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        save(&menu, QStringLiteral("menu-before-read"));
+    }
+
+    // The device chooser in the body card of the window.
+    {
+        UnitFixture none{QString()};
+        Frame frame;
+        auto *body = new Card(&frame.window, 4, theme::color(theme::ColorRole::Card));
+        auto *inside = new QVBoxLayout(body);
+        inside->setContentsMargins(0, 0, 0, 0);
+        auto *view = new DeviceSelectView(body);
+        inside->addWidget(view);
+        frame.column->setContentsMargins(5, titleBarHeight, 5, 5);
+        frame.column->addWidget(body);
+        frame.window.show();
+        save(&frame.window, QStringLiteral("device-select"));
+        // The pointer over the first card.
+        if (!view->rows().isEmpty()) {
+            QWidget *row = view->rows().first();
+            QEnterEvent enter(QPointF(200, 30), row->mapTo(&frame.window, QPointF(200, 30)),
+                              row->mapToGlobal(QPointF(200, 30)));
+            QCoreApplication::sendEvent(row, &enter);
+            save(&frame.window, QStringLiteral("device-select-hover"));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,166 @@
+// Renders the configuration tab and the channel dialog at the window's real size (1024 x 480)
+// to PNG files, with the shipped virtual units read in-process:
+//   QT_QPA_PLATFORM=offscreen build/tests/gui/config_gallery OUTPUT_DIR
+// Writes config-tab-<model>.png (the tab at the body's size, below a 60-pixel title bar) for
+// every unit in sim/units (and config-tab-<model>-scrolled.png where the row is wider than the
+// window), and channel-dialog-*.png (the dialog over the whole window).
+
+#include "support/UnitFixture.h"
+
+#include "Tabs/Configuration.h"
+#include "Tabs/Views/InputView.h"
+#include "Tabs/Views/SectionView.h"
+#include "gui/Theme.h"
+#include "models/Input.h"
+#include "widgets/ChannelGrid/drag_select_grid_view/drag_select_grid_view.h"
+#include "widgets/ChannelsSelection.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cstdio>
+
+using namespace kestova;
+
+namespace {
+
+constexpr QSize windowSize(1024, 480);
+constexpr int titleBarHeight = 60;
+QString outDir;
+
+void save(QWidget *w, const QString &name)
+{
+    QTest::qWait(350); // fades and deferred refreshes end
+    const QString path = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    if (!w->grab().save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    std::printf("%s\n", qPrintable(path));
+}
+
+// The window as the home page lays it out: a title bar over the tab's body.
+struct Window {
+    Window()
+    {
+        window.resize(windowSize);
+        window.setAutoFillBackground(true);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, theme::color(theme::ColorRole::Background));
+        window.setPalette(pal);
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *title = new QLabel(QStringLiteral("  Configuration"), &window);
+        theme::applyTextStyle(title, theme::TextRole::DisplayMedium);
+        title->setFixedHeight(titleBarHeight);
+        column->addWidget(title);
+        tab = new ConfigTab(&window);
+        column->addWidget(tab, 1);
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+    }
+    QWidget window;
+    ConfigTab *tab = nullptr;
+};
+
+bool readUnit(test::UnitFixture &fixture)
+{
+    try {
+        return blockingWait(fixture.product->readDeviceInformation());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "read failed: %s\n", e.what());
+        return false;
+    }
+}
+
+InputView *inputViewOf(ConfigTab *tab, const QString &title)
+{
+    for (SectionView *section : tab->sectionViews())
+        for (InputView *view : section->inputViews())
+            if (view->input()->title == title)
+                return view;
+    return nullptr;
+}
+
+void longPressDrag(DragSelectGridView *grid, int from, const QList<int> &over)
+{
+    QWidget *viewport = grid->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, grid->cellRect(from).center());
+    (void)QTest::qWaitFor([grid] { return grid->isLongPressed(); }, 2000);
+    for (int index : over)
+        QTest::mouseMove(viewport, grid->cellRect(index).center());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+    assets::setRoot(QStringLiteral(KESTOVA_ASSETS));
+    theme::install(app);
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(80);
+
+    // The tab after reading each unit.
+    for (const QString &model : {QStringLiteral("CA-2216"), QStringLiteral("CA-1108"), QStringLiteral("CA-3432")}) {
+        test::UnitFixture fixture(model);
+        Window w;
+        if (!readUnit(fixture))
+            return 1;
+        save(w.tab, QStringLiteral("config-tab-") + model);
+        // A row wider than the window: its far end as well.
+        QScrollBar *bar = w.tab->scroller()->horizontalScrollBar();
+        if (bar->maximum() > 0) {
+            bar->setValue(bar->maximum());
+            save(w.tab, QStringLiteral("config-tab-") + model + QStringLiteral("-scrolled"));
+        }
+    }
+
+    // The channel dialog of CA-2216's UHF input, part-way through a selection: the VHF
+    // input's channels are taken, the VHF band cannot be carried by this input.
+    {
+        test::UnitFixture fixture(QStringLiteral("CA-2216"));
+        Window w;
+        if (!readUnit(fixture))
+            return 1;
+        InputView *uhf = inputViewOf(w.tab, QStringLiteral("UHF"));
+        ChannelSelectionDialog *dialog = uhf ? uhf->openChannelSelection() : nullptr;
+        if (!dialog || !dialog->selection())
+            return 1;
+        QTest::qWait(50);
+        DragSelectGridView *grid = dialog->selection()->grid();
+        const IndexSet &selected = dialog->selection()->controller()->value().selectedIndexes();
+        // Tap the first free UHF channel, then drag from the next free one over two more.
+        QList<int> free;
+        for (int i = 0; i < grid->itemCount(); ++i)
+            if (!selected.count(i) && grid->indexAt(grid->cellRect(i).center()) == i)
+                free << i;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(free.value(0)).center());
+        longPressDrag(grid, free.value(3), {free.value(4)});
+        save(&w.window, QStringLiteral("channel-dialog-mid-selection"));
+        QTest::mouseMove(grid->viewport(), grid->cellRect(free.value(8)).center());
+        save(&w.window, QStringLiteral("channel-dialog-at-maximum"));
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(free.value(8)).center());
+        dialog->selection()->cancel();
+        QTest::qWait(50);
+    }
+
+    // The dialog with no channel plan loaded.
+    {
+        test::UnitFixture fixture(QStringLiteral("CA-1108"));
+        Window w;
+        if (!readUnit(fixture))
+            return 1;
+        fixture.channels().channelsPlan.clear();
+        InputView *uhf = inputViewOf(w.tab, QStringLiteral("UHF"));
+        if (!uhf || !uhf->openChannelSelection())
+            return 1;
+        save(&w.window, QStringLiteral("channel-dialog-no-plan"));
+    }
+    return 0;
+}

@@ -1,0 +1,125 @@
+// Renders the profile manager to PNG files at the window's real size (1024 x 480), hosted as
+// the home page hosts it, over a stand-in for the home page:
+//   QT_QPA_PLATFORM=offscreen build/tests/gui/profile_screens OUTPUT_DIR
+// Writes profile-manager-editing.png (three profiles, one being edited) and
+// profile-manager-close-question.png (the question asked when closing with edits).
+
+#include "ProfilesFixture.h"
+
+#include "Tabs/Views/ProfileTableView.h"
+#include "gui/Theme.h"
+#include "gui/WidgetServices.h"
+#include "widgets/Card.h"
+#include "widgets/EditableTable/editable.h"
+#include "widgets/QuestionDialog.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cstdio>
+
+using namespace kestova;
+using namespace kestova::test;
+
+namespace {
+
+bool save(QWidget *window, const QString &dir, const QString &name)
+{
+    QTest::qWait(60);
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The home page's frame: the title bar colour with the page behind a white card.
+QWidget *makeWindow()
+{
+    auto *window = new QWidget;
+    window->resize(1024, 480);
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, theme::color(theme::ColorRole::Background));
+    window->setPalette(pal);
+    auto *column = new QVBoxLayout(window);
+    column->setContentsMargins(5, 5, 5, 5);
+    auto *title = new QLabel(QStringLiteral("Configuration"), window);
+    theme::applyTextStyle(title, theme::TextRole::DisplayLarge, 1.2);
+    column->addWidget(title);
+    auto *card = new Card(window, 4, Qt::white);
+    column->addWidget(card, 1);
+    window->show();
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+
+    ProfilesFixture fixture;
+    theme::install(app);
+    QWidget *window = makeWindow();
+    installWidgetServices(window);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        std::fprintf(stderr, "window not active: no focus border in the pictures\n");
+
+    if (!fixture.putProfile(QStringLiteral("Rooftop_main"), QStringLiteral("Block A, rooftop aerial, UHF and band III"))
+        || !fixture.putProfile(QStringLiteral("Hotel_Vilnius"), QStringLiteral("Hotel, 3 inputs, masthead DC on"),
+                               QStringLiteral("CA-3432"))
+        || !fixture.putProfile(QStringLiteral("Test_bench"), QStringLiteral("Workshop unit"), QStringLiteral("CA-1108"))) {
+        std::fprintf(stderr, "cannot write the sample profiles\n");
+        return 1;
+    }
+    // Profiles written on different days, as a real folder has them.
+    const QList<QPair<QString, QDate>> written{{QStringLiteral("Rooftop_main"), QDate(2024, 3, 12)},
+                                              {QStringLiteral("Hotel_Vilnius"), QDate(2024, 5, 2)},
+                                              {QStringLiteral("Test_bench"), QDate(2024, 5, 21)}};
+    for (const auto &[name, date] : written) {
+        QFile f(fixture.file(name));
+        if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(QDateTime(date, QTime(10, 0)), QFileDevice::FileModificationTime))
+            std::fprintf(stderr, "cannot date %s\n", qPrintable(name));
+    }
+    // The pointer rests outside the dialog: no button shows its hover.
+    QCursor::setPos(window->mapToGlobal(QPoint(1010, 470)));
+    // As the home page does: the listing starts, then the manager opens and fills.
+    fixture.list();
+    auto *dialog = new ProfileManagerDialog(window);
+    dialog->open();
+    QTest::qWait(50);
+
+    // One row being edited: its description gets a note, the cursor stays in it.
+    Editable *table = dialog->view()->table();
+    CellField *field = table->field(1, 2);
+    if (!field) {
+        std::fprintf(stderr, "no description cell in row 1\n");
+        return 1;
+    }
+    field->setFocus(Qt::MouseFocusReason);
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral(", checked 05/2024"));
+    QTest::qWait(50);
+    bool ok = save(window, outDir, QStringLiteral("profile-manager-editing"));
+
+    dialog->view()->askToClose();
+    QTest::qWait(50);
+    ok = save(window, outDir, QStringLiteral("profile-manager-close-question")) && ok;
+    if (QuestionDialog *q = dialog->view()->openQuestion())
+        q->reject();
+    dialog->reject();
+    QTest::qWait(20);
+    delete window;
+    uninstallWidgetServices();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,276 @@
+// The side menu: the information card before and after reads and profile loads, the model
+// picture, the country button; the country picker's search, choice and close.
+
+#include "support/UnitFixture.h"
+
+#include "Tabs/Views/MenuView.h"
+#include "gui/DrawerController.h"
+#include "gui/Theme.h"
+#include "models/MainInfo.h"
+#include "models/Temperature.h"
+#include "widgets/countryPicker.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestova;
+using kestova::test::UnitFixture;
+
+namespace {
+
+std::shared_ptr<MainInfo> identity(const QString &model, const QString &country)
+{
+    MainInfo::Values v;
+    v.modelName = model;
+    auto m = std::make_shared<MainInfo>(v);
+    m->country.setValue(country);
+    return m;
+}
+
+QString catalogueImage(const QString &model)
+{
+    for (const auto &d : SupportedDevicesController::to().suportedDevices)
+        if (d->modelName == model)
+            return d->imagePath;
+    return {};
+}
+
+struct Menu {
+    int closes = 0;
+    DrawerController drawer;
+    MenuView view;
+    Menu() : drawer{{}, [this] { ++closes; }, [] { return true; }}, view(drawer)
+    {
+        view.resize(1024, 480);
+        view.show();
+    }
+};
+
+} // namespace
+
+class TestMenuView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { theme::loadFonts(); }
+
+    void beforeAnyRead()
+    {
+        UnitFixture fx{QString()};
+        // The identity and temperature records as they start.
+        fx.mainInfo().mainInfo.assign(std::make_shared<MainInfo>());
+        fx.temp().temperature.assign(std::make_shared<Temperature>());
+        Menu menu;
+        QCOMPARE(menu.view.infoLines(),
+                 (QStringList{QStringLiteral("Device: "), QStringLiteral("Device firmware: "),
+                              QStringLiteral("Device sub-firmware: "), QStringLiteral("Hardware version: "),
+                              QStringLiteral("Device S/N: "), QStringLiteral("Device temperature: 0°C"),
+                              QStringLiteral("Highest Device temp.: 0°C ")}));
+        QVERIFY(!menu.view.pictureShown());
+        QCOMPARE(menu.view.picturePath(), QString());
+        QCOMPARE(menu.view.countryButton(), nullptr);
+        // The column sits at the panel's right edge, 30 % of the window wide.
+        QCOMPARE(menu.view.column()->geometry().right(), menu.view.width() - 1);
+        QCOMPARE(menu.view.column()->width(), qRound(1024 * MenuView::columnShare));
+    }
+
+    void afterARead()
+    {
+        UnitFixture fx(QStringLiteral("CA-2216"));
+        Menu menu;
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        QTRY_COMPARE(menu.view.infoLines().first(), QStringLiteral("Device: CA-2216"));
+        QCOMPARE(menu.view.infoLines(),
+                 (QStringList{QStringLiteral("Device: CA-2216"), QStringLiteral("Device firmware: 2.4.1"),
+                              QStringLiteral("Device sub-firmware: 1.0.7"), QStringLiteral("Hardware version: B2"),
+                              QStringLiteral("Device S/N: SIM2216"), QStringLiteral("Device temperature: 38°C"),
+                              QStringLiteral("Highest Device temp.: 51°C ")}));
+        QTRY_VERIFY(menu.view.pictureShown());
+        QCOMPARE(menu.view.picturePath(), catalogueImage(QStringLiteral("CA-2216")));
+        QTRY_VERIFY(menu.view.countryButton());
+        QCOMPARE(menu.view.countryButton()->label(), QStringLiteral("Italy"));
+        QVERIFY(menu.view.countryButton()->hasFlag());
+
+        // Reset: the unit forgets its highest temperature and the line shows 0 at once.
+        QTest::mouseClick(menu.view.resetButton(), Qt::LeftButton);
+        QTRY_COMPARE(menu.view.infoLines().last(), QStringLiteral("Highest Device temp.: 0°C "));
+        // The unit starts its record again from the present temperature.
+        QCOMPARE(fx.unit->model().maxResTemp, fx.unit->model().currTemp);
+        QVERIFY(fx.notices->seen.isEmpty());
+
+        // Close asks the drawer to close.
+        QTest::mouseClick(menu.view.closeButton(), Qt::LeftButton);
+        QCOMPARE(menu.closes, 1);
+    }
+
+    void afterAProfileLoad()
+    {
+        UnitFixture fx{QString()};
+        Menu menu;
+        QVERIFY(blockingWait(fx.product->loadDeviceProfile(QStringLiteral("assets/profiles/CA-3432.json"))));
+        QTRY_COMPARE(menu.view.infoLines().first(), QStringLiteral("Device: CA-3432"));
+        const QStringList lines = menu.view.infoLines();
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY2(lines[i].endsWith(QStringLiteral(": --")), qPrintable(lines[i]));
+        QTRY_COMPARE(menu.view.picturePath(), catalogueImage(QStringLiteral("CA-3432")));
+        QVERIFY(menu.view.pictureShown());
+    }
+
+    void pictureAndCountryFollowTheRecord_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("listed model, code") << "CA-1108" << "DE" << true << "Germany" << true;
+        QTest::newRow("lower case") << "CA-1108" << "de" << true << "Germany" << true;
+        QTest::newRow("three characters") << "CA-1108" << "ITA" << true << "Italy" << true;
+        QTest::newRow("unlisted model") << "XB-9000" << "LT" << false << "Lithuania" << true;
+        QTest::newRow("unknown code") << "" << "QQ" << false << "QQ" << false;
+    }
+    void pictureAndCountryFollowTheRecord()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, country);
+        QFETCH(bool, picture);
+        QFETCH(QString, label);
+        QFETCH(bool, flag);
+        UnitFixture fx{QString()};
+        Menu menu;
+        fx.mainInfo().mainInfo.assign(identity(model, country));
+        QTRY_VERIFY(menu.view.countryButton());
+        QCOMPARE(menu.view.pictureShown(), picture);
+        QCOMPARE(menu.view.countryButton()->label(), label);
+        QCOMPARE(menu.view.countryButton()->hasFlag(), flag);
+
+        // The country changes inside the same record as well.
+        fx.mainInfo().mainInfo.value()->country.setValue(QStringLiteral("FR"));
+        QTRY_COMPARE(menu.view.countryButton()->label(), QStringLiteral("France"));
+        fx.mainInfo().mainInfo.value()->country.setValue(QString());
+        QTRY_COMPARE(menu.view.countryButton(), nullptr);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("name") << "lithu" << "LT" << "LV";
+        QTest::newRow("name, any case") << "GERMANY" << "DE" << "FR";
+        QTest::newRow("name inside") << "zealand" << "NZ" << "AU";
+        QTest::newRow("ISO code") << "lt" << "LT" << "LV";
+        QTest::newRow("ISO code upper") << "NO" << "NO" << "SE";
+        QTest::newRow("dial code") << "+370" << "LT" << "LV";
+        QTest::newRow("dial code digits") << "371" << "LV" << "LT";
+        QTest::newRow("dial code prefix") << "+4" << "DE" << "FR";
+    }
+    void search()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QFETCH(QString, absent);
+        UnitFixture fx{QString()};
+        fx.mainInfo().mainInfo.assign(identity(QStringLiteral("CA-2216"), QStringLiteral("IT")));
+        Menu menu;
+        QTRY_VERIFY(menu.view.countryButton());
+        QTest::mouseClick(menu.view.countryButton(), Qt::LeftButton);
+        CountryPicker *picker = menu.view.picker();
+        QVERIFY(picker);
+        QCOMPARE(picker->searchField()->placeholderText(), QStringLiteral("Search..."));
+        const int everyCountry = int(picker->listedCodes().size());
+        QCOMPARE(everyCountry, int(countries::all().size()));
+
+        QTest::keyClicks(picker->searchField(), typed);
+        const QStringList listed = picker->listedCodes();
+        QVERIFY2(listed.contains(expected), qPrintable(listed.join(' ')));
+        QVERIFY2(!listed.contains(absent), qPrintable(listed.join(' ')));
+        QVERIFY(!picker->showsNoneFound());
+        for (const QString &code : listed)
+            QVERIFY(countries::matches(*countries::find(code), typed));
+        picker->reject();
+    }
+
+    void noCountryFound()
+    {
+        UnitFixture fx{QString()};
+        fx.mainInfo().mainInfo.assign(identity(QString(), QStringLiteral("IT")));
+        Menu menu;
+        CountryPicker *picker = menu.view.openPicker();
+        QTest::keyClicks(picker->searchField(), QStringLiteral("xyzzy"));
+        QVERIFY(picker->showsNoneFound());
+        QVERIFY(picker->listedCodes().isEmpty());
+        // Taking letters back brings the list back.
+        picker->searchField()->clear();
+        QVERIFY(!picker->showsNoneFound());
+        QCOMPARE(picker->listedCodes().size(), countries::all().size());
+        picker->reject();
+    }
+
+    void closingThePickerKeepsTheCountry()
+    {
+        UnitFixture fx{QString()};
+        fx.mainInfo().mainInfo.assign(identity(QStringLiteral("CA-2216"), QStringLiteral("IT")));
+        auto plan = blockingWait(Utils::getChannelPlan(QStringLiteral("IT")));
+        fx.channels().channelsPlan.replace(plan);
+        fx.channels().channels.replace({plan.first()});
+        Menu menu;
+        QTRY_VERIFY(menu.view.countryButton());
+        QTest::mouseClick(menu.view.countryButton(), Qt::LeftButton);
+        QPointer<CountryPicker> picker = menu.view.picker();
+        QVERIFY(picker && picker->isOpen());
+        QTest::keyClicks(picker->searchField(), QStringLiteral("germ"));
+        QTest::mouseClick(picker->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!picker);
+        QCOMPARE(fx.mainInfo().mainInfo.value()->country.value(), QStringLiteral("IT"));
+        QCOMPARE(fx.channels().channels.size(), 1);
+        QCOMPARE(preferences::text(QStringLiteral("lastCountry")), QString());
+    }
+
+    void choosingChangesTheCountry()
+    {
+        UnitFixture fx{QString()};
+        fx.mainInfo().mainInfo.assign(identity(QStringLiteral("CA-2216"), QStringLiteral("IT")));
+        auto plan = blockingWait(Utils::getChannelPlan(QStringLiteral("IT")));
+        fx.channels().channelsPlan.replace(plan);
+        fx.channels().channels.replace({plan.first()});
+        Menu menu;
+        QTRY_VERIFY(menu.view.countryButton());
+        QTest::mouseClick(menu.view.countryButton(), Qt::LeftButton);
+        QPointer<CountryPicker> picker = menu.view.picker();
+        QTest::keyClicks(picker->searchField(), QStringLiteral("germ"));
+        QCOMPARE(picker->listedCodes(), QStringList{QStringLiteral("DE")});
+        QListView *list = picker->list();
+        const QRect row = list->visualRect(picker->model()->index(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+
+        // The picker closes; with no unit the change is local: remembered, shown, new plan.
+        QTRY_VERIFY(!picker);
+        QTRY_COMPARE(fx.mainInfo().mainInfo.value()->country.value(), QStringLiteral("DE"));
+        QTRY_COMPARE(preferences::text(QStringLiteral("lastCountry")), QStringLiteral("DE"));
+        QTRY_VERIFY(!fx.channels().channelsPlan.isEmpty());
+        QVERIFY(fx.channels().channels.isEmpty());
+        QTRY_COMPARE(menu.view.countryButton()->label(), QStringLiteral("Germany"));
+        QVERIFY(fx.notices->seen.isEmpty());
+    }
+
+    void keyboardChoice()
+    {
+        UnitFixture fx{QString()};
+        fx.mainInfo().mainInfo.assign(identity(QString(), QStringLiteral("IT")));
+        Menu menu;
+        CountryPicker *picker = menu.view.openPicker();
+        QSignalSpy chosen(picker, &CountryPicker::chosen);
+        QTest::keyClicks(picker->searchField(), QStringLiteral("lat"));
+        QTest::keyClick(picker->searchField(), Qt::Key_Down);
+        QTest::keyClick(picker->searchField(), Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().toString(), picker->listedCodes().first());
+    }
+};
+
+QTEST_MAIN(TestMenuView)
+#include "tst_menuview.moc"

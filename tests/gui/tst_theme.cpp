@@ -1,0 +1,277 @@
+// The theme: colour and text-style roles by name, fonts from the assets, icons and flags.
+
+#include "core/Assets.h"
+#include "gui/Theme.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRawFont>
+#include <QtTest>
+
+using namespace kestova;
+
+class TstTheme : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void colorRolesByName_data();
+    void colorRolesByName();
+    void textRolesByName_data();
+    void textRolesByName();
+    void unknownRoleNames();
+    void everyRoleHasAName();
+    void textScaleIsClamped();
+    void kanitFacesFromTheAssets_data();
+    void kanitFacesFromTheAssets();
+    void kanitCoversLatinExtended();
+    void bebasNeueFromTheAssets();
+    void buttonStyleValues();
+    void iconsTheScreensUse();
+    void iconTintAndDisabledGrey();
+    void unknownIconIsNull();
+    void flagForEveryCountry();
+};
+
+void TstTheme::initTestCase()
+{
+    const QStringList failed = theme::loadFonts();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char(' '))));
+    QVERIFY(theme::fontsLoaded());
+}
+
+void TstTheme::colorRolesByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<quint32>("argb");
+    QTest::newRow("accent") << "accent" << int(theme::ColorRole::Accent) << 0xFF149696u;
+    QTest::newRow("disabled") << "disabled" << int(theme::ColorRole::Disabled) << 0xFF8CAAAAu;
+    QTest::newRow("background") << "background" << int(theme::ColorRole::Background) << 0xFF24282Au;
+    QTest::newRow("page background") << "page background" << int(theme::ColorRole::PageBackground) << 0xFF2D3838u;
+    QTest::newRow("card") << "card" << int(theme::ColorRole::Card) << 0xFFFFFFFFu;
+    QTest::newRow("focus") << "focus" << int(theme::ColorRole::Focus) << 0x59FFFFFFu;
+    QTest::newRow("floating button foreground") << "floating button foreground"
+                                                << int(theme::ColorRole::FloatingButtonForeground) << 0xFFFFFFFFu;
+}
+
+void TstTheme::colorRolesByName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(quint32, argb);
+    const auto found = theme::findColor(name);
+    QVERIFY(found.has_value());
+    QCOMPARE(found->rgba(), argb);
+    QCOMPARE(theme::color(theme::ColorRole(role)).rgba(), argb);
+    QCOMPARE(theme::roleName(theme::ColorRole(role)), name);
+}
+
+void TstTheme::textRolesByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("size");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<quint32>("argb");
+    QTest::addColumn<qreal>("lineHeight");
+    QTest::newRow("display large") << "display large" << 18.0 << 500 << 0xFFFFFFFFu << 0.0;
+    QTest::newRow("display medium") << "display medium" << 20.0 << 700 << 0xFF149696u << 0.0;
+    QTest::newRow("display small") << "display small" << 14.0 << 500 << 0xFFFFFFFFu << 1.2;
+    QTest::newRow("headline medium") << "headline medium" << 19.0 << 700 << 0xE1414650u << 0.0;
+    QTest::newRow("headline small") << "headline small" << 16.0 << 700 << 0xFF149696u << 1.1;
+    QTest::newRow("title large") << "title large" << 14.0 << 700 << 0xFF149696u << 1.0;
+    QTest::newRow("title medium") << "title medium" << 15.5 << 600 << 0xE1414650u << 1.2;
+    QTest::newRow("title small") << "title small" << 12.0 << 600 << 0xE1414650u << 1.2;
+    QTest::newRow("body large") << "body large" << 14.5 << 800 << 0xFF2D3838u << 1.0;
+    QTest::newRow("body medium") << "body medium" << 11.0 << 400 << 0xCCFFFFFFu << 0.8;
+    QTest::newRow("label large") << "label large" << 14.0 << 800 << 0xFF2D3838u << 1.0;
+}
+
+void TstTheme::textRolesByName()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, size);
+    QFETCH(int, weight);
+    QFETCH(quint32, argb);
+    QFETCH(qreal, lineHeight);
+    const auto style = theme::findTextStyle(name);
+    QVERIFY(style.has_value());
+    QCOMPARE(style->size, size);
+    QCOMPARE(style->weight, weight);
+    QCOMPARE(style->color.rgba(), argb);
+    QCOMPARE(style->lineHeight, lineHeight);
+    QCOMPARE(theme::roleName(style->role), name);
+    // The font follows the style: its size times the text scale, its weight's face.
+    const QFont f = style->font(1.2);
+    QCOMPARE(f.pixelSize(), qRound(size * 1.2));
+    QCOMPARE(int(f.weight()), weight);
+}
+
+void TstTheme::unknownRoleNames()
+{
+    // Names are the theme's own, written exactly; nothing else is a role.
+    for (const QString &name : {QStringLiteral("Accent"), QStringLiteral("accent colour"), QStringLiteral(""),
+                                QStringLiteral("headline large"), QStringLiteral("titleMedium")}) {
+        QVERIFY2(!theme::findColor(name).has_value(), qPrintable(name));
+        QVERIFY2(!theme::findTextStyle(name).has_value(), qPrintable(name));
+    }
+    // A colour role is no text style and the other way round.
+    QVERIFY(!theme::findTextStyle(QStringLiteral("accent")).has_value());
+    QVERIFY(!theme::findColor(QStringLiteral("title medium")).has_value());
+}
+
+void TstTheme::everyRoleHasAName()
+{
+    QCOMPARE(theme::colorRoleNames().size(), 7);
+    QCOMPARE(theme::textRoleNames().size(), 11);
+    for (const QString &n : theme::colorRoleNames())
+        QVERIFY(theme::findColor(n).has_value());
+    for (const QString &n : theme::textRoleNames())
+        QVERIFY(theme::findTextStyle(n).has_value());
+}
+
+void TstTheme::textScaleIsClamped()
+{
+    theme::setPlatformTextScale(1.0);
+    QCOMPARE(theme::clampedTextScale(1.2, 1.35), 1.2);
+    QCOMPARE(theme::clampedTextScale(1.15, 1.4), 1.15);
+    theme::setPlatformTextScale(2.0);
+    QCOMPARE(theme::clampedTextScale(1.2, 1.35), 1.35);
+    theme::setPlatformTextScale(1.3);
+    QCOMPARE(theme::clampedTextScale(1.15, 1.4), 1.3);
+    theme::setPlatformTextScale(1.0);
+}
+
+void TstTheme::kanitFacesFromTheAssets_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("face");
+    QTest::newRow("400") << 400 << 400;
+    QTest::newRow("500") << 500 << 500;
+    QTest::newRow("600") << 600 << 600;
+    QTest::newRow("700") << 700 << 700;
+    QTest::newRow("800") << 800 << 800;
+    QTest::newRow("300 snaps to 400") << 300 << 400;
+    QTest::newRow("900 snaps to 800") << 900 << 800;
+}
+
+void TstTheme::kanitFacesFromTheAssets()
+{
+    QFETCH(int, weight);
+    QFETCH(int, face);
+    const QFont f = theme::kanit(weight, 20);
+    // The face actually used is a Kanit face of the asked weight, not a fallback font.
+    const QRawFont raw = QRawFont::fromFont(f);
+    QVERIFY(raw.isValid());
+    QVERIFY2(raw.familyName().startsWith(QStringLiteral("Kanit")), qPrintable(raw.familyName()));
+    QVERIFY2(!raw.familyName().contains(QStringLiteral("LatinExt")), qPrintable(raw.familyName()));
+    QCOMPARE(int(raw.weight()), face);
+    QVERIFY(raw.supportsCharacter(QChar(u'A')));
+}
+
+void TstTheme::kanitCoversLatinExtended()
+{
+    // The latin-ext files are registered under their own family, listed after the latin one,
+    // so letters such as the Lithuanian ones are drawn in Kanit too.
+    const QFont f = theme::kanit(400, 20);
+    QCOMPARE(f.families().size() >= 2, true);
+    const QRawFont ext = QRawFont::fromFont([&] {
+        QFont e = f;
+        e.setFamilies({f.families().at(1)});
+        return e;
+    }());
+    QVERIFY2(ext.familyName().startsWith(QStringLiteral("Kanit LatinExt")), qPrintable(ext.familyName()));
+    QVERIFY(ext.supportsCharacter(QChar(0x0105))); // ą
+    QVERIFY(ext.supportsCharacter(QChar(0x0161))); // š
+}
+
+void TstTheme::bebasNeueFromTheAssets()
+{
+    const int id = QFontDatabase::addApplicationFont(assets::filePath(QStringLiteral("fonts/bebas-neue/BebasNeue-Regular.otf")));
+    QVERIFY(id >= 0);
+    QVERIFY(QFontDatabase::applicationFontFamilies(id).contains(theme::bebasNeueFamily()));
+    const QRawFont raw = QRawFont::fromFont(theme::bebasNeue(20));
+    QCOMPARE(raw.familyName(), theme::bebasNeueFamily());
+}
+
+void TstTheme::buttonStyleValues()
+{
+    const ButtonStyle s = buttonStyle();
+    QCOMPARE(s.padding, QMargins(15, 8, 15, 8));
+    QColor overlay = theme::color(theme::ColorRole::Accent);
+    overlay.setAlphaF(0.25);
+    QCOMPARE(s.hoverOverlay, overlay);
+    QCOMPARE(s.pressOverlay, overlay);
+    QVERIFY(s.splashColor.isValid());
+}
+
+void TstTheme::iconsTheScreensUse()
+{
+    // Title bar, tabs, configuration and adjustment tabs, side menu, profile manager, table,
+    // notices.
+    const QStringList filled{QStringLiteral("build"), QStringLiteral("equalizer"), QStringLiteral("download"),
+                             QStringLiteral("upload"), QStringLiteral("menu"), QStringLiteral("power_input"),
+                             QStringLiteral("keyboard_arrow_up"), QStringLiteral("keyboard_arrow_down"),
+                             QStringLiteral("arrow_drop_down"), QStringLiteral("close"), QStringLiteral("restore"),
+                             QStringLiteral("add"), QStringLiteral("done"), QStringLiteral("error"),
+                             QStringLiteral("search")};
+    const QStringList outlined{QStringLiteral("folder_open"), QStringLiteral("save"), QStringLiteral("delete"),
+                               QStringLiteral("download"), QStringLiteral("warning_amber")};
+    for (const QString &n : filled)
+        QVERIFY2(theme::hasIcon(n, theme::IconStyle::Filled), qPrintable(n));
+    for (const QString &n : outlined)
+        QVERIFY2(theme::hasIcon(n, theme::IconStyle::Outlined), qPrintable(n));
+    QVERIFY(QFile::exists(assets::filePath(QStringLiteral("icons/LICENSE"))));
+}
+
+void TstTheme::iconTintAndDisabledGrey()
+{
+    const QColor accent = theme::color(theme::ColorRole::Accent);
+    const QIcon icon = theme::icon(QStringLiteral("menu"), accent);
+    QVERIFY(!icon.isNull());
+    auto inkColours = [](const QImage &img) {
+        QSet<QRgb> seen;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() == 255)
+                    seen.insert(c.rgb());
+            }
+        }
+        return seen;
+    };
+    const QSet<QRgb> normal = inkColours(icon.pixmap(QSize(48, 48)).toImage());
+    QCOMPARE(normal, QSet<QRgb>{accent.rgb()});
+    const QSet<QRgb> disabled = inkColours(icon.pixmap(QSize(48, 48), QIcon::Disabled).toImage());
+    QCOMPARE(disabled, QSet<QRgb>{QColor::fromRgba(theme::disabledIconRgb).rgb()});
+}
+
+void TstTheme::unknownIconIsNull()
+{
+    QVERIFY(theme::icon(QStringLiteral("no_such_icon"), Qt::black).isNull());
+    QVERIFY(!theme::hasIcon(QStringLiteral("no_such_icon")));
+}
+
+void TstTheme::flagForEveryCountry()
+{
+    QFile f(assets::filePath(QStringLiteral("countries.json")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject countries = QJsonDocument::fromJson(f.readAll()).object();
+    QVERIFY(countries.size() > 200);
+    for (const QString &code : countries.keys()) {
+        const QIcon flag = theme::flag(code);
+        QVERIFY2(!flag.isNull(), qPrintable(code));
+    }
+    // By the first two characters, without regard to case.
+    QVERIFY(!theme::flag(QStringLiteral("lt")).isNull());
+    QVERIFY(!theme::flag(QStringLiteral("LTU")).isNull());
+    QVERIFY(theme::flag(QStringLiteral("X")).isNull());
+    QVERIFY(theme::flag(QStringLiteral("QQ")).isNull());
+    QVERIFY(!theme::flag(QStringLiteral("LT")).pixmap(QSize(32, 24)).isNull());
+    QVERIFY(QFile::exists(assets::filePath(QStringLiteral("flags/LICENSE"))));
+}
+
+QTEST_MAIN(TstTheme)
+#include "tst_theme.moc"
