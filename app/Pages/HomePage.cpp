@@ -7,7 +7,6 @@
 #include "Pages/PillTabBar.h"
 #include "Pages/ZoomDrawer.h"
 #include "Services/USB_API.h"
-#include "Services/fileManagment.h"
 #include "Tabs/Adjustment.h"
 #include "Tabs/Configuration.h"
 #include "Tabs/Views/DeviceSelectView.h"
@@ -22,6 +21,7 @@
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
 #include "widgets/QuestionDialog.h"
+#include "widgets/countryPicker.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -111,35 +111,6 @@ protected:
 
 private:
     QSvgRenderer m_svg;
-};
-
-// The profile manager's dialog: as large as the page allows (85 % of the width, 80 % of the
-// height); a click beside it does nothing, and its back action goes through the view's own
-// close path.
-class ProfileManagerDialog : public ModalDialog {
-public:
-    explicit ProfileManagerDialog(QWidget *host) : ModalDialog(host)
-    {
-        setObjectName(QStringLiteral("profileManager"));
-        setBarrierDismissible(false);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        m_view = new ProfileTableView(this);
-        layout->addWidget(m_view);
-        connect(m_view, &ProfileTableView::closeRequested, this, &ModalDialog::accept);
-    }
-    QSize sizeHint() const override { return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
-
-protected:
-    void backRequested() override { m_view->askToClose(); }
-    QSize maximumDialogSize(const QSize &window) const override
-    {
-        return QSize(int(window.width() * 0.85), int(window.height() * 0.8))
-            .boundedTo(ModalDialog::maximumDialogSize(window));
-    }
-
-private:
-    ProfileTableView *m_view = nullptr;
 };
 
 } // namespace
@@ -360,11 +331,8 @@ void HomePage::openProfileManager()
 {
     if (m_selectedIndex != 0 || m_profileManager)
         return;
-    // The table fills row by row while the listing runs.
-    runTask(this, FileManager::to().findAllFiles());
-    auto *dialog = new ProfileManagerDialog(this);
-    m_profileManager = dialog;
-    dialog->open();
+    // The listing starts first and the table fills row by row while it runs.
+    m_profileManager = ProfileManagerDialog::openWithListing(this);
 }
 
 QCoro::Task<bool> HomePage::onWillPop()

@@ -5,6 +5,7 @@
 #include "Pages/PillTabBar.h"
 #include "Pages/ZoomDrawer.h"
 #include "RecordingUnit.h"
+#include "widgets/countryPicker.h"
 #include "Tabs/Views/MenuView.h"
 #include "Tabs/Views/ProfileTableView.h"
 #include "gui/Theme.h"
