@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
@@ -50,6 +51,43 @@ long statusKb(const char *field)
             return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLong();
     return -1;
 }
+
+// Times each event delivery from the event loop (nested ones count in their outer one) and
+// keeps the slowest while measuring, to tell what a stall was made of.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool measuring = false;
+    qint64 slowestNs = 0;
+    QString slowest;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth++ > 0 || !measuring) {
+            const bool r = QApplication::notify(receiver, event);
+            --m_depth;
+            return r;
+        }
+        const int type = event->type();
+        const char *typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+        const QString what = QStringLiteral("%1 to %2 \"%3\"")
+                                 .arg(typeName ? QString::fromLatin1(typeName) : QString::number(type),
+                                      QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName());
+        QElapsedTimer t;
+        t.start();
+        const bool r = QApplication::notify(receiver, event);
+        const qint64 ns = t.nsecsElapsed();
+        --m_depth;
+        if (ns > slowestNs) {
+            slowestNs = ns;
+            slowest = what;
+        }
+        return r;
+    }
+
+private:
+    int m_depth = 0;
+};
 
 // A splash whose time is already up: the benchmark measures the read, not the wait.
 class ElapsedClock : public SplashClock {
@@ -120,7 +158,7 @@ int main(int argc, char **argv)
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kestova"));
     QApplication::setApplicationName(QStringLiteral("Kestova"));
     setLogSink([](const QString &) {});
@@ -184,12 +222,14 @@ int main(int argc, char **argv)
             readStart = clock.nsecsElapsed();
             lastTick = readStart;
             measuring = true;
+            app.measuring = true;
         }
         HomePage *home = window->homePage();
         if (readStart >= 0 && !product->readingDevice.value() && product->configLoaded.value() && home
             && home->body() == HomePage::Body::Tabs && !services.loader->isRequested() && !services.loader->isShown()) {
             readEnd = clock.nsecsElapsed();
             measuring = false;
+            app.measuring = false;
             QCoreApplication::exit(0);
         }
     });
@@ -218,6 +258,7 @@ int main(int argc, char **argv)
     std::printf("resident memory: %.1f MB after the read (%.1f MB with the window built, before it showed; peak %.1f MB)\n",
                 rssKb / 1024.0, rssBeforeKb / 1024.0, peakKb / 1024.0);
     std::printf("longest event-loop stall during the read: %.2f ms\n", busyWorstNs / 1e6);
+    std::printf("slowest single event during the read: %.2f ms (%s)\n", app.slowestNs / 1e6, qPrintable(app.slowest));
     std::printf("longest event-loop stall on an idle loop (machine noise): %.2f ms\n", idleWorstNs / 1e6);
 
     window.reset();
