@@ -3,6 +3,7 @@
 #include "core/OperationError.h"
 
 #include <QCoroTask>
+#include <QString>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -28,6 +29,7 @@ public:
         T *raw = controller.get();
         store(typeid(T), std::move(controller));
         co_await raw->onInit();
+        logInitialized(typeid(T));
         co_return raw;
     }
 
@@ -50,8 +52,15 @@ public:
     // Drops every instance, newest first (tests).
     static void reset();
 
+    // Log lines for registrations and start-ups (the window turns them on; off by default).
+    static void setLogging(bool on);
+    static bool logging();
+    // The type's readable name, "ProductController".
+    static QString typeName(std::type_index type);
+
 private:
     static void store(std::type_index type, std::unique_ptr<Controller> controller);
+    static void logInitialized(std::type_index type);
     static Controller *lookup(std::type_index type);
 };
 

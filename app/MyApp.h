@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Controllers/CoreRoot.h"
+#include "Services/USB_API.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kestova {
+
+class HomePage;
+class SplashClock;
+class SplashScreen;
+
+// How the window's core is put together. The defaults are the tool's; tests pass their own.
+struct AppSettings {
+    // Where the link looks for units. Empty: the desktop's (USB serial ports and the virtual
+    // units of KESTOVA_VIRTUAL_PORTS).
+    std::vector<std::shared_ptr<serial::PortBackend>> portBackends;
+    std::optional<LinkTiming> linkTiming;
+    int pollIntervalMs = 5000;
+    // The splash's clock (null: a steady clock) and its asset.
+    std::shared_ptr<SplashClock> splashClock;
+    QString splashAsset;
+};
+
+// The keyboard's Select key activates the focused control as Space does (buttons, tabs,
+// check boxes): it is handed on as Space.
+class SelectKeyActivator : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// The application root and its window: built with the catalogue registered, the theme, the
+// locale and the Select key; shows the splash, then (once) the home page with a fade, after
+// registering the instances that live for the whole run.
+class MyApp : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int initialWidth = 1024;
+    static constexpr int initialHeight = 480;
+    static constexpr int fadeMs = 300;
+
+    explicit MyApp(AppSettings settings = {}, QWidget *parent = nullptr);
+    ~MyApp() override;
+
+    SplashScreen *splash() const;
+    HomePage *homePage() const;
+
+    // The registrations, in their order: the catalogue when the root is built; the loading
+    // overlay, the profile store, the sections and the product controller when the splash
+    // hands over (the product controller's start-up registers the rest and looks for units).
+    void registerCatalogue();
+    void registerSessionControllers();
+
+signals:
+    // The home page replaced the splash.
+    void homeShown(HomePage *home);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    // The back action reaches the page also when no control has the focus.
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void showHome();
+
+    AppSettings m_settings;
+    std::unique_ptr<CoreRoot> m_root; // the one device link and the controllers' registration
+    QPointer<SplashScreen> m_splash;
+    QPointer<HomePage> m_home;
+    bool m_exitConfirmed = false;
+};
+
+} // namespace kestova
