@@ -18,16 +18,20 @@ void writeLine(FILE *to, const QString &line)
 
 void out(const QString &line) { writeLine(stdout, line); }
 
-void err(const QString &line) { writeLine(stderr, line); }
-
-int parseByte(const QString &text, const char *what)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok, 0);
-    if (!ok || v < 0 || v > 255)
-        throw UsageError{QStringLiteral("%1 must be a number from 0 to 255: %2").arg(QLatin1String(what), text)};
-    return v;
+namespace {
+bool g_errorPrinted = false;
 }
+
+void err(const QString &line)
+{
+    if (line.startsWith(QLatin1String("Error: ")))
+        g_errorPrinted = true;
+    writeLine(stderr, line);
+}
+
+bool errorPrinted() { return g_errorPrinted; }
+
+void diagnostic(const QString &line) { writeLine(stderr, line); }
 
 USBAPI &link(const Context &ctx) { return ctx.root->link(); }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "CommandLine.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,15 +21,11 @@ enum Exit { Ok = 0, Failed = 1, Usage = 2 };
 // What every command gets: its own arguments and the global options.
 struct Context {
     QStringList args;        // after the command name
+    QList<QByteArray> rawArgs; // the same as the system handed them over (file names)
     QStringList portEntries; // --port
     QString assetsDir;       // --assets
     bool verbose = false;
     CoreRoot *root = nullptr; // the core of this run, catalogue registered
-};
-
-// Thrown for a usage error; main() prints it with the usage text and exits 2.
-struct UsageError {
-    QString message;
 };
 
 // The device link of this run: desktop back-ends plus --port entries.
@@ -33,7 +33,8 @@ USBAPI &link(const Context &ctx);
 
 void out(const QString &line); // standard output, one line
 void err(const QString &line); // standard error, one line
-
-int parseByte(const QString &text, const char *what); // 0..255, decimal or 0x hex
+// Whether a line "Error: ..." went to standard error so far.
+bool errorPrinted();
+void diagnostic(const QString &line); // standard error, one line of the diagnostic log
 
 } // namespace kestova::cli

@@ -6,7 +6,6 @@
 #include "Services/USB_API.h"
 #include "core/OperationError.h"
 
-#include <QRegularExpression>
 
 namespace kestova::cli {
 
@@ -28,44 +27,21 @@ QCoro::Task<int> listUnits(Context ctx)
     co_return Ok;
 }
 
-QList<int> dataBytes(const QStringList &args)
-{
-    QList<int> out;
-    for (const QString &a : args)
-        out << parseByte(a, "DATABYTE");
-    return out;
-}
-
 QCoro::Task<int> raw(Context ctx)
 {
-    const QStringList &a = ctx.args;
-    if (a.size() >= 2 && a[0] == QLatin1String("read")) {
-        const int code = parseByte(a[1], "CODE");
-        const QList<int> data = dataBytes(a.mid(2));
-        USBAPI &api = link(ctx);
-        co_await api.findAvailableDevices();
-        const Payload payload = co_await api.readData(code, data);
+    const RawRequest request = parseRaw(ctx.args);
+    USBAPI &api = link(ctx);
+    co_await api.findAvailableDevices();
+    if (!request.write) {
+        const Payload payload = co_await api.readData(request.code, request.dataBytes);
         out(QString::fromLatin1(payload.toHex()));
         co_return Ok;
     }
-    if (a.size() >= 3 && a[0] == QLatin1String("write")) {
-        const int code = parseByte(a[1], "CODE");
-        QByteArray payload;
-        if (a[2] != QLatin1String("-")) {
-            const QByteArray text = a[2].toLatin1();
-            static const QRegularExpression hexOnly(QStringLiteral("^([0-9a-fA-F]{2})+$"));
-            if (!hexOnly.match(a[2]).hasMatch())
-                throw UsageError{QStringLiteral("HEXPAYLOAD must be pairs of hex digits, or - for none: %1").arg(a[2])};
-            payload = QByteArray::fromHex(text);
-        }
-        const QList<int> data = dataBytes(a.mid(3));
-        USBAPI &api = link(ctx);
-        co_await api.findAvailableDevices();
-        const bool accepted = co_await api.writeData(code, payload, data);
-        out(accepted ? QStringLiteral("accepted") : QStringLiteral("refused"));
-        co_return accepted ? Ok : Failed;
-    }
-    throw UsageError{QStringLiteral("raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]")};
+    const bool accepted = co_await api.writeData(request.code, request.payload, request.dataBytes);
+    out(accepted ? QStringLiteral("accepted") : QStringLiteral("refused"));
+    if (!accepted)
+        err(QStringLiteral("Error: The unit refused the write"));
+    co_return accepted ? Ok : Failed;
 }
 
 } // namespace
@@ -93,7 +69,8 @@ const QList<Command> &commands()
         {QStringLiteral("write"), QStringLiteral("write FILE"),
          QStringLiteral("sends the configuration of profile document FILE to the unit"), writeProfile},
         {QStringLiteral("profiles"), QStringLiteral("profiles"),
-         QStringLiteral("one line per saved profile: name, date, description (tab-separated)"), listProfiles},
+         QStringLiteral("one line per saved profile: name, date, description (tab-separated)"), listProfiles,
+         false},
     };
     return all;
 }

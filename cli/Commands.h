@@ -13,6 +13,7 @@ struct Command {
     QString synopsis;
     QString help;
     std::function<QCoro::Task<int>(Context)> run;
+    bool usesUnits = true; // needs the catalogue to find or check a unit
 };
 
 const QList<Command> &commands();

@@ -4,6 +4,7 @@
 
 #include "Controllers/ProductController.h"
 #include "Services/fileManagment.h"
+#include "core/Files.h"
 #include "core/Json.h"
 #include "core/OperationError.h"
 
@@ -38,18 +39,19 @@ QString field(QString text)
     return text;
 }
 
-Json decodeDocument(const QString &path)
+Json decodeDocument(const std::filesystem::path &path)
 {
-    const QByteArray bytes = FileManager::readProfileBytes(path);
+    const QByteArray bytes = files::readRegularFile(path, FileManager::maxProfileBytes);
+    const QString name = files::displayName(path);
     Json document;
     try {
-        document = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const Json::parse_error &e) {
-        throw OperationError(QStringLiteral("%1 is not JSON (invalid at byte %2)").arg(path).arg(e.byte));
+        document = parseJson(bytes);
+    } catch (const JsonSyntaxError &e) {
+        throw OperationError(QStringLiteral("%1 is not JSON (%2)").arg(name, e.reason()));
     }
     if (!document.is_object())
         throw OperationError(QStringLiteral("%1 is not a profile document: it holds a JSON %2, not an object")
-                                 .arg(path, QString::fromUtf8(document.type_name())));
+                                 .arg(name, QString::fromUtf8(document.type_name())));
     return document;
 }
 
@@ -57,45 +59,32 @@ Json decodeDocument(const QString &path)
 
 QCoro::Task<int> readProfile(Context ctx)
 {
-    QString output;
-    QString description;
-    bool hasOutput = false;
-    for (qsizetype i = 0; i < ctx.args.size(); ++i) {
-        const QString &a = ctx.args[i];
-        const bool isOutput = a == QLatin1String("--output");
-        if (!isOutput && a != QLatin1String("--description"))
-            throw UsageError{QStringLiteral("read takes only --output FILE and --description TEXT: %1").arg(a)};
-        if (i + 1 >= ctx.args.size())
-            throw UsageError{QStringLiteral("%1 needs a value").arg(a)};
-        (isOutput ? output : description) = ctx.args[++i];
-        hasOutput = hasOutput || isOutput;
-    }
-    if (hasOutput && output.isEmpty())
-        throw UsageError{QStringLiteral("--output needs a file name")};
+    const ReadOptions options = parseReadOptions(ctx.args, ctx.rawArgs);
 
     ProductController &product = startSession(ctx);
     const bool read = co_await readUnit(&product);
     if (!read)
         co_return Failed;
-    const QString document = co_await product.saveDeviceProfile(description);
-    if (!hasOutput) {
+    const QString document = co_await product.saveDeviceProfile(options.description);
+    if (!options.output) {
         writeStdout(document.toUtf8());
         co_return Ok;
     }
+    // The name exactly as given, not as text makes it; a pipe or a device named there is
+    // written into, not replaced.
     try {
-        FileManager::writeFileAtomically(output, document.toUtf8());
+        files::writeFile(files::fromBytes(*options.output), document.toUtf8(), files::SpecialTarget::WriteInto);
     } catch (const OperationError &e) {
-        throw OperationError(QStringLiteral("Cannot write %1: %2").arg(output, e.text()));
+        throw OperationError(QStringLiteral("Cannot write %1").arg(e.text()));
     }
     co_return Ok;
 }
 
 QCoro::Task<int> writeProfile(Context ctx)
 {
-    if (ctx.args.size() != 1 || ctx.args[0].isEmpty())
-        throw UsageError{QStringLiteral("write needs one profile file, e.g. write living_room.json")};
+    const QByteArray file = parseWriteFile(ctx.args, ctx.rawArgs);
     // The file is checked before any controller or unit is touched.
-    Json document = decodeDocument(ctx.args[0]);
+    Json document = decodeDocument(files::fromBytes(file));
 
     ProductController &product = startSession(ctx);
     const bool applied = co_await product.loadDevicefromJson(std::move(document));

@@ -2,7 +2,10 @@
 #include "CliContext.h"
 #include "Commands.h"
 
+#include "CommandLine.h"
+
 #include "Controllers/CoreRoot.h"
+#include "Controllers/SupportedDevicesController.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
@@ -15,11 +18,18 @@ namespace kestova::cli {
 
 namespace {
 
+// Notices as lines on standard error. The store's failures ("Error - read") read as every
+// other error of the tool does ("Error: read: ..."). Whether an error was shown decides the
+// exit status: an operation that printed an error has not succeeded.
 class StderrNotices : public NoticeSink {
 public:
     void showNotice(const QString &title, const QString &message) override
     {
-        err(QStringLiteral("%1: %2").arg(title, message));
+        const QString storeError = QStringLiteral("Error - ");
+        if (title.startsWith(storeError))
+            err(QStringLiteral("Error: %1: %2").arg(title.mid(storeError.size()), message));
+        else
+            err(QStringLiteral("%1: %2").arg(title, message));
     }
 };
 
@@ -61,47 +71,41 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Kestova"));
     QCoreApplication::setApplicationName(QStringLiteral("Kestova"));
 
-    Context ctx;
-    QStringList rest = app.arguments().mid(1);
-    QString command;
-    while (!rest.isEmpty()) {
-        const QString a = rest.takeFirst();
-        if (a == QLatin1String("--port") || a == QLatin1String("--assets")) {
-            if (rest.isEmpty()) {
-                err(QStringLiteral("%1 needs a value").arg(a));
-                usage(stderr);
-                return Usage;
-            }
-            (a == QLatin1String("--port") ? (void)ctx.portEntries.append(rest.takeFirst())
-                                          : (void)(ctx.assetsDir = rest.takeFirst()));
-        } else if (a == QLatin1String("--verbose") || a == QLatin1String("-v")) {
-            ctx.verbose = true;
-        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            usage(stdout);
-            return Ok;
-        } else if (a == QLatin1String("--version")) {
-            out(QStringLiteral("kestova-cli " KESTOVA_VERSION));
-            return Ok;
-        } else if (a.startsWith(QLatin1String("--")) && command.isEmpty()) {
-            err(QStringLiteral("Unknown option: %1").arg(a));
-            usage(stderr);
-            return Usage;
-        } else {
-            command = a;
-            ctx.args = rest;
-            break;
-        }
-    }
-    const Command *cmd = findCommand(command);
-    if (!cmd) {
-        if (!command.isEmpty())
-            err(QStringLiteral("Unknown command: %1").arg(command));
+    QList<QByteArray> argvBytes;
+    for (int i = 1; i < argc; ++i)
+        argvBytes.append(QByteArray(argv[i]));
+    CommandLine line;
+    try {
+        line = parseCommandLine(argvBytes);
+    } catch (const UsageError &e) {
+        err(e.message);
         usage(stderr);
         return Usage;
     }
+    if (line.help) {
+        usage(stdout);
+        return Ok;
+    }
+    if (line.version) {
+        out(QStringLiteral("kestova-cli " KESTOVA_VERSION));
+        return Ok;
+    }
+    const Command *cmd = findCommand(line.command);
+    if (!cmd) {
+        if (!line.command.isEmpty())
+            err(QStringLiteral("Unknown command: %1").arg(line.command));
+        usage(stderr);
+        return Usage;
+    }
+    Context ctx;
+    ctx.args = line.args;
+    ctx.rawArgs = line.rawArgs;
+    ctx.portEntries = line.portEntries;
+    ctx.assetsDir = line.assetsDir;
+    ctx.verbose = line.verbose;
 
     // Standard output carries the results; the diagnostic log goes to standard error on request.
-    setLogSink(ctx.verbose ? LogSink([](const QString &l) { err(l); }) : LogSink([](const QString &) {}));
+    setLogSink(ctx.verbose ? LogSink([](const QString &l) { diagnostic(l); }) : LogSink([](const QString &) {}));
     ui::setNoticeSink(std::make_shared<StderrNotices>());
 
     // A terminal session: the controllers are driven by the commands, nothing watches for units.
@@ -112,9 +116,14 @@ int main(int argc, char **argv)
     CoreRoot root(std::move(settings));
     ctx.root = &root;
 
+    int status = Failed;
     try {
         blockingWait(root.registerCatalogue());
-        return blockingWait(cmd->run(ctx));
+        // Without a catalogue no unit is recognised; say why instead of "Device not found".
+        const QString catalogueError = SupportedDevicesController::to().loadError();
+        if (cmd->usesUnits && !catalogueError.isEmpty())
+            throw OperationError(catalogueError);
+        status = blockingWait(cmd->run(ctx));
     } catch (const UsageError &e) {
         err(e.message);
         usage(stderr);
@@ -123,4 +132,9 @@ int main(int argc, char **argv)
         err(QStringLiteral("Error: %1").arg(errorText(e)));
         return Failed;
     }
+    if (status == Ok && errorPrinted())
+        return Failed;
+    if (status == Failed && !errorPrinted())
+        err(QStringLiteral("Error: %1 failed").arg(line.command));
+    return status;
 }

@@ -212,9 +212,9 @@ UnitModel UnitModel::fromJson(const QByteArray &text)
 {
     Json doc;
     try {
-        doc = Json::parse(text.constBegin(), text.constEnd());
-    } catch (const Json::parse_error &e) {
-        throw OperationError(QStringLiteral("not valid JSON: %1").arg(errorText(e)));
+        doc = parseJson(text);
+    } catch (const JsonSyntaxError &e) {
+        throw OperationError(QStringLiteral("not valid JSON: %1").arg(e.reason()));
     }
 
     ObjectReader r(doc, "");

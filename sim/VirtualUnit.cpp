@@ -353,12 +353,13 @@ void VirtualUnit::handleLine(QByteArray line)
     line = line.trimmed(); // a stray LF from a terminal
     if (line.isEmpty() || unpluggedLocked())
         return;
-    static const QRegularExpression hex(QStringLiteral("^(?:[0-9a-fA-F]{2})+$"));
-    if (!hex.match(QString::fromLatin1(line)).hasMatch()) {
+    // Checked digit by digit: a pattern match gives up on long lines.
+    const std::optional<QByteArray> decoded = frame::hexToBytes(line);
+    if (!decoded) {
         trace("dropped, not hex:", line);
         return;
     }
-    const QByteArray bytes = QByteArray::fromHex(line);
+    const QByteArray &bytes = *decoded;
     if (bytes.size() < 3 || !frame::checkCrc16(bytes)) {
         trace("dropped, bad checksum:", line);
         return;

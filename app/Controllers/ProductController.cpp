@@ -55,6 +55,35 @@ QCoro::Task<> loadPlanDetached(QString country)
     }
 }
 
+constexpr int lastAddress = 255; // data bytes are single bytes
+
+bool isAddress(int value) { return value >= 0 && value <= lastAddress; }
+
+// Why the configuration held now cannot be sent as it is: a section, slot or input that the
+// write would address lies outside what a data byte carries. Checked before the first
+// exchange, so such a configuration leaves the unit untouched. Empty when all is well.
+QString addressProblem()
+{
+    for (const auto &section : SectionsController::to().sections) {
+        const bool addressed = section->levelRange >= 1 || section->maxChannelCnt > 0;
+        if (addressed && !isAddress(section->id))
+            return QStringLiteral("Not written: section id %1 is outside 0 to %2").arg(section->id).arg(lastAddress);
+        if (section->maxChannelCnt > lastAddress + 1)
+            return QStringLiteral("Not written: section %1 has %2 channel slots; a section has at most %3")
+                .arg(section->id)
+                .arg(section->maxChannelCnt)
+                .arg(lastAddress + 1);
+    }
+    for (const auto &input : InputController::to().inputs) {
+        if (input->dcTypeMask >= 1 && (!isAddress(input->sectionId) || !isAddress(input->index)))
+            return QStringLiteral("Not written: input %1 of section %2 is outside 0 to %3")
+                .arg(input->index)
+                .arg(input->sectionId)
+                .arg(lastAddress);
+    }
+    return {};
+}
+
 } // namespace
 
 ProductController::ProductController(USBAPI &link, SessionSettings settings)
@@ -215,6 +244,8 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
             Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Profile not compatible with device"));
             co_return false;
         }
+        if (const QString problem = addressProblem(); !problem.isEmpty())
+            throw OperationError(problem);
         std::optional<OverlayScope> overlay;
         if (withLoader)
             overlay.emplace();
@@ -273,6 +304,8 @@ QCoro::Task<bool> ProductController::adjust()
         if (result)
             result = co_await ChannelsController::to().generateChannelBars(usbApi, 0);
     } catch (const std::exception &e) {
+        // A step that failed leaves no success to report: the chart was not refreshed.
+        result = false;
         reportFailure(e);
     }
     co_return result;

@@ -13,14 +13,23 @@ QCoro::Task<> SupportedDevicesController::onInit()
         if (!loaded)
             logLine(QStringLiteral("Supported devices catalogue is empty"));
     } catch (const std::exception &e) {
-        // A broken catalogue must not stop start-up; no unit is recognised then.
-        logLine(QStringLiteral("Failed to load supported devices: %1").arg(errorText(e)));
+        // A broken catalogue must not stop start-up; no unit is recognised then, and the
+        // front ends can say why.
+        m_loadError = errorText(e);
+        logLine(QStringLiteral("Failed to load supported devices: %1").arg(m_loadError));
     }
 }
 
 QCoro::Task<bool> SupportedDevicesController::loadSupportedDevices()
 {
-    co_return loadFromText(assets::read(QStringLiteral("assets/supportedDevices.json")));
+    const QString path = assets::filePath(QStringLiteral("assets/supportedDevices.json"));
+    bool loaded = false;
+    try {
+        loaded = loadFromText(assets::readFile(path));
+    } catch (const std::exception &e) {
+        throw OperationError(QStringLiteral("catalogue %1: %2").arg(path, errorText(e)));
+    }
+    co_return loaded;
 }
 
 bool SupportedDevicesController::loadFromText(const QByteArray &text)
@@ -29,14 +38,14 @@ bool SupportedDevicesController::loadFromText(const QByteArray &text)
         return false;
     Json doc;
     try {
-        doc = Json::parse(text.constData(), text.constData() + text.size());
-    } catch (const Json::exception &e) {
-        throw OperationError(QStringLiteral("Catalogue is not JSON: %1").arg(errorText(e)));
+        doc = parseJson(text);
+    } catch (const JsonSyntaxError &e) {
+        throw OperationError(QStringLiteral("not JSON (%1)").arg(e.reason()));
     }
     if (doc.is_null())
         return false;
     if (!doc.is_array())
-        throw OperationError("Catalogue is not a JSON array");
+        throw OperationError("not a JSON array");
     // Build every entry first, so a bad one leaves the list as it was.
     QList<std::shared_ptr<SupportedDevice>> entries;
     for (const Json &e : doc)

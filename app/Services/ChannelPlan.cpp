@@ -6,6 +6,7 @@
 #include "core/OperationError.h"
 #include "models/Channel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -37,9 +38,9 @@ Json parseObject(const QByteArray &bytes, const QString &what)
 {
     Json doc;
     try {
-        doc = Json::parse(bytes.constBegin(), bytes.constEnd());
-    } catch (const Json::exception &e) {
-        throw OperationError(QStringLiteral("%1 is not valid JSON: %2").arg(what, errorText(e)));
+        doc = parseJson(bytes);
+    } catch (const JsonSyntaxError &e) {
+        throw OperationError(QStringLiteral("%1 is not JSON (%2)").arg(what, e.reason()));
     }
     if (!doc.is_object())
         throw OperationError(QStringLiteral("%1 is not a JSON object").arg(what));
@@ -48,7 +49,10 @@ Json parseObject(const QByteArray &bytes, const QString &what)
 
 // MHz written as a decimal number ("474.5", "-1", "7.9e2") to whole kHz, cut toward zero.
 // Done on the digits, so 790.001 gives 790001 and never 790000.999...
-// Values far beyond any frequency saturate; they are dropped by the caller like any too-high one.
+// The work is bounded by the length of the text, whatever the exponent says; a value whose
+// kHz would not fit in an int is none of a plan's and comes back as outOfRange.
+constexpr qint64 outOfRange = std::numeric_limits<qint64>::max();
+
 std::optional<qint64> decimalMHzToKHz(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -61,12 +65,19 @@ std::optional<qint64> decimalMHzToKHz(std::string_view text)
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
 
-    std::string digits;
-    int intDigits = 0;
+    std::string digits; // significant digits, leading zeros dropped
+    long intDigits = 0; // how many of them stand left of the point
     bool seenPoint = false;
+    bool seenDigit = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
+            seenDigit = true;
+            if (digits.empty() && c == '0') {
+                if (seenPoint)
+                    --intDigits; // 0.05: the 5 stands one place further right
+                continue;
+            }
             digits.push_back(c);
             if (!seenPoint)
                 ++intDigits;
@@ -76,7 +87,7 @@ std::optional<qint64> decimalMHzToKHz(std::string_view text)
             break;
         }
     }
-    if (digits.empty())
+    if (!seenDigit)
         return std::nullopt;
 
     long exponent = 0;
@@ -95,19 +106,20 @@ std::optional<qint64> decimalMHzToKHz(std::string_view text)
     }
     if (i != text.size())
         return std::nullopt;
+    if (digits.empty())
+        return 0;
 
-    constexpr qint64 saturated = qint64(1) << 52;
     // Digits left of the kHz point: the MHz integer digits, shifted by the exponent and by 10^3.
-    const long wholeDigits = long(intDigits) + exponent + 3;
+    // Clamped before adding, so no exponent can overflow the sum.
+    exponent = std::clamp(exponent, -100000L, 100000L);
+    intDigits = std::clamp(intDigits, -100000L, 100000L);
+    const long wholeDigits = intDigits + exponent + 3;
+    constexpr long maxWholeDigits = 12; // 10^12 kHz is far beyond an int
+    if (wholeDigits > maxWholeDigits)
+        return outOfRange;
     qint64 value = 0;
-    for (long d = 0; d < wholeDigits; ++d) {
-        const int digit = d < long(digits.size()) ? digits[std::size_t(d)] - '0' : 0;
-        value = value * 10 + digit;
-        if (value >= saturated) {
-            value = saturated;
-            break;
-        }
-    }
+    for (long d = 0; d < wholeDigits; ++d)
+        value = value * 10 + (d < long(digits.size()) ? digits[std::size_t(d)] - '0' : 0);
     return negative ? -value : value;
 }
 
@@ -129,7 +141,7 @@ qint64 frequencyKHz(const std::string &label, const Json &value)
     if (!khz)
         throw OperationError(QStringLiteral("Channel plan: the frequency of \"%1\" is not a decimal number: %2")
                                  .arg(toQString(label), toQString(value.dump())));
-    if (*khz < std::numeric_limits<int>::min())
+    if (*khz == outOfRange || *khz < std::numeric_limits<int>::min() || *khz > std::numeric_limits<int>::max())
         throw OperationError(QStringLiteral("Channel plan: the frequency of \"%1\" is out of range: %2")
                                  .arg(toQString(label), toQString(value.dump())));
     return *khz;

@@ -1,5 +1,7 @@
 #include "Services/CommandFrame.h"
 
+#include "core/OperationError.h"
+
 #include <boost/crc.hpp>
 
 namespace kestova::frame {
@@ -34,8 +36,22 @@ QString intToHexStr(int value)
     return QString::fromLatin1(pair, 2);
 }
 
+QString requestProblem(int cmd, const QList<int> &dataByte)
+{
+    if (cmd < 0 || cmd > 255)
+        return QStringLiteral("Request not sent: command code %1 is outside 0 to 255").arg(cmd);
+    for (qsizetype i = 0; i < dataByte.size(); ++i) {
+        if (dataByte[i] < 0 || dataByte[i] > 255)
+            return QStringLiteral("Request not sent: data byte %1 (%2) is outside 0 to 255").arg(i + 1).arg(dataByte[i]);
+    }
+    return {};
+}
+
 QByteArray createCmd(int cmd, const QList<int> &dataByte, const QByteArray &writeData)
 {
+    // A byte keeps only the low 8 bits of a value: 256 would address section 0.
+    if (const QString problem = requestProblem(cmd, dataByte); !problem.isEmpty())
+        throw OperationError(problem);
     QByteArray bytes;
     bytes.reserve(1 + dataByte.size() + writeData.size() + 2);
     bytes.append(char(cmd));

@@ -12,8 +12,12 @@
 namespace kestova::frame {
 
 // The request line: code, data bytes and payload in two-digit lower-case hex, the CRC
-// (high byte first) and a carriage return.
+// (high byte first) and a carriage return. Throws OperationError (requestProblem's text)
+// when the code or a data byte lies outside 0 to 255, so nothing is ever sent to an address
+// other than the one asked for.
 QByteArray createCmd(int cmd, const QList<int> &dataByte = {}, const QByteArray &writeData = {});
+// Why a request cannot be built; empty when the code and every data byte are within 0 to 255.
+QString requestProblem(int cmd, const QList<int> &dataByte);
 // The two-digit lower-case hex form of a value from 0 to 255.
 QString intToHexStr(int value);
 // The command code a request line carries; -1 when its first two characters are no hex number.

@@ -1,6 +1,7 @@
 #include "Services/fileManagment.h"
 
 #include "Services/functions.h"
+#include "core/Files.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/UiServices.h"
@@ -13,8 +14,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <coroutine>
@@ -133,8 +132,14 @@ FileManager::FileManager(DocumentSource documents) : m_documents(std::move(docum
 
 bool FileManager::isValidName(const QString &name)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9_]+")));
-    return pattern.match(name).hasMatch();
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'))
+            return false;
+    }
+    return true;
 }
 
 bool FileManager::isValidFile(const QString &text)
@@ -147,44 +152,13 @@ bool FileManager::isValidFile(const QString &text)
 
 QByteArray FileManager::readProfileBytes(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw OperationError(QStringLiteral("%1: No such file or directory").arg(path));
-    // A folder or a pipe has no text to read, and a pipe would block the window.
-    if (!info.isFile())
-        throw OperationError(QStringLiteral("%1: Not a regular file").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw OperationError(file.errorString());
-    const QByteArray bytes = file.read(maxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw OperationError(file.errorString());
-    if (bytes.size() > maxProfileBytes)
-        throw OperationError(QStringLiteral("%1: File too large for a profile (more than %2 MiB)")
-                                 .arg(path)
-                                 .arg(maxProfileBytes / (1024 * 1024)));
-    return bytes;
+    return files::readRegularFile(files::fromText(path), maxProfileBytes);
 }
 
 void FileManager::writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    // Written beside the target and renamed into place, so an interrupted write never
-    // leaves a cut file and the previous version survives a failure.
-    // Unbuffered, because a buffered flush takes a short write for a whole one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw OperationError(file.errorString());
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            throw OperationError(error);
-        }
-        done += n;
-    }
-    if (!file.commit())
-        throw OperationError(file.errorString());
+    // A profile is a regular file; a pipe or device under that name is not one to feed.
+    files::writeFile(files::fromText(path), bytes, files::SpecialTarget::Refuse);
 }
 
 void FileManager::setBaseFolder(const QString &folder) { baseFolderOverride() = folder; }
@@ -199,6 +173,36 @@ QCoro::Task<QString> FileManager::_localPath()
     co_return base + QStringLiteral("/KestovaProfiles");
 }
 
+FileManager::ProfileSummary FileManager::summarize(const QByteArray &bytes)
+{
+    ProfileSummary summary;
+    const QString text = QString::fromUtf8(bytes);
+    if (!isValidFile(text))
+        return summary;
+    summary.kind = ProfileSummary::Broken;
+    Json document;
+    try {
+        // Read as text first, as the profile test does: a stray byte that is not UTF-8
+        // costs one character of a description, not the whole profile.
+        document = parseJson(text.toUtf8());
+    } catch (const JsonSyntaxError &e) {
+        summary.problem = QStringLiteral("not JSON (%1)").arg(e.reason());
+        return summary;
+    }
+    if (!document.is_object()) {
+        summary.problem = QStringLiteral("not a JSON object");
+        return summary;
+    }
+    const auto description = document.find("description");
+    if (description == document.end() || !description->is_string()) {
+        summary.problem = QStringLiteral("no text \"description\"");
+        return summary;
+    }
+    summary.kind = ProfileSummary::Profile;
+    summary.description = toQString(description->get<std::string>());
+    return summary;
+}
+
 QCoro::Task<bool> FileManager::findAllFiles()
 {
     // A listing started later (the manager opened again) takes over the list.
@@ -209,42 +213,53 @@ QCoro::Task<bool> FileManager::findAllFiles()
         co_return false;
 
     // Folder order, unsorted; a failure while listing is a file-system failure like any other.
-    QStringList entries;
+    // Entries keep the file system's bytes for their names: a name that text cannot carry
+    // would come back as another name.
+    std::vector<std::filesystem::path> entries;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(fsPath(folder), ec), end; !ec && it != end; it.increment(ec))
-        entries.append(fromFsPath(it->path().filename()));
+        entries.push_back(it->path());
     if (ec) {
         fileFailure(QStringLiteral("list"), systemText(ec));
         co_return false;
     }
 
-    for (const QString &fileName : std::as_const(entries)) {
-        if (!fileName.endsWith(kExtension, Qt::CaseSensitive))
+    // One bad file is reported and passed over: the profiles after it are still the user's.
+    bool allRead = true;
+    for (const std::filesystem::path &entry : entries) {
+        const QByteArray nameBytes = QByteArray::fromStdString(entry.filename().string());
+        if (!nameBytes.endsWith(kExtension.toLatin1()))
             continue;
-        const QString path = folder + QLatin1Char('/') + fileName;
-        const QFileInfo info(path);
+        if (!files::roundTrips(nameBytes)) {
+            // Such a row could never be opened again by its name; it is not offered.
+            logLine(QStringLiteral("Profiles: skipped %1: its name is not valid in the system's encoding")
+                        .arg(files::displayName(entry)));
+            continue;
+        }
         // Deleted while the rows before it were shown: no longer part of the folder.
-        if (!info.exists() && !info.isSymLink())
+        std::error_code gone;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(entry, gone)))
             continue;
-        const std::optional<QString> text = readText(path);
-        if (!text)
-            co_return false;
-        if (!isValidFile(*text))
+        const QString fileName = QFile::decodeName(nameBytes);
+        ProfileSummary summary;
+        try {
+            summary = summarize(files::readRegularFile(entry, maxProfileBytes));
+        } catch (const OperationError &e) {
+            fileFailure(QStringLiteral("read"), e.text());
+            allRead = false;
             continue;
-
-        const Json document = Json::parse(text->toStdString(), nullptr, false);
-        if (document.is_discarded() || !document.is_object()) {
-            logLine(QStringLiteral("Profiles: %1 is not a JSON object; listing stopped").arg(path));
-            co_return false;
         }
-        const auto description = document.find("description");
-        if (description == document.end() || !description->is_string()) {
-            logLine(QStringLiteral("Profiles: %1 has no text \"description\"; listing stopped").arg(path));
-            co_return false;
+        if (summary.kind == ProfileSummary::NotProfile)
+            continue;
+        if (summary.kind == ProfileSummary::Broken) {
+            fileFailure(QStringLiteral("read"), QStringLiteral("%1: %2").arg(files::displayName(entry), summary.problem));
+            allRead = false;
+            continue;
         }
+        const QFileInfo info(fromFsPath(entry));
         auto row = std::make_shared<PFile>(fileName.chopped(kExtension.size()),
                                            QLocale::c().toString(info.lastModified().date(), kDateFormat),
-                                           toQString(description->get<std::string>()));
+                                           summary.description);
         row->saved = true;
         files.append(std::move(row));
 
@@ -254,7 +269,7 @@ QCoro::Task<bool> FileManager::findAllFiles()
             co_return false;
         }
     }
-    co_return true;
+    co_return allRead;
 }
 
 QList<Json> FileManager::insertNewRow()

@@ -44,10 +44,20 @@ public:
 
     ObservableList<PFile> files;
 
-    // Rebuilds `files` from the folder; false after a failure (the rows read so far stay).
+    // Rebuilds `files` from the folder. A file that passes the profile test but cannot be
+    // read or decoded is reported (notice "Error - read", naming it) and passed over; the
+    // listing goes on and completes with false. False too after the folder itself failed.
     QCoro::Task<bool> findAllFiles();
     // Whether a text looks like a profile document.
     static bool isValidFile(const QString &text);
+    // What the listing makes of a file's bytes: no profile (skipped silently), a profile and
+    // its description, or a profile that cannot be listed and why.
+    struct ProfileSummary {
+        enum Kind { NotProfile, Profile, Broken } kind = NotProfile;
+        QString description;
+        QString problem;
+    };
+    static ProfileSummary summarize(const QByteArray &bytes);
     // Appends an empty row dated today; returns the row forms of all rows.
     QList<Json> insertNewRow();
     QList<Json> getRows() const;

@@ -51,12 +51,30 @@ QString filePath(const QString &assetPath)
     return root() + QLatin1Char('/') + rel;
 }
 
+QByteArray readFile(const QString &path)
+{
+    // A pipe or a device under the asset root would block or never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw OperationError(QStringLiteral("not a regular file"));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw OperationError(f.errorString());
+    const QByteArray bytes = f.read(maxAssetBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        throw OperationError(f.errorString());
+    if (bytes.size() > maxAssetBytes)
+        throw OperationError(QStringLiteral("larger than %1 MiB").arg(maxAssetBytes / (1024 * 1024)));
+    return bytes;
+}
+
 QByteArray read(const QString &assetPath)
 {
-    QFile f(filePath(assetPath));
-    if (!f.open(QIODevice::ReadOnly))
-        throw OperationError(QStringLiteral("Cannot read asset %1: %2").arg(assetPath, f.errorString()));
-    return f.readAll();
+    try {
+        return readFile(filePath(assetPath));
+    } catch (const OperationError &e) {
+        throw OperationError(QStringLiteral("Cannot read asset %1: %2").arg(assetPath, e.text()));
+    }
 }
 
 } // namespace kestova::assets

@@ -25,9 +25,11 @@ QString documentText(const Members &members)
 
 std::optional<Json> decode(const QByteArray &utf8, const QString &source)
 {
-    Json document = Json::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
-    if (document.is_discarded()) {
-        logLine(QStringLiteral("Profile %1 is not JSON").arg(source));
+    Json document;
+    try {
+        document = parseJson(utf8);
+    } catch (const JsonSyntaxError &e) {
+        logLine(QStringLiteral("Profile %1 is not JSON (%2)").arg(source, e.reason()));
         return std::nullopt;
     }
     if (!document.is_object()) {

@@ -44,8 +44,8 @@ QStringList listMember(const Json &obj, const char *key)
     const QString text = textMember(obj, key);
     Json inner;
     try {
-        inner = Json::parse(text.toStdString());
-    } catch (const Json::exception &) {
+        inner = parseJson(text.toUtf8());
+    } catch (const JsonSyntaxError &) {
         throw OperationError(QStringLiteral("Catalogue entry: \"%1\" does not hold a JSON array").arg(QLatin1String(key)));
     }
     if (!inner.is_array())

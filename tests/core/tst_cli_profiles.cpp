@@ -193,7 +193,7 @@ private slots:
                                          << "Failed to load device profile from file";
         QTest::newRow("missing file") << "absent.json" << QByteArray() << "No such file or directory";
         QTest::newRow("folder") << "folder.json" << QByteArray() << "Not a regular file";
-        QTest::newRow("too large") << "huge.json" << QByteArray() << "File too large for a profile";
+        QTest::newRow("too large") << "huge.json" << QByteArray() << "File too large";
     }
 
     void writeRefusesBadFiles()

@@ -214,7 +214,7 @@ private slots:
                                                << QStringList{} << QList<int>{} << QList<int>{}
                                                << "not a JSON object";
         QTest::newRow("plan is malformed") << countries << "general" << QByteArray(R"({"21": 474,)") << ""
-                                           << QStringList{} << QList<int>{} << QList<int>{} << "not valid JSON";
+                                           << QStringList{} << QList<int>{} << QList<int>{} << "is not JSON (invalid at byte 12)";
         QTest::newRow("country list is not an object")
             << QByteArray(R"(["IT"])") << "general" << uhf << "IT" << QStringList{} << QList<int>{} << QList<int>{}
             << "not a JSON object";

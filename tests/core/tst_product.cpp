@@ -468,9 +468,12 @@ private slots:
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         fx.unit->addFault(Fault::parse(QStringLiteral("noanswer@3")));
 
-        blockingWait(fx.product->adjust());
+        // A failed level read is no success, and the chart is not refreshed.
+        const auto before = fx.channels().channelBars.value();
+        QVERIFY(!blockingWait(fx.product->adjust()));
 
         QVERIFY(fx.notices->contains(QStringLiteral("Error"), QStringLiteral("Failed to create Freaquency chart")));
+        QCOMPARE(fx.channels().channelBars.value(), before);
         QCOMPARE(fx.loader->events, showHide);
     }
 

@@ -103,8 +103,8 @@ private slots:
     void rowForm();
     void listing();
     void folderThatCannotBeCreated();
-    void listingStops_data();
-    void listingStops();
+    void listingGoesOnPastBadFiles_data();
+    void listingGoesOnPastBadFiles();
     void listingYieldsBetweenFiles();
     void writeNewProfile();
     void overwrite_data();
@@ -210,23 +210,27 @@ void TestProfileStore::listing()
     QVERIFY(s.unit.notices->seen.isEmpty());
 }
 
-void TestProfileStore::listingStops_data()
+void TestProfileStore::listingGoesOnPastBadFiles_data()
 {
     QTest::addColumn<QByteArray>("content"); // of bad.json; empty: bad.json is a folder
-    QTest::addColumn<QString>("notice");     // title of the expected notice; empty: none
+    QTest::addColumn<QString>("reason");     // the end of the notice's text
 
     QTest::newRow("array holding the keywords") << QByteArray(R"(["description", "sections", "mainInfo", "channels"])")
-                                                << QString();
+                                                << "bad.json: not a JSON object";
     QTest::newRow("description not a text")
-        << QByteArray(R"({"description": 5, "sections": [], "mainInfo": {}, "channels": []})") << QString();
-    QTest::newRow("keywords but not JSON") << QByteArray("description sections mainInfo channels {") << QString();
-    QTest::newRow("a folder named .json") << QByteArray() << QStringLiteral("Error - read");
+        << QByteArray(R"({"description": 5, "sections": [], "mainInfo": {}, "channels": []})")
+        << "bad.json: no text \"description\"";
+    QTest::newRow("keywords but not JSON") << QByteArray("description sections mainInfo channels {")
+                                           << "bad.json: not JSON (invalid at byte 1)";
+    QTest::newRow("a folder named .json") << QByteArray() << "bad.json: Not a regular file";
 }
 
-void TestProfileStore::listingStops()
+// One file that cannot be listed is reported by name and passed over; every other profile
+// is still listed, and the listing reports that it was not complete.
+void TestProfileStore::listingGoesOnPastBadFiles()
 {
     QFETCH(QByteArray, content);
-    QFETCH(QString, notice);
+    QFETCH(QString, reason);
 
     StoreFixture s;
     for (const char *name : {"p1", "p2", "p3", "p4"})
@@ -238,20 +242,12 @@ void TestProfileStore::listingStops()
 
     QVERIFY(!blockingWait(s.fm->findAllFiles()));
 
-    // The rows listed before the bad entry stay; none after it is read.
-    QStringList before;
-    for (const QString &entry : unsortedEntries(s.folder)) {
-        if (entry == QStringLiteral("bad.json"))
-            break;
-        before << entry.chopped(5);
-    }
-    QCOMPARE(rowNames(*s.fm), before);
-    if (notice.isEmpty()) {
-        QVERIFY(s.unit.notices->seen.isEmpty());
-    } else {
-        QCOMPARE(s.unit.notices->seen.size(), 1);
-        QCOMPARE(s.unit.notices->seen.first().first, notice);
-    }
+    QStringList names = rowNames(*s.fm);
+    names.sort();
+    QCOMPARE(names, (QStringList{"p1", "p2", "p3", "p4"}));
+    QCOMPARE(s.unit.notices->seen.size(), 1);
+    QCOMPARE(s.unit.notices->seen.first().first, QStringLiteral("Error - read"));
+    QVERIFY2(s.unit.notices->seen.first().second.endsWith(reason), qPrintable(s.unit.notices->seen.first().second));
 }
 
 void TestProfileStore::listingYieldsBetweenFiles()

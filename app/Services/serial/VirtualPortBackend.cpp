@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -250,18 +249,56 @@ QStringList VirtualPortBackend::entriesFromEnvironment()
     return qEnvironmentVariable("KESTOVA_VIRTUAL_PORTS").split(u',', Qt::SkipEmptyParts);
 }
 
+namespace {
+
+// One to four hex digits of `text` from `from`, ended by ':'; the value, and `from` moved past the ':'.
+std::optional<int> hexField(const QString &text, qsizetype &from)
+{
+    int value = 0;
+    qsizetype i = from;
+    for (; i < text.size() && i - from < 5; ++i) {
+        const QChar c = text.at(i);
+        if (c == u':')
+            break;
+        const int digit = c.isDigit() && c.unicode() < 128 ? c.unicode() - '0'
+            : (c >= u'a' && c <= u'f') ? c.unicode() - 'a' + 10
+            : (c >= u'A' && c <= u'F') ? c.unicode() - 'A' + 10
+                                       : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + digit;
+    }
+    if (i == from || i - from > 4 || i >= text.size() || text.at(i) != u':')
+        return std::nullopt;
+    from = i + 1;
+    return value;
+}
+
+} // namespace
+
 std::optional<PortInfo> VirtualPortBackend::parseEntry(const QString &entry)
 {
-    static const QRegularExpression form(QStringLiteral("^(.+)@([0-9A-Fa-f]{1,4}):([0-9A-Fa-f]{1,4}):(.*)$"));
-    const QRegularExpressionMatch m = form.match(entry);
-    if (!m.hasMatch())
+    // Scanned by hand rather than by a backtracking pattern, so that a long entry costs
+    // linear time. The path may itself hold '@': the last '@' that is followed by
+    // VID:PID: ends it.
+    if (entry.contains(u'\n'))
         return std::nullopt;
-    PortInfo info;
-    info.name = m.captured(1);
-    info.vid = m.captured(2).toInt(nullptr, 16);
-    info.pid = m.captured(3).toInt(nullptr, 16);
-    info.serialNumber = m.captured(4);
-    return info;
+    for (qsizetype at = entry.lastIndexOf(u'@'); at > 0; at = entry.lastIndexOf(u'@', at - 1)) {
+        qsizetype pos = at + 1;
+        const auto vid = hexField(entry, pos);
+        if (!vid)
+            continue;
+        const auto pid = hexField(entry, pos);
+        if (!pid)
+            continue;
+        PortInfo info;
+        info.name = entry.left(at);
+        info.vid = *vid;
+        info.pid = *pid;
+        info.serialNumber = entry.mid(pos);
+        return info;
+    }
+    return std::nullopt;
 }
 
 QList<PortInfo> VirtualPortBackend::listPorts()
