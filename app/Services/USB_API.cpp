@@ -20,6 +20,8 @@ namespace kestova {
 namespace {
 
 constexpr int kBaud = 115200;
+// A unit that keeps talking must not keep an exchange in the discard step.
+constexpr int kMaxStaleChunks = 64;
 
 enum class Exchange { Read, Write };
 
@@ -74,6 +76,10 @@ QString transfer(serial::SerialPort &port, const QByteArray &request, Exchange k
     const bool configured = port.setBaudrate(kBaud) && (kind == Exchange::Write || (port.setDtr(true) && port.setRts(true)));
     if (!configured)
         return portError(port, "Configuring the port failed");
+    // A late answer to an earlier request (one that ran out of time) must not pass for the
+    // answer to this one: what is waiting before the request goes out is dropped.
+    for (int i = 0; i < kMaxStaleChunks && port.waitReadable(0) > 0; ++i)
+        port.readWaiting();
     if (!port.write(request, std::max(1, timing.writeTimeoutMs)))
         return portError(port, "Sending the request failed");
 
