@@ -147,10 +147,11 @@ qint64 frequencyKHz(const std::string &label, const Json &value)
     return *khz;
 }
 
-QString planNameOf(const QString &country)
+} // namespace
+
+QString planNameFromCountries(const QByteArray &countriesText, const QString &country)
 {
-    const Json countries = parseObject(assets::read(QStringLiteral("assets/countries.json")),
-                                       QStringLiteral("Country list"));
+    const Json countries = parseObject(countriesText, QStringLiteral("Country list"));
     std::string plan = "general";
     const auto it = countries.find(toStd(country));
     if (it != countries.end() && it->is_object()) {
@@ -164,13 +165,9 @@ QString planNameOf(const QString &country)
     return toQString(plan);
 }
 
-} // namespace
-
-QList<std::shared_ptr<Channel>> readChannelPlan(const QString &country)
+QList<std::shared_ptr<Channel>> channelsFromPlan(const QByteArray &planText, const QString &planName)
 {
-    const QString planName = planNameOf(country);
-    const QString path = QStringLiteral("assets/tvPlans/%1.json").arg(planName);
-    const Json plan = parseObject(assets::read(path), QStringLiteral("Channel plan \"%1\"").arg(planName));
+    const Json plan = parseObject(planText, QStringLiteral("Channel plan \"%1\"").arg(planName));
 
     QList<std::shared_ptr<Channel>> result;
     qint64 previous = 0;
@@ -204,6 +201,12 @@ QList<std::shared_ptr<Channel>> readChannelPlan(const QString &country)
         result.append(std::make_shared<Channel>(v));
     }
     return result;
+}
+
+QList<std::shared_ptr<Channel>> readChannelPlan(const QString &country)
+{
+    const QString planName = planNameFromCountries(assets::read(QStringLiteral("assets/countries.json")), country);
+    return channelsFromPlan(assets::read(QStringLiteral("assets/tvPlans/%1.json").arg(planName)), planName);
 }
 
 } // namespace kestova

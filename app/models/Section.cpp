@@ -2,6 +2,8 @@
 
 #include "models/JsonFields.h"
 
+#include <algorithm>
+
 namespace kestova {
 namespace {
 constexpr int eqOptionCount = 6;
@@ -76,8 +78,10 @@ Json Section::toJson() const
 
 QStringList Section::getLevelOptions() const
 {
+    // A range from a document may say two thousand million steps; no selector offers that.
+    const qint64 last = qint64(levelStart) + std::min<qint64>(levelRange, maxLevelOptions - 1);
     QStringList options;
-    for (qint64 level = levelStart; level <= qint64(levelStart) + levelRange; ++level)
+    for (qint64 level = levelStart; level <= last; ++level)
         options.append(QString::number(level));
     return options;
 }

@@ -45,7 +45,9 @@ public:
     Json toJson() const;
 
     // levelStart .. levelStart + levelRange as decimal texts; none for a negative range.
+    // At most maxLevelOptions of them, from levelStart up.
     QStringList getLevelOptions() const;
+    static constexpr int maxLevelOptions = 256;
     // "0" .. "5".
     QStringList getEQOptions() const;
 
