@@ -82,6 +82,9 @@ QCoro::Task<int> resetTemp(Context ctx)
     noArguments(ctx, "reset-temp");
     ProductController &product = startSession(ctx);
     const bool ok = co_await TempController::to().resetTemperature(product.usbApi);
+    // A refusal shows no notice of its own.
+    if (!ok && !errorPrinted())
+        err(QStringLiteral("Error: The unit refused to reset its temperature record"));
     co_return ok ? Ok : Failed;
 }
 
