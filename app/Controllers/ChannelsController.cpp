@@ -13,6 +13,7 @@
 #include <QCoroTimer>
 #include <QMultiHash>
 #include <algorithm>
+#include <limits>
 #include <chrono>
 
 namespace kestova {
@@ -29,6 +30,13 @@ constexpr int uhfFrom = 378000;
 constexpr int uhfTo = 790000;
 
 constexpr int chartFloor = 50; // levels at or below it are drawn as this
+
+// Levels and offsets from a document may sit at the ends of the int range: their sum is held
+// there rather than wrapped.
+int clampedSum(qint64 a, qint64 b)
+{
+    return int(std::clamp<qint64>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::shared_ptr<Section> sectionAt(int sectionIndex)
 {
@@ -130,8 +138,8 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
         for (int position = 0; position < channels.size(); ++position) {
             const std::shared_ptr<Channel> channel = channels.at(position);
             const int level = co_await readChLevel(link, sectionIndex, position);
-            const int target = sectionAt(sectionIndex)->selectedLevelValue.value() + channel->adjustlvl.value()
-                + channel->eqlvl.value();
+            const int target = clampedSum(sectionAt(sectionIndex)->selectedLevelValue.value(),
+                                          qint64(channel->adjustlvl.value()) + channel->eqlvl.value());
             bars.append(std::make_shared<BarGroup>(
                 Utils::makeGroupData(channel->outfreq, std::max(level, chartFloor), target)));
         }
@@ -190,7 +198,7 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
                                 .arg(selected.size() - slot));
                     break;
                 }
-                channel->level = channel->eqlvl.value() + channel->adjustlvl.value();
+                channel->level = clampedSum(channel->eqlvl.value(), channel->adjustlvl.value());
                 const QList<int> address{id, slot};
                 const bool accepted = co_await link->writeData(cmdWriteChannel, channel->toBinary(), address);
                 ++slot;

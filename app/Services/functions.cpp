@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestova {
 
@@ -21,16 +22,27 @@ QCoro::Task<QList<std::shared_ptr<Channel>>> Utils::getChannelPlan(QString count
     co_return readChannelPlan(country);
 }
 
+namespace {
+
+// Offsets and corrections stay ints; values from a document may sit at the ends of the range,
+// so the sums are taken wide and held at the ends rather than wrapped.
+int clampToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 void Utils::equalize(const Section &section, const QList<std::shared_ptr<Channel>> &channels, bool recompute)
 {
-    const int e = section.eqValue.value();
+    const qint64 e = section.eqValue.value();
 
     for (const auto &ch : channels) {
         if (ch->outfreq >= uhfStartFreq)
             continue;
-        ch->eqlvl.setValue(-e - 3);
+        ch->eqlvl.setValue(clampToInt(-e - 3));
         if (recompute)
-            ch->adjustlvl.setValue(ch->level - ch->eqlvl.value());
+            ch->adjustlvl.setValue(clampToInt(qint64(ch->level) - ch->eqlvl.value()));
         if (ch->adjustlvl.value() > 20)
             logLine(QStringLiteral("Houston we have a problem"));
     }
@@ -46,17 +58,17 @@ void Utils::equalize(const Section &section, const QList<std::shared_ptr<Channel
     if (!first || first == last)
         return;
 
-    const int base = first->outfreq;
-    int step = minStepBW;
+    const qint64 base = first->outfreq;
+    qint64 step = minStepBW;
     if (e > 0)
-        step = std::max((last->outfreq - base) / e, minStepBW);
+        step = std::max<qint64>((qint64(last->outfreq) - base) / e, minStepBW);
     for (const auto &ch : channels) {
         if (ch->outfreq < base)
             continue;
         // std::round takes halves away from zero.
-        ch->eqlvl.setValue(e > 0 ? int(std::round(double(ch->outfreq - base) / step)) - e : 0);
+        ch->eqlvl.setValue(e > 0 ? clampToInt(qint64(std::round(double(qint64(ch->outfreq) - base) / double(step))) - e) : 0);
         if (recompute)
-            ch->adjustlvl.setValue(ch->level - ch->eqlvl.value());
+            ch->adjustlvl.setValue(clampToInt(qint64(ch->level) - ch->eqlvl.value()));
     }
 }
 
