@@ -242,7 +242,6 @@ int main(int argc, char **argv)
     std::map<QString, int> injected;
     qint64 longestMs = 0;
     double worstShare = 0; // the largest share of its bound that an operation took
-    const char *kindNames[] = {"read", "write", "save"};
     int perKind[3] = {0, 0, 0};
     int failedKind[3] = {0, 0, 0};
     QElapsedTimer total;
