@@ -1,6 +1,7 @@
 #include "Services/fileManagment.h"
 
 #include "Services/functions.h"
+#include "core/Json.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/UiServices.h"

@@ -1,14 +1,5 @@
 #pragma once
 
-#include <QString>
+#include "core/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
-
-namespace kestova {
-
-// Key order is part of every document the tool writes, so only the ordered form is used.
-using Json = nlohmann::ordered_json;
-
-inline QString toQString(const std::string &s) { return QString::fromStdString(s); }
-inline std::string toStd(const QString &s) { return s.toStdString(); }
-
-} // namespace kestova
