@@ -36,7 +36,8 @@ private slots:
         }
     }
 
-    void pastDeadlineReturnsAtOnce()
+    // A deadline already passed still goes through the event loop.
+    void pastDeadlineYieldsOnce()
     {
         bool done = false;
         auto body = [&]() -> QCoro::Task<> {
@@ -44,7 +45,8 @@ private slots:
             done = true;
         };
         auto task = body();
-        QVERIFY(done); // completed without going through the event loop
+        QVERIFY(!done);
+        QTRY_VERIFY(done);
     }
 
     // Every exchange, a failed one included, is followed by the full pause before the next.
