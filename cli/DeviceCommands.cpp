@@ -52,14 +52,10 @@ QCoro::Task<int> levels(Context ctx)
     const bool adjusted = co_await product.adjust();
     if (!adjusted)
         co_return Failed;
-    const auto &channels = ChannelsController::to();
-    const auto bars = channels.channelBars.value();
-    const auto selected = channels.channels.value();
-    // One bar group per selected channel, in the same order.
-    for (qsizetype i = 0; i < bars.size(); ++i) {
-        const QString label = i < selected.size() ? selected[i]->label : QString();
-        out(QStringList{label, QString::number(bars[i]->x), QString::number(bars[i]->measured),
-                        QString::number(bars[i]->target)}
+    // One bar group per channel in the slots of section 0, slot 0 first.
+    for (const auto &bar : ChannelsController::to().channelBars.value()) {
+        const QString label = bar->channel ? bar->channel->label : QString();
+        out(QStringList{label, QString::number(bar->x), QString::number(bar->measured), QString::number(bar->target)}
                 .join(QLatin1Char('\t')));
     }
     co_return Ok;

@@ -113,6 +113,7 @@ int main(int argc, char **argv)
     settings.assetRoot = ctx.assetsDir;
     settings.portEntries = ctx.portEntries;
     settings.session.watchForUnits = false;
+    settings.logExchanges = ctx.verbose;
     CoreRoot root(std::move(settings));
     ctx.root = &root;
 

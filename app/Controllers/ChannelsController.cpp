@@ -5,12 +5,12 @@
 #include "Controllers/SectionsController.h"
 #include "Services/USB_API.h"
 #include "core/Failures.h"
+#include "core/PreciseWait.h"
 #include "models/Channel.h"
 #include "models/Input.h"
 #include "models/Payload.h"
 #include "models/Section.h"
 
-#include <QCoroTimer>
 #include <QMultiHash>
 #include <algorithm>
 #include <limits>
@@ -95,7 +95,9 @@ void ChannelsController::equalize(int sectionIndex, bool recompute)
     const auto &sections = SectionsController::to().sections;
     if (sectionIndex < 0 || sectionIndex >= sections.size())
         throw OperationError(QStringLiteral("No section %1 to equalize").arg(sectionIndex));
-    Utils::equalize(*sections.at(sectionIndex), channels.value(), recompute);
+    // Only the section's own channels: another section's equalizer value or band edges must
+    // not move their offsets, or a unit read and written unchanged would change its levels.
+    Utils::equalize(*sections.at(sectionIndex), channelsOfSection(sectionIndex), recompute);
 }
 
 QList<std::shared_ptr<Channel>> ChannelsController::getUnavailableChannels(int range) const
@@ -133,15 +135,20 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
     auto measure = [this, link, sectionIndex]() -> QCoro::Task<QList<std::shared_ptr<BarGroup>>> {
         QList<std::shared_ptr<BarGroup>> bars;
         equalize(sectionIndex, false);
-        co_await QCoro::sleepFor(std::chrono::milliseconds(m_chartSettleMs));
-        // The list may change while a level is read; take the channels as the loop meets them.
-        for (int position = 0; position < channels.size(); ++position) {
-            const std::shared_ptr<Channel> channel = channels.at(position);
-            const int level = co_await readChLevel(link, sectionIndex, position);
-            const int target = clampedSum(sectionAt(sectionIndex)->selectedLevelValue.value(),
+        co_await waitAtLeast(std::chrono::milliseconds(m_chartSettleMs));
+        // The section's own channels in the slots writeChannels gives them; the list may
+        // change while a level is read, so the channels are taken as they are now.
+        const auto section = sectionAt(sectionIndex);
+        const auto measured = channelsOfSection(sectionIndex);
+        for (int slot = 0; slot < measured.size(); ++slot) {
+            const std::shared_ptr<Channel> &channel = measured.at(slot);
+            const int level = co_await readChLevel(link, sectionIndex, slot);
+            const int target = clampedSum(section->selectedLevelValue.value(),
                                           qint64(channel->adjustlvl.value()) + channel->eqlvl.value());
-            bars.append(std::make_shared<BarGroup>(
-                Utils::makeGroupData(channel->outfreq, std::max(level, chartFloor), target)));
+            auto bar = std::make_shared<BarGroup>(
+                Utils::makeGroupData(channel->outfreq, std::max(level, chartFloor), target));
+            bar->channel = channel;
+            bars.append(std::move(bar));
         }
         co_return bars;
     };
@@ -153,9 +160,9 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
 
 namespace {
 
-// The selected channels that belong in a section's slots: those assigned to one of its
-// inputs. A channel whose input is unknown (no inputs read, or an id no input carries)
-// goes to every section, so nothing selected is ever left out.
+// The selected channels that belong in the slots of section `sectionId`: those assigned to
+// one of its inputs. A channel whose input is unknown (no inputs read, or an id no input
+// carries) goes to every section, so nothing selected is ever left out.
 QList<std::shared_ptr<Channel>> channelsForSection(int sectionId, const QList<std::shared_ptr<Channel>> &all)
 {
     QMultiHash<int, int> sectionsOfInput;
@@ -172,6 +179,16 @@ QList<std::shared_ptr<Channel>> channelsForSection(int sectionId, const QList<st
 }
 
 } // namespace
+
+QList<std::shared_ptr<Channel>> ChannelsController::channelsOfSection(int sectionIndex) const
+{
+    const auto section = sectionAt(sectionIndex);
+    auto own = channelsForSection(section->id, channels.value());
+    // Channels past the last slot are never sent, so there is nothing of theirs to measure.
+    if (own.size() > section->maxChannelCnt)
+        own.resize(std::max(0, section->maxChannelCnt));
+    return own;
+}
 
 QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
 {

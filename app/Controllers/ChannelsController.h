@@ -22,15 +22,21 @@ public:
 
     ObservableList<Channel> channelsPlan; // the current country's plan
     ObservableList<Channel> channels;     // the selected channels, in slot order
-    ObservableList<BarGroup> channelBars; // the level chart, one group per selected channel
+    ObservableList<BarGroup> channelBars; // the level chart of one section, a group per channel in its slots
 
     QCoro::Task<bool> readChannels(USBAPI *link, int sectionIndex);
     QCoro::Task<std::shared_ptr<Channel>> readChannelInfo(USBAPI *link, int sectionIndex, int channelIndex);
     QCoro::Task<int> readChLevel(USBAPI *link, int sectionIndex, int channelIndex);
     QList<std::shared_ptr<Channel>> getUnavailableChannels(int range) const;
     // Utils::equalize for the section at position `sectionIndex` of SectionsController's
-    // sections and the selected channels; throws OperationError when there is no such section.
+    // sections and its channels (channelsOfSection); throws OperationError when there is no
+    // such section.
     void equalize(int sectionIndex, bool recompute);
+    // The selected channels in the slots of the section at position `sectionIndex`, slot 0
+    // first: those of its own inputs (and those whose input is unknown), in list order, up
+    // to its slot count. writeChannels fills the slots so, and the chart measures them so.
+    // Throws OperationError when there is no such section.
+    QList<std::shared_ptr<Channel>> channelsOfSection(int sectionIndex) const;
 
     QCoro::Task<bool> loadChannelPlan(QString country);
     QCoro::Task<bool> generateChannelBars(USBAPI *link, int sectionIndex);

@@ -66,6 +66,7 @@ USBAPI &CoreRoot::link()
         m_link->setBackends(m_settings.portBackends.empty() ? USBAPI::desktopBackends(m_settings.portEntries)
                                                             : m_settings.portBackends);
         m_link->setTiming(m_settings.linkTiming);
+        m_link->setExchangeLog(m_settings.logExchanges);
     }
     return *m_link;
 }

@@ -38,6 +38,8 @@ struct CoreSettings {
     std::vector<std::shared_ptr<serial::PortBackend>> portBackends;
     QStringList portEntries;
     LinkTiming linkTiming;
+    // Every exchange on one line of the diagnostic log (kestova-cli --verbose).
+    bool logExchanges = false;
     SessionSettings session;
 };
 

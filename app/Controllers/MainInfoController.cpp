@@ -5,6 +5,7 @@
 #include "Services/USB_API.h"
 #include "Services/functions.h"
 #include "core/Failures.h"
+#include "core/Json.h"
 #include "core/Preferences.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"

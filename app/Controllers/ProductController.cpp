@@ -12,6 +12,7 @@
 #include "core/Assets.h"
 #include "core/Failures.h"
 #include "core/OverlayScope.h"
+#include "core/PreciseWait.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
 #include "models/Channel.h"
@@ -20,7 +21,6 @@
 #include "models/ProfileDocument.h"
 #include "models/Section.h"
 
-#include <QCoroTimer>
 #include <QTimer>
 #include <chrono>
 #include <optional>
@@ -279,7 +279,7 @@ QCoro::Task<> ProductController::pause(int ms)
         auto wait = m_settings.adjustWait(ms);
         co_await wait;
     } else {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+        co_await waitAtLeast(std::chrono::milliseconds(ms));
     }
 }
 

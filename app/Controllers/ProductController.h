@@ -2,7 +2,7 @@
 
 #include "Controllers/SessionSettings.h"
 #include "core/ControllerRegistry.h"
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 
 #include <QCoroTask>
 #include <QProperty>

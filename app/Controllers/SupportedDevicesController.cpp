@@ -1,6 +1,7 @@
 #include "Controllers/SupportedDevicesController.h"
 
 #include "core/Assets.h"
+#include "core/Json.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 

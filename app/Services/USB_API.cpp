@@ -5,10 +5,10 @@
 #include "Services/serial/VirtualPortBackend.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
+#include "core/PreciseWait.h"
 #include "models/SupportedDevice.h"
 
 #include <QCoroFuture>
-#include <QCoroTimer>
 #include <QDeadlineTimer>
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
@@ -25,18 +25,31 @@ constexpr int kMaxStaleChunks = 64;
 
 enum class Exchange { Read, Write };
 
+using Clock = std::chrono::steady_clock;
+
 // What the port work of one exchange hands back to the UI thread.
 struct ExchangeResult {
     QByteArray received;
     QString error; // the failure's own text; empty when a reply came to its end
     QStringList log;
     bool accessDenied = false; // the port refused this user: no exchange was tried
+    Clock::time_point opened; // when the exchange took the port
+    Clock::time_point closed; // when it let it go; the pause counts from here
 };
 
 [[noreturn]] void failExchange(const QString &logText)
 {
     logLine(logText);
     throw OperationError("Error USB communication");
+}
+
+// Lacking permission is no broken line: the user can fix it, so it is told as it is.
+[[noreturn]] void failAccess(const QString &unit, const QString &portName)
+{
+    throw PortAccessError(QStringLiteral("No permission to open %1 on %2. Install the kestova package (its device rule gives "
+                                         "the logged-in user access to the unit) and plug the unit in again, or join the "
+                                         "dialout group (sudo usermod -aG dialout $USER) and log in again.")
+                              .arg(unit, portName));
 }
 
 // The first reply byte of a text; -1 when its first two characters are no hex number.
@@ -111,6 +124,7 @@ QString transfer(serial::SerialPort &port, const QByteArray &request, Exchange k
 ExchangeResult runExchange(std::shared_ptr<serial::SerialPort> port, QByteArray request, Exchange kind, LinkTiming timing)
 {
     ExchangeResult r;
+    r.opened = Clock::now();
     const bool opened = port->open();
     // A refused open is only logged; configuring or sending then fails the exchange.
     if (!opened)
@@ -120,31 +134,26 @@ ExchangeResult runExchange(std::shared_ptr<serial::SerialPort> port, QByteArray 
         if (kind == Exchange::Read)
             r.log << port->lastError();
         r.accessDenied = true;
+        r.closed = Clock::now();
         return r;
     }
     r.error = transfer(*port, request, kind, timing, r.received);
     if (opened)
         port->close();
+    r.closed = Clock::now();
     return r;
 }
 
-// One exchange and the pause that separates it from the next; completes with the received
-// text, fails when the exchange broke. `unit` names the unit in a refusal of permission.
-QCoro::Task<QByteArray> exchange(std::shared_ptr<serial::SerialPort> port, QByteArray request, Exchange kind, LinkTiming timing,
-                                 QString unit)
+// One exchange and the pause that separates it from the next, counted from the moment the
+// port was closed. Failures come back in the result.
+QCoro::Task<ExchangeResult> exchange(std::shared_ptr<serial::SerialPort> port, QByteArray request, Exchange kind,
+                                     LinkTiming timing)
 {
     const ExchangeResult r = co_await QtConcurrent::run(&runExchange, port, request, kind, timing);
     for (const QString &line : r.log)
         logLine(line);
-    co_await QCoro::sleepFor(std::chrono::milliseconds(std::max(0, timing.pauseMs)));
-    if (r.accessDenied)
-        throw PortAccessError(QStringLiteral("No permission to open %1 on %2. Install the kestova package (its device rule gives "
-                                             "the logged-in user access to the unit) and plug the unit in again, or join the "
-                                             "dialout group (sudo usermod -aG dialout $USER) and log in again.")
-                                  .arg(unit, port->name()));
-    if (!r.error.isEmpty())
-        failExchange(r.error);
-    co_return r.received;
+    co_await waitUntil(r.closed + std::chrono::milliseconds(std::max(0, timing.pauseMs)));
+    co_return r;
 }
 
 std::shared_ptr<serial::SerialPort> serialPortOf(const std::shared_ptr<DeviceUSB> &unit)
@@ -156,12 +165,13 @@ std::shared_ptr<serial::SerialPort> serialPortOf(const std::shared_ptr<DeviceUSB
     return unit->port;
 }
 
-QString printable(const QByteArray &text)
+// The text with anything unprintable as \xNN, cut after `limit` characters.
+QString printable(const QByteArray &text, qsizetype limit = 80)
 {
     QString out;
-    for (char c : text.left(80))
+    for (char c : text.left(limit))
         out += (c >= 0x20 && c < 0x7f) ? QString(QChar(c)) : QStringLiteral("\\x%1").arg(quint8(c), 2, 16, QChar(u'0'));
-    return text.size() > 80 ? out + QStringLiteral("...") : out;
+    return text.size() > limit ? out + QStringLiteral("...") : out;
 }
 
 } // namespace
@@ -268,33 +278,94 @@ QCoro::Task<bool> USBAPI::writeData(int cmd, QByteArray data, QList<int> dataByt
 QCoro::Task<Payload> USBAPI::readDataWindows(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
-    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(m_device), request, Exchange::Read, m_timing, unitLabel()));
-    const std::optional<QByteArray> reply = frame::hexToBytes(text);
-    if (!reply)
-        failExchange(QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(printable(text)));
-    if (reply->size() < 3)
-        failExchange(QStringLiteral("Reply too short: %1 bytes").arg(reply->size()));
-    if (!checkCrc16(*reply))
-        failExchange(QStringLiteral("BAD CRC"));
-    if (quint8(reply->at(0)) != getCmdByte(request))
-        failExchange(QStringLiteral("Incorrect response"));
-    co_return reply->mid(1 + dataByte.size());
+    const auto port = serialPortOf(m_device);
+    auto exchanging = exchange(port, request, Exchange::Read, m_timing);
+    const ExchangeResult r = co_await exchanging;
+    if (r.accessDenied) {
+        traceExchange(false, cmd, dataByte, request, {}, QStringLiteral("failed: no permission to open the port"),
+                      r.closed - r.opened);
+        failAccess(unitLabel(), port->name());
+    }
+    QString failure = r.error;
+    Payload payload;
+    if (failure.isEmpty()) {
+        const QByteArray text = withoutLineEnd(r.received);
+        const std::optional<QByteArray> reply = frame::hexToBytes(text);
+        if (!reply)
+            failure = QStringLiteral("Reply is not hexadecimal: \"%1\"").arg(printable(text));
+        else if (reply->size() < 3)
+            failure = QStringLiteral("Reply too short: %1 bytes").arg(reply->size());
+        else if (!checkCrc16(*reply))
+            failure = QStringLiteral("BAD CRC");
+        else if (quint8(reply->at(0)) != getCmdByte(request))
+            failure = QStringLiteral("Incorrect response");
+        else
+            payload = reply->mid(1 + dataByte.size());
+    }
+    traceExchange(false, cmd, dataByte, request, r.received,
+                  failure.isEmpty() ? QString() : QStringLiteral("failed: ") + failure, r.closed - r.opened);
+    if (!failure.isEmpty())
+        failExchange(failure);
+    co_return payload;
 }
 
 QCoro::Task<bool> USBAPI::writeDataWindows(int cmd, QByteArray data, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte, data);
-    const QByteArray text = withoutLineEnd(co_await exchange(serialPortOf(m_device), request, Exchange::Write, m_timing, unitLabel()));
-    if (text.size() < 2)
-        failExchange(QStringLiteral("Acknowledgement without a reply byte"));
-    const int first = firstByte(text);
-    if (first < 0)
-        failExchange(QStringLiteral("Acknowledgement is not hexadecimal: \"%1\"").arg(printable(text)));
+    const auto port = serialPortOf(m_device);
+    auto exchanging = exchange(port, request, Exchange::Write, m_timing);
+    const ExchangeResult r = co_await exchanging;
+    if (r.accessDenied) {
+        traceExchange(true, cmd, dataByte, request, {}, QStringLiteral("failed: no permission to open the port"),
+                      r.closed - r.opened);
+        failAccess(unitLabel(), port->name());
+    }
+    QString failure = r.error;
+    int first = -1;
+    if (failure.isEmpty()) {
+        const QByteArray text = withoutLineEnd(r.received);
+        first = text.size() < 2 ? -1 : firstByte(text);
+        if (text.size() < 2)
+            failure = QStringLiteral("Acknowledgement without a reply byte");
+        else if (first < 0)
+            failure = QStringLiteral("Acknowledgement is not hexadecimal: \"%1\"").arg(printable(text));
+    }
+    const QString outcome = !failure.isEmpty() ? QStringLiteral("failed: ") + failure
+        : first == 0                          ? QStringLiteral("accepted")
+                                              : QStringLiteral("refused");
+    traceExchange(true, cmd, dataByte, request, r.received, outcome, r.closed - r.opened);
+    if (!failure.isEmpty())
+        failExchange(failure);
     if (first != 0) {
         logLine(QStringLiteral("Incorrect response"));
         co_return false;
     }
     co_return true;
+}
+
+void USBAPI::traceExchange(bool write, int cmd, const QList<int> &dataByte, const QByteArray &request,
+                           const QByteArray &received, const QString &outcome, std::chrono::nanoseconds elapsed) const
+{
+    if (!m_exchangeLog)
+        return;
+    QStringList data;
+    for (int b : dataByte)
+        data << QString::number(b);
+    QByteArray sent = request;
+    if (sent.endsWith('\r'))
+        sent.chop(1);
+    const QByteArray reply = withoutLineEnd(received);
+    QStringList parts{
+        QStringLiteral("exchange %1 code %2 data [%3]: sent \"%4\"")
+            .arg(write ? QLatin1String("write") : QLatin1String("read"))
+            .arg(cmd)
+            .arg(data.join(QLatin1Char(' ')), QString::fromLatin1(sent)),
+        received.isEmpty() ? QStringLiteral("received nothing") : QStringLiteral("received \"%1\"").arg(printable(reply, 1024)),
+    };
+    if (!outcome.isEmpty())
+        parts << outcome;
+    parts << QStringLiteral("%1 ms").arg(double(elapsed.count()) / 1e6, 0, 'f', 1);
+    logLine(parts.join(QStringLiteral(", ")));
 }
 
 } // namespace kestova

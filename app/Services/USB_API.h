@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +66,11 @@ public:
     void setTiming(const LinkTiming &timing) { m_timing = timing; }
     const LinkTiming &timing() const { return m_timing; }
 
+    // Writes every exchange to the diagnostic log on one line: command code, data bytes,
+    // request line, reply line or failure, and the time the port was held. Off by default.
+    void setExchangeLog(bool on) { m_exchangeLog = on; }
+    bool exchangeLog() const { return m_exchangeLog; }
+
     // The selected unit, or none: set by a scan that finds units, cleared by a reporting
     // presence check that finds none.
     const std::shared_ptr<DeviceUSB> &device() const { return m_device; }
@@ -101,6 +107,10 @@ private:
     QList<std::shared_ptr<DeviceUSB>> scanSerialPorts() const;
     // "the CA-2216": the selected unit as a message names it.
     QString unitLabel() const;
+    // One line for the exchange log; `outcome` is empty for a completed read, "accepted",
+    // "refused" or "failed: TEXT".
+    void traceExchange(bool write, int cmd, const QList<int> &dataByte, const QByteArray &request,
+                       const QByteArray &received, const QString &outcome, std::chrono::nanoseconds elapsed) const;
 
     const DeviceCatalogue &m_catalogue;
     std::vector<std::shared_ptr<serial::PortBackend>> m_backends;
@@ -108,6 +118,7 @@ private:
     std::shared_ptr<usbhost::UsbHostEnvironment> m_usbHostEnv;
     LinkTiming m_timing;
     std::shared_ptr<DeviceUSB> m_device;
+    bool m_exchangeLog = false;
 };
 
 } // namespace kestova

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/OperationError.h"
 
+#include <QElapsedTimer>
 #include <optional>
 #include <stdexcept>
 
@@ -29,6 +30,8 @@ class ExchangeFailure : public std::runtime_error {
 public:
     explicit ExchangeFailure(const QString &text) : std::runtime_error(text.toStdString()) {}
 };
+
+std::chrono::nanoseconds elapsedOf(const QElapsedTimer &clock) { return std::chrono::nanoseconds(clock.nsecsElapsed()); }
 
 QString excerpt(const QByteArray &text)
 {
@@ -208,24 +211,32 @@ QCoro::Task<QByteArray> replyLine(std::shared_ptr<UsbHostService> service, std::
 QCoro::Task<Payload> USBAPI::readDataAndroid(int cmd, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray line;
     try {
         auto exchange = replyLine(m_usbHost, m_device, environmentOr(m_usbHostEnv), request, true);
-        const QByteArray line = co_await exchange;
+        line = co_await exchange;
         const QByteArray reply = replyBytes(line);
+        Payload payload;
         // Callers take an empty payload as "no value".
-        if (reply.isEmpty())
-            co_return Payload();
-        if (reply.size() < 3)
-            throw ExchangeFailure(QStringLiteral("Reply too short: \"%1\"").arg(excerpt(line)));
-        if (!checkCrc16(reply))
-            throw ExchangeFailure(QStringLiteral("BAD CRC"));
-        if (quint8(reply.at(0)) != getCmdByte(request))
-            throw ExchangeFailure(QStringLiteral("Incorrect response"));
-        co_return reply.mid(1 + dataByte.size());
+        if (!reply.isEmpty()) {
+            if (reply.size() < 3)
+                throw ExchangeFailure(QStringLiteral("Reply too short: \"%1\"").arg(excerpt(line)));
+            if (!checkCrc16(reply))
+                throw ExchangeFailure(QStringLiteral("BAD CRC"));
+            if (quint8(reply.at(0)) != getCmdByte(request))
+                throw ExchangeFailure(QStringLiteral("Incorrect response"));
+            payload = reply.mid(1 + dataByte.size());
+        }
+        traceExchange(false, cmd, dataByte, request, line, QString(), elapsedOf(clock));
+        co_return payload;
     } catch (const UsbTimeoutError &e) {
+        traceExchange(false, cmd, dataByte, request, line, QStringLiteral("failed: ") + e.text(), elapsedOf(clock));
         logLine(e.text());
         throw;
     } catch (const std::exception &e) {
+        traceExchange(false, cmd, dataByte, request, line, QStringLiteral("failed: ") + errorText(e), elapsedOf(clock));
         logLine(errorText(e));
         throw OperationError("Error USB communication");
     }
@@ -234,20 +245,28 @@ QCoro::Task<Payload> USBAPI::readDataAndroid(int cmd, QList<int> dataByte)
 QCoro::Task<bool> USBAPI::writeDataAndroid(int cmd, QByteArray data, QList<int> dataByte)
 {
     const QByteArray request = createCmd(cmd, dataByte, data);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray line;
     try {
         auto exchange = replyLine(m_usbHost, m_device, environmentOr(m_usbHostEnv), request, false);
-        const QByteArray line = co_await exchange;
+        line = co_await exchange;
         const QByteArray reply = replyBytes(line);
         if (reply.isEmpty())
             throw ExchangeFailure(QStringLiteral("Empty reply to a write"));
-        if (reply.at(0) == 0)
+        const bool accepted = reply.at(0) == 0;
+        traceExchange(true, cmd, dataByte, request, line,
+                      accepted ? QStringLiteral("accepted") : QStringLiteral("refused"), elapsedOf(clock));
+        if (accepted)
             co_return true;
         logLine(QStringLiteral("Incorrect response"));
         co_return false;
     } catch (const UsbTimeoutError &e) {
+        traceExchange(true, cmd, dataByte, request, line, QStringLiteral("failed: ") + e.text(), elapsedOf(clock));
         logLine(e.text());
         throw;
     } catch (const std::exception &e) {
+        traceExchange(true, cmd, dataByte, request, line, QStringLiteral("failed: ") + errorText(e), elapsedOf(clock));
         logLine(errorText(e));
         throw OperationError("Error USB communication");
     }

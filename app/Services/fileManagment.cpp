@@ -2,6 +2,7 @@
 
 #include "Services/functions.h"
 #include "core/Files.h"
+#include "core/Json.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/UiServices.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ControllerRegistry.h"
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 #include "core/ObservableList.h"
 
 #include <QCoroTask>

@@ -22,6 +22,7 @@ struct BarGroup {
     int barWidth = 10;
     int barsSpace = 5;
     int tooltipBar = 1; // the target bar carries the permanent tooltip
+    std::shared_ptr<Channel> channel; // the channel measured, when the group is one's
 };
 
 // Static helpers shared by controllers and screens.

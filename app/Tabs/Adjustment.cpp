@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace kestova {
@@ -445,7 +446,7 @@ Adjustment::Adjustment(QWidget *parent) : QWidget(parent)
 
     ChannelsController &channels = ChannelsController::to();
     m_chartWatcher = watch(this, [this] { rebuildChart(); }, channels.channelBars, channels.channelsPlan);
-    m_columnsWatcher = watch(this, [this] { rebuildAdjusters(); }, channels.channels);
+    m_columnsWatcher = watch(this, [this] { rebuildAdjusters(); }, channels.channels, channels.channelBars);
     rebuildChart();
     rebuildAdjusters();
 }
@@ -580,7 +581,17 @@ void Adjustment::ensureCapacity(int count)
 
 void Adjustment::rebuildAdjusters()
 {
-    const auto channels = ChannelsController::to().channels.value();
+    const ChannelsController &controller = ChannelsController::to();
+    // A chart shows one section's channels (those in its slots): the buttons go with the
+    // channels of the bars; a chart built by hand without them takes the selected channels.
+    auto channels = controller.channels.value();
+    const auto groups = controller.channelBars.value();
+    if (!groups.isEmpty()
+        && std::all_of(groups.begin(), groups.end(), [](const std::shared_ptr<BarGroup> &g) { return bool(g->channel); })) {
+        channels.clear();
+        for (const auto &g : groups)
+            channels.append(g->channel);
+    }
     m_row->setCount(int(channels.size()));
     for (int i = 0; i < channels.size(); ++i)
         m_row->column(i)->bind(channels[i]);

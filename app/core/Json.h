@@ -1,18 +1,13 @@
 #pragma once
 
+#include "core/JsonFwd.h"
+
 #include <QByteArray>
-#include <QString>
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
 namespace kestova {
-
-// Key order is part of every document the tool writes, so only the ordered form is used.
-using Json = nlohmann::ordered_json;
-
-inline QString toQString(const std::string &s) { return QString::fromStdString(s); }
-inline std::string toStd(const QString &s) { return s.toStdString(); }
 
 // Outside JSON (documents, catalogue, countries, plans) nests no deeper than this. Copying,
 // comparing and writing a parsed value recurse once per level, so a value nested a hundred

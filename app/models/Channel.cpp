@@ -1,5 +1,6 @@
 #include "models/Channel.h"
 
+#include "core/Json.h"
 #include "core/Log.h"
 #include "models/JsonFields.h"
 

@@ -1,5 +1,6 @@
 #include "models/Input.h"
 
+#include "core/Json.h"
 #include "models/JsonFields.h"
 
 #include <QHash>

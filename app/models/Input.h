@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 #include "core/ObservableList.h"
 #include "models/Channel.h"
 #include "models/Payload.h"

@@ -1,5 +1,6 @@
 #include "models/JsonFields.h"
 
+#include "core/Json.h"
 #include "core/OperationError.h"
 
 #include <limits>

@@ -1,5 +1,6 @@
 #include "models/MainInfo.h"
 
+#include "core/Json.h"
 #include "models/JsonFields.h"
 
 namespace kestova {

@@ -1,5 +1,6 @@
 #include "models/Section.h"
 
+#include "core/Json.h"
 #include "models/JsonFields.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 #include "models/Payload.h"
 
 #include <QProperty>

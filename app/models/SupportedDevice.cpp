@@ -1,5 +1,6 @@
 #include "models/SupportedDevice.h"
 
+#include "core/Json.h"
 #include "core/OperationError.h"
 
 #include <cstdint>

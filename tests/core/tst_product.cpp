@@ -176,8 +176,8 @@ private slots:
             {1, 1}, {4, 1}, {6, 1}, {7, 1}, {6, 1}, {7, 1}, {6, 1}, {7, 1}, {6, 1}, {2, 32}, {3, 13},
             // section 1: no slots, so neither equalized nor charted
             {1, 1}, {4, 1}, {6, 1},
-            // section 2
-            {1, 1}, {4, 1}, {6, 1}, {7, 1}, {6, 1}, {2, 16}, {3, channelCount}};
+            // section 2: the levels of its own 6 channels only
+            {1, 1}, {4, 1}, {6, 1}, {7, 1}, {6, 1}, {2, 16}, {3, 6}};
         QCOMPARE(runs(rec->codes()), expected);
 
         QSet<int> chartedSections;
@@ -185,7 +185,7 @@ private slots:
             if (quint8(r[0]) == 3)
                 chartedSections.insert(quint8(r[1]));
         QCOMPARE(chartedSections, (QSet<int>{0, 2}));
-        QCOMPARE(fx.channels().channelBars.size(), channelCount);
+        QCOMPARE(fx.channels().channelBars.size(), 6); // the last section charted
     }
 
     void readFailsOnInputOfSecondSection()

@@ -360,8 +360,11 @@ private slots:
         tab.resize(1024, 420);
         tab.show();
         tab.refreshNow();
-        const auto channels = fx.channels().channels.value();
+        // The read charts each section with slots in turn; the last one's chart stays: its
+        // own channels, each with its buttons.
+        const auto channels = fx.channels().channelsOfSection(2);
         QVERIFY(channels.size() > 1);
+        QVERIFY(channels.size() < fx.channels().channels.size());
         QCOMPARE(tab.groupCount(), int(channels.size()));
         QCOMPARE(tab.adjusterCount(), int(channels.size()));
         QStringList labels;

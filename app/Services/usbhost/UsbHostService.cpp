@@ -1,6 +1,7 @@
 #include "Services/usbhost/UsbHostService.h"
 
-#include <QCoroTimer>
+#include "core/PreciseWait.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace kestova::usbhost {
 
 QCoro::Task<> UsbHostEnvironment::sleepFor(std::chrono::milliseconds duration)
 {
-    co_await QCoro::sleepFor(duration);
+    co_await waitAtLeast(duration);
 }
 
 qint64 UsbHostEnvironment::elapsedMs()

@@ -61,7 +61,8 @@ public:
 };
 
 // Time and chance as the USB-host exchanges see them. The defaults are real: waits through
-// the event loop, a monotonic clock, a uniform random number in [0, 1). Tests override them.
+// the event loop that are never shorter than asked, a monotonic clock, a uniform random
+// number in [0, 1). Tests override them.
 class UsbHostEnvironment {
 public:
     virtual ~UsbHostEnvironment() = default;

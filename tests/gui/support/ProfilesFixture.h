@@ -18,6 +18,7 @@
 #include "Services/fileManagment.h"
 #include "core/Assets.h"
 #include "core/ControllerRegistry.h"
+#include "core/Json.h"
 #include "core/Preferences.h"
 #include "core/Sync.h"
 #include "core/UiServices.h"
