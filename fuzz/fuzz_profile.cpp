@@ -9,6 +9,7 @@
 #include "Controllers/InputController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
+#include "core/Json.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
 #include "models/Channel.h"
