@@ -7,6 +7,7 @@ socket over which it answers where its widgets are (see app/TestProbe.h). Nothin
 screen coordinate of its own.
 
     window_e2e.py --build BUILD_DIR --source SOURCE_DIR [--shots DIR] [--keep]
+    window_e2e.py --kestova EXE --sim EXE --cli EXE --source SOURCE_DIR ...   (as CTest runs it)
 
 Exit status 0 when every step passed, 1 on a failure, 77 when Xvfb or xdotool is missing.
 """
@@ -53,8 +54,11 @@ def wait_until(what, predicate, timeout=20.0, interval=0.1):
 
 class Session:
     def __init__(self, args):
-        self.build = os.path.abspath(args.build)
+        build = os.path.abspath(args.build or ".")
         self.source = os.path.abspath(args.source)
+        self.kestova = args.kestova or os.path.join(build, "app", "kestova")
+        self.sim = args.sim or os.path.join(build, "sim", "kestova-sim")
+        self.cli_exe = args.cli or os.path.join(build, "cli", "kestova-cli")
         self.shots = os.path.abspath(args.shots) if args.shots else None
         self.keep = args.keep
         self.tmp = tempfile.mkdtemp(prefix="kestova-e2e-")
@@ -87,7 +91,7 @@ class Session:
 
     def start_sim(self):
         unit = os.path.join(self.source, "sim", "units", "CA-3432.json")
-        sim = subprocess.Popen([os.path.join(self.build, "sim", "kestova-sim"), "--unit", unit],
+        sim = subprocess.Popen([self.sim, "--unit", unit],
                                stdout=subprocess.PIPE, stderr=open(os.path.join(self.tmp, "sim.err"), "w"),
                                text=True)
         self.procs.append(sim)
@@ -110,7 +114,7 @@ class Session:
         self.home = home
         ours, theirs = socket.socketpair()
         env["KESTOVA_TEST_PROBE_FD"] = str(theirs.fileno())
-        self.window = subprocess.Popen([os.path.join(self.build, "app", "kestova")], env=env,
+        self.window = subprocess.Popen([self.kestova], env=env,
                                        pass_fds=(theirs.fileno(),),
                                        stdout=open(os.path.join(self.tmp, "kestova.out"), "w"),
                                        stderr=open(os.path.join(self.tmp, "kestova.err"), "w"))
@@ -196,6 +200,22 @@ class Session:
             return found[0] if still else None
         return wait_until(what, ready, timeout)
 
+    def wait_item(self, what, text, timeout=20.0, alone=False, **criteria):
+        """The row with this text of the list (or tab bar) matching criteria, once a click at
+        its centre would reach it and it has stopped moving. alone: the only row listed."""
+        last = [None]
+
+        def ready():
+            rows = self.items(**criteria)
+            if alone and len(rows) != 1:
+                rows = []
+            found = [r for r in rows if r["text"] == text and r["hit"]]
+            row = found[0] if len(found) == 1 else None
+            still = row is not None and row == last[0]
+            last[0] = row
+            return row if still else None
+        return wait_until(what, ready, timeout)
+
     def wait_gone(self, what, timeout=20.0, **criteria):
         wait_until(f"{what} to go", lambda: not self.find(**criteria), timeout)
 
@@ -259,7 +279,7 @@ class Session:
         os.makedirs(cli_home, exist_ok=True)
         env = dict(self.env, KESTOVA_VIRTUAL_PORTS=self.sim_port, HOME=cli_home,
                    XDG_CONFIG_HOME=os.path.join(cli_home, ".config"), QT_QPA_PLATFORM="offscreen")
-        run = subprocess.run([os.path.join(self.build, "cli", "kestova-cli"), *args], env=env,
+        run = subprocess.run([self.cli_exe, *args], env=env,
                              capture_output=True, text=True, timeout=60)
         if run.returncode != 0:
             raise Failure(f"kestova-cli {' '.join(args)} failed: {run.stderr.strip()}")
@@ -346,10 +366,7 @@ def step_section_level(s):
     s.click(first)
     at = [first["x"] + 1, first["y"] + 1]
 
-    def target_row():
-        rows = [r for r in s.items(class_="DropdownSelector", at=at) if r["text"] == str(target)]
-        return rows[0] if rows and rows[0]["hit"] else None
-    row = wait_until(f"the option {target} in the open list", target_row, 10)
+    row = s.wait_item(f"the option {target} in the open list", str(target), 10, class_="DropdownSelector", at=at)
     s.shot("level-list-open")
     s.click_item(row)
     wait_until(f"section 0's level selector to show {target}",
@@ -409,8 +426,7 @@ def step_send(s):
 
 def step_adjust(s):
     """The "Adjust" tab, one channel trimmed up, sent again from there."""
-    tabs = s.wait_widget("the tab bar", name="tabBar")
-    adjust = [t for t in s.items(name="tabBar") if t["text"] == "Adjust"][0]
+    adjust = s.wait_item("the tab \"Adjust\"", "Adjust", name="tabBar")
     s.run_and_wait_overlay("the adjustment step", lambda: s.click_item(adjust))
     s.wait_widget("the adjustment tab", name="adjustmentTab")
     s.rest_pointer()
@@ -447,7 +463,7 @@ def step_adjust(s):
     expect("unit's section levels after the second send", section_levels(unit), section_levels(s.unit))
     s.unit = unit
 
-    configuration = [t for t in s.items(name="tabBar") if t["text"] == "Configuration"][0]
+    configuration = s.wait_item("the tab \"Configuration\"", "Configuration", name="tabBar")
     s.click_item(configuration)
     s.wait_widget("the configuration tab", name="configTab")
 
@@ -510,10 +526,8 @@ def step_country(s):
     s.click(search)
     s.type_text("Austria")
 
-    def austria():
-        rows = s.items(class_="QListView", within="CountryPicker")
-        return rows[0] if len(rows) == 1 and rows[0]["text"] == "Austria" and rows[0]["hit"] else None
-    row = wait_until("the list narrowed to Austria", austria, 10)
+    row = s.wait_item("the list narrowed to Austria", "Austria", 10, alone=True, class_="QListView",
+                      within="CountryPicker")
     s.rest_pointer()
     s.shot("country-picker")
     s.run_and_wait_overlay("the country change", lambda: s.click_item(row))
@@ -526,7 +540,15 @@ def step_country(s):
     log("ok: lastCountry=AT stored")
     unit = s.read_unit()
     expect("unit's country after the change", unit["mainInfo"]["country"], "AT")
-    expect("unit's channels after the change (blanked)", unit["channels"], [])
+    expect("unit's channels after the change", unit["channels"], [])
+    # Every slot blanked, not only those of the new plan's frequencies: read them one by one.
+    used = []
+    for section in unit["sections"]:
+        for slot in range(section["maxChannelCnt"]):
+            payload = s.cli("raw", "read", "2", str(section["id"]), str(slot)).strip()
+            if payload[:-4].strip("0"):  # the last two bytes are the checksum
+                used.append((section["id"], slot, payload))
+    expect("slots the unit still uses after the country change", used, [])
     s.click(s.wait_widget("the side menu's close button", tip="Close", within="menuView"))
     wait_until("the drawer to close", lambda: any(w["hit"] for w in s.find(name="profilesButton")), 10)
 
@@ -578,8 +600,11 @@ def step_exit(s):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--source", required=True)
+    parser.add_argument("--build", help="the build folder (where the three programs are found)")
+    parser.add_argument("--kestova", help="the window program")
+    parser.add_argument("--sim", help="kestova-sim")
+    parser.add_argument("--cli", help="kestova-cli")
+    parser.add_argument("--source", required=True, help="the source tree (for sim/units)")
     parser.add_argument("--shots", help="save a screen picture at each major step into this folder")
     parser.add_argument("--keep", action="store_true", help="keep the scratch folder (logs, home)")
     args = parser.parse_args()
