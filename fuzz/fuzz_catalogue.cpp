@@ -4,6 +4,7 @@
 #include "FuzzCommon.h"
 
 #include "Controllers/SupportedDevicesController.h"
+#include "core/Json.h"
 #include "core/OperationError.h"
 
 using namespace kestova;

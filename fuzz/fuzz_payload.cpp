@@ -3,6 +3,7 @@
 
 #include "FuzzCommon.h"
 
+#include "core/Json.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
 #include "models/Input.h"

@@ -42,11 +42,10 @@ START = time.monotonic()
 def wait_until(what, predicate, timeout=20.0, interval=0.1):
     """Polls predicate until it gives something truthy; fails after timeout seconds."""
     deadline = time.monotonic() + timeout
-    last = None
     while True:
-        last = predicate()
-        if last:
-            return last
+        result = predicate()
+        if result:
+            return result
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
@@ -361,10 +360,11 @@ def step_start_and_read(s):
 def step_section_level(s):
     """Section 0's level from its drop-down list."""
     first = level_selectors(s)[0]
+    at = [first["x"] + 1, first["y"] + 1]
+    first = s.wait_widget("section 0's level list", class_="DropdownSelector", at=at)
     old = int(first["text"])
     target = old - 2
     s.click(first)
-    at = [first["x"] + 1, first["y"] + 1]
 
     row = s.wait_item(f"the option {target} in the open list", str(target), 10, class_="DropdownSelector", at=at)
     s.shot("level-list-open")
@@ -433,15 +433,15 @@ def step_adjust(s):
     s.shot("adjust-tab")
 
     # The first channel of section 0 that can still go up.
-    section0 = {(c["inputID"], c["infreq"]) for c in s.unit["channels"]
-                if c["inputID"] in (1, 2, 3, 4)}
+    inputs0 = {i["id"] for i in s.unit["inputs"] if i["sectionId"] == 0}
+    section0 = {c["infreq"] for c in s.unit["channels"] if c["inputID"] in inputs0}
     labels = {c["label"]: c for c in s.unit["channelsPlan"]}
     values = [w for w in s.find(class_="QLabel", within="adjustmentTab") if w["acc"].endswith(" adjustment")]
     chosen = None
     for v in sorted(values, key=lambda w: w["x"]):
         label = v["acc"][: -len(" adjustment")]
         channel = labels.get(label)
-        if channel and int(v["text"]) < 3 and any(f == channel["infreq"] for _, f in section0):
+        if channel and int(v["text"]) < 3 and channel["infreq"] in section0:
             chosen = (label, int(v["text"]))
             break
     if not chosen:
