@@ -1,5 +1,6 @@
 // kestova: the window.
 #include "MyApp.h"
+#include "TestProbe.h"
 #include "Pages/HomePage.h"
 #include "Pages/PillTabBar.h"
 #include "Pages/SplashScreen.h"
@@ -73,6 +74,7 @@ int main(int argc, char **argv)
     const WidgetServices services = installWidgetServices(window.get());
     if (qEnvironmentVariableIsSet("KESTOVA_SCREENSHOT_HOOKS"))
         installScreenshotHooks(*window, services);
+    TestProbe::startIfRequested(services, window.get());
     window->show();
 
     const int code = app.exec();

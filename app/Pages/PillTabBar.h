@@ -37,6 +37,7 @@ public:
     // Where the pill is drawn now, and a tab's rectangle.
     QRectF pillRect() const;
     QRect tabRect(int index) const;
+    QString tabText(int index) const { return index >= 0 && index < m_tabs.size() ? m_tabs.at(index).text : QString(); }
     bool isMoving() const { return m_move.state() == QAbstractAnimation::Running; }
 
     QSize sizeHint() const override;

@@ -121,6 +121,10 @@ public:
             return;
         m_channel = std::move(channel);
         m_notifier = m_channel->adjustlvl.addNotifier([this] { showValue(); });
+        // Named after the channel, for screen readers (and the end-to-end test).
+        m_up->setAccessibleName(m_channel->label + QStringLiteral(" up"));
+        m_down->setAccessibleName(m_channel->label + QStringLiteral(" down"));
+        m_value->setAccessibleName(m_channel->label + QStringLiteral(" adjustment"));
         showValue();
     }
 
