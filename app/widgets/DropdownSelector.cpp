@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 
 namespace kestova {
 namespace {
@@ -27,14 +28,30 @@ DropdownSelector::DropdownSelector(QStringList options, const QString &value, th
     view->setFont(font());
     const QColor accent = theme::color(theme::ColorRole::Accent);
     view->setStyleSheet(QStringLiteral("QListView { background: white; color: %1; border: none; outline: 0; }"
-                                       "QListView::item { padding: 3px 12px; }"
-                                       "QListView::item:selected { background: rgba(%2, %3, %4, 64); color: %1; }")
+                                       "QListView::item { padding: 3px 12px; color: %1; }"
+                                       "QListView::item:selected { background: rgba(%2, %3, %4, 64); color: %1; padding: 3px 12px; }"
+                                       "QScrollBar:vertical { background: white; width: 6px; margin: 0; }"
+                                       "QScrollBar::handle:vertical { background: rgb(%2, %3, %4); border-radius: 3px;"
+                                       " min-height: 20px; }"
+                                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
                             .arg(m_textColor.name(QColor::HexRgb))
                             .arg(accent.red())
                             .arg(accent.green())
                             .arg(accent.blue()));
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A list popup, not the style's menu-like one: that one ignores the row limit, grows past
+    // a 480-pixel window and indents the current value for its check mark.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setView(view);
+    // The styled delegate follows the list's style sheet for every row, the current one too.
+    view->setItemDelegate(new QStyledItemDelegate(view));
     setMaxVisibleItems(8);
+    // Never narrower than its widest value with the item padding and the scroll bar.
+    int widest = 0;
+    for (const QString &option : std::as_const(options))
+        widest = qMax(widest, QFontMetrics(view->font()).horizontalAdvance(option));
+    view->setMinimumWidth(widest + 2 * 12 + 6 + 4);
 
     setValue(value);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
