@@ -6,6 +6,8 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "core/OperationError.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace kestova;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
