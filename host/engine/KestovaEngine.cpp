@@ -229,11 +229,12 @@ KestovaView::~KestovaView()
 #ifdef _WIN32
     if (container && IsWindow(container))
         SetWindowLongPtrW(container, GWLP_USERDATA, 0);
-    // Qt's window leaves the container before the container goes.
-    if (content && content->windowHandle())
-        content->windowHandle()->setParent(nullptr);
+    // Qt's window leaves the container, hidden so that it never shows as a window of its own,
+    // before the container goes.
     if (content)
         content->hide();
+    if (content && content->windowHandle())
+        content->windowHandle()->setParent(nullptr);
     foreignContainer.reset();
     if (container && IsWindow(container))
         DestroyWindow(container);
