@@ -26,6 +26,7 @@ namespace {
 CoreSettings coreSettings(const AppSettings &app)
 {
     CoreSettings core;
+    core.assetRoot = app.assetRoot;
     core.portBackends = app.portBackends;
     if (app.linkTiming)
         core.linkTiming = *app.linkTiming;
@@ -153,6 +154,7 @@ void MyApp::closeEvent(QCloseEvent *e)
 {
     if (m_exitConfirmed || !m_home) {
         e->accept();
+        emit closeAccepted();
         return;
     }
     // Leaving goes through the page's back request: the exit question, or back to the chooser.

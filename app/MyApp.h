@@ -19,6 +19,8 @@ class SplashScreen;
 
 // How the window's core is put together. The defaults are the tool's; tests pass their own.
 struct AppSettings {
+    // The asset root; empty: the default (next to the executable, else the source tree).
+    QString assetRoot;
     // Where the link looks for units. Empty: the desktop's (USB serial ports and the virtual
     // units of KESTOVA_VIRTUAL_PORTS).
     std::vector<std::shared_ptr<serial::PortBackend>> portBackends;
@@ -65,6 +67,8 @@ public:
 signals:
     // The home page replaced the splash.
     void homeShown(HomePage *home);
+    // The window accepted a close (the exit question answered, or no page to leave yet).
+    void closeAccepted();
 
 protected:
     void closeEvent(QCloseEvent *e) override;

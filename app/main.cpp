@@ -6,8 +6,11 @@
 #include "Pages/SplashScreen.h"
 #include "widgets/Buttons.h"
 #include "widgets/loader.h"
+#include "Services/PluginRegistrar.h"
 #include "core/ControllerRegistry.h"
 #include "gui/WidgetServices.h"
+
+#include "kestova_serial_plugin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,6 +71,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kestova"));
     QApplication::setApplicationName(QStringLiteral("Kestova"));
+    // The USB serial ports come from the serial-port plug-in, registered as a host registers it.
+    PluginRegistrar serialPlugin(QStringLiteral(KESTOVA_SERIAL_PLUGIN_NAME));
+    kestova_serial_plugin_register(serialPlugin.handle());
 
     auto window = std::make_unique<MyApp>();
     window->setWindowTitle(QStringLiteral("Kestova"));

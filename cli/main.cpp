@@ -6,10 +6,13 @@
 
 #include "Controllers/CoreRoot.h"
 #include "Controllers/SupportedDevicesController.h"
+#include "Services/PluginRegistrar.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
 #include "core/UiServices.h"
+
+#include "kestova_serial_plugin.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -70,6 +73,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Kestova"));
     QCoreApplication::setApplicationName(QStringLiteral("Kestova"));
+    // The USB serial ports come from the serial-port plug-in, registered as a host registers it.
+    PluginRegistrar serialPlugin(QStringLiteral(KESTOVA_SERIAL_PLUGIN_NAME));
+    kestova_serial_plugin_register(serialPlugin.handle());
 
     QList<QByteArray> argvBytes;
     for (int i = 1; i < argc; ++i)

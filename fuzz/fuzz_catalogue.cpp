@@ -7,6 +7,8 @@
 #include "core/Json.h"
 #include "core/OperationError.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace kestova;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

@@ -13,6 +13,8 @@
 #include "models/SectionParams.h"
 #include "models/Temperature.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace kestova;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

@@ -1,7 +1,7 @@
 #include "Services/USB_API.h"
 
 #include "Services/functions.h"
-#include "Services/serial/LibSerialPortBackend.h"
+#include "Services/serial/ProvidedBackends.h"
 #include "Services/serial/VirtualPortBackend.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
@@ -186,7 +186,7 @@ void USBAPI::addBackend(std::shared_ptr<serial::PortBackend> backend) { m_backen
 
 std::vector<std::shared_ptr<serial::PortBackend>> USBAPI::desktopBackends(const QStringList &extraEntries)
 {
-    return {std::make_shared<serial::LibSerialPortBackend>(),
+    return {std::make_shared<serial::ProvidedPortBackend>(),
             std::make_shared<serial::VirtualPortBackend>(serial::VirtualPortBackend::entriesFromEnvironment() + extraEntries)};
 }
 

@@ -54,8 +54,9 @@ public:
     // Port sources, listed in this order by every scan.
     void setBackends(std::vector<std::shared_ptr<serial::PortBackend>> backends);
     void addBackend(std::shared_ptr<serial::PortBackend> backend);
-    // The desktop's: libserialport, then the virtual units named in KESTOVA_VIRTUAL_PORTS
-    // and in `extraEntries` (same "PATH@VID:PID:SERIAL" form).
+    // The desktop's: the USB serial ports that the serial-port plug-in provided (see
+    // PluginRegistrar), then the virtual units named in KESTOVA_VIRTUAL_PORTS and in
+    // `extraEntries` (same "PATH@VID:PID:SERIAL" form).
     static std::vector<std::shared_ptr<serial::PortBackend>> desktopBackends(const QStringList &extraEntries = {});
 
     // A tablet build's USB-host serial service; with one set, the scan lists through it instead.

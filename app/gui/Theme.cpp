@@ -364,6 +364,15 @@ QStringList loadFonts()
     return failed;
 }
 
+QStringList reloadFonts()
+{
+    // Dropping the application fonts makes Qt forget what it knew of the system's fonts too;
+    // it reads them again on the next use.
+    QFontDatabase::removeAllApplicationFonts();
+    fonts() = LoadedFonts{};
+    return loadFonts();
+}
+
 bool fontsLoaded() { return fonts().loaded && !fonts().latin.isEmpty(); }
 
 QFont kanit(int weight, int pixelSize)

@@ -85,6 +85,8 @@ qreal clampedTextScale(qreal lowest, qreal highest);
 // Fonts from the asset root: Kanit (the faces of the text styles) and Bebas Neue. Returns
 // the files that could not be loaded; the theme then falls back to the platform's sans font.
 QStringList loadFonts();
+// Loads them again after the system's font set changed: the font database is read anew.
+QStringList reloadFonts();
 bool fontsLoaded();
 // Kanit at a weight (400, 500, 600, 700, 800; others snap to the nearest face), pixel size.
 QFont kanit(int weight, int pixelSize);

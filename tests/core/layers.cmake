@@ -1,4 +1,5 @@
-# Fails when a source of the core includes a header of a layer above its own.
+# Fails when a source of the core includes a header of a layer above its own, or libserialport
+# (the serial-port plug-in carries it; the core reaches ports through serial::PortBackend).
 # The layers of app/, lowest first: core, models, Services, Controllers. The virtual unit
 # (sim/) stands beside Services: it may use the frame code, never a controller.
 #
@@ -22,6 +23,11 @@ foreach(source ${sources})
   if(ownLevel LESS 0)
     continue() # the screens and the program sit above the core
   endif()
+  file(STRINGS ${source} serialport REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]libserialport")
+  foreach(line ${serialport})
+    string(STRIP "${line}" line)
+    list(APPEND faults "${rel} (${own}) includes libserialport, which only the serial-port plug-in may: ${line}")
+  endforeach()
   file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(core|models|Services|Controllers)/")
   foreach(line ${includes})
     string(REGEX MATCH "\"(core|models|Services|Controllers)/" found "${line}")
@@ -35,7 +41,7 @@ endforeach()
 
 if(faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Upward dependencies in the core:\n  ${text}")
+  message(FATAL_ERROR "Faults in the layers of the core:\n  ${text}")
 endif()
 list(LENGTH sources count)
 message(STATUS "${count} sources of the core checked: every include points down or sideways")

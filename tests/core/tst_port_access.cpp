@@ -5,12 +5,15 @@
 // denies access is refused by the kernel as it would be for any user.
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
+#include "Services/PluginRegistrar.h"
 #include "Services/USB_API.h"
-#include "Services/serial/LibSerialPortBackend.h"
+#include "Services/serial/ProvidedBackends.h"
 #include "Services/serial/VirtualPortBackend.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
+
+#include "kestova_serial_plugin.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,7 +176,12 @@ private slots:
             QSKIP("no serial device here that others may not open");
         serial::PortInfo info;
         info.name = node;
-        auto port = serial::LibSerialPortBackend().portByName(info);
+        // The back-end as the programs get it: from the serial-port plug-in's registration.
+        PluginRegistrar registrar(QStringLiteral(KESTOVA_SERIAL_PLUGIN_NAME));
+        kestova_serial_plugin_register(registrar.handle());
+        const auto provided = serial::provided::backends();
+        QCOMPARE(provided.size(), size_t(1));
+        auto port = provided.front()->portByName(info);
         QVERIFY2(port, qPrintable(node));
 
         const int uid = ::setfsuid(kNobody);

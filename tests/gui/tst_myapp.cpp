@@ -227,6 +227,8 @@ void TestMyApp::closingAsksFirst()
     MyApp app(s.settings());
     skipSplash(s, app);
     HomePage *home = app.homePage();
+    // A host window follows the close only when the window took it.
+    QSignalSpy accepted(&app, &MyApp::closeAccepted);
 
     // "No" keeps the window.
     QVERIFY(!app.close());
@@ -234,12 +236,14 @@ void TestMyApp::closingAsksFirst()
     QTest::mouseClick(home->exitQuestion()->noButton(), Qt::LeftButton);
     QTRY_VERIFY(!home->exitQuestion());
     QVERIFY(app.isVisible());
+    QCOMPARE(accepted.count(), 0);
 
     // "Yes" closes it.
     QVERIFY(!app.close());
     QTRY_VERIFY(home->exitQuestion());
     QTest::mouseClick(home->exitQuestion()->yesButton(), Qt::LeftButton);
     QTRY_VERIFY(!app.isVisible());
+    QCOMPARE(accepted.count(), 1);
 }
 
 void TestMyApp::closingWithProfileAndNoUnitReturnsToChooser()
@@ -275,7 +279,9 @@ void TestMyApp::closingDuringSplash()
     app.show();
     QVERIFY(QTest::qWaitForWindowExposed(&app));
     // Nothing to lose yet: the window closes at once.
+    QSignalSpy accepted(&app, &MyApp::closeAccepted);
     QVERIFY(app.close());
+    QCOMPARE(accepted.count(), 1);
 }
 
 void TestMyApp::selectKeyActivatesFocusedControl()

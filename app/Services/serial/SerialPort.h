@@ -39,14 +39,18 @@ public:
     virtual bool accessDenied() const { return false; }
 };
 
-// A source of ports: the USB serial ports of the machine, virtual units on pseudo-terminals,
-// or in-process units of the tests.
+// A source of ports: the USB serial ports of the machine (the serial-port plug-in), virtual
+// units on pseudo-terminals, or in-process units of the tests. The interface is shared with
+// the plug-in library: it holds only inline code and Qt's types.
 class PortBackend {
 public:
     virtual ~PortBackend() = default;
     virtual QList<PortInfo> listPorts() = 0;
     // A closed handle on a listed port; null when the port is gone.
     virtual std::shared_ptr<SerialPort> portByName(const PortInfo &info) = 0;
+    // Why the last listPorts() found nothing because it failed; empty when it did not fail.
+    // A back-end from a plug-in library reports here instead of writing to a log of its own.
+    virtual QString listingError() const { return {}; }
 };
 
 } // namespace kestova::serial

@@ -8,14 +8,39 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 namespace kestova::serial {
 namespace {
+
+#ifdef _WIN32
+
+// Windows has no pseudo-terminals: a virtual unit named there is listed, and fails to open.
+class PtyPort : public SerialPort {
+public:
+    explicit PtyPort(QString path) : m_path(std::move(path)) {}
+    QString name() const override { return m_path; }
+    bool open() override { return false; }
+    bool setBaudrate(int) override { return false; }
+    bool setDtr(bool) override { return false; }
+    bool setRts(bool) override { return false; }
+    bool write(const QByteArray &, int) override { return false; }
+    int waitReadable(int) override { return -1; }
+    QByteArray readWaiting() override { return {}; }
+    void close() override {}
+    QString lastError() const override { return QStringLiteral("Virtual units need a pseudo-terminal, which Windows has not"); }
+
+private:
+    QString m_path;
+};
+
+#else
 
 QString errnoText(const char *what, int err)
 {
@@ -228,6 +253,8 @@ private:
     bool m_accessDenied = false;
     QString m_error;
 };
+
+#endif // _WIN32
 
 } // namespace
 

@@ -1,6 +1,4 @@
-#include "Services/serial/LibSerialPortBackend.h"
-
-#include "core/Log.h"
+#include "LibSerialPortBackend.h"
 
 #include <libserialport.h>
 
@@ -171,9 +169,10 @@ QList<PortInfo> LibSerialPortBackend::listPorts()
     sp_port **ports = nullptr;
     const sp_return rc = sp_list_ports(&ports);
     if (rc != SP_OK) {
-        logLine(QStringLiteral("Cannot list serial ports: %1").arg(errorText(rc)));
+        m_listingError = errorText(rc);
         return {};
     }
+    m_listingError.clear();
     QList<PortInfo> out;
     for (sp_port **p = ports; *p; ++p) {
         PortInfo info;
@@ -192,6 +191,8 @@ QList<PortInfo> LibSerialPortBackend::listPorts()
     sp_free_port_list(ports);
     return out;
 }
+
+QString LibSerialPortBackend::listingError() const { return m_listingError; }
 
 std::shared_ptr<SerialPort> LibSerialPortBackend::portByName(const PortInfo &info)
 {
