@@ -498,39 +498,97 @@ QIcon flag(const QString &isoCode)
     return QIcon(new SvgIconEngine(data, QColor(), QColor()));
 }
 
+namespace {
+
+// A blurred rounded rectangle of `size` device pixels, the shape inset by `extent`; cached.
+const QImage &blurredBox(QSize size, qreal radius, const QColor &color, int boxRadius, int extent)
+{
+    static QCache<QString, QImage> cache(256);
+    const QString key = QStringLiteral("%1x%2/%3/%4/%5")
+                            .arg(size.width()).arg(size.height()).arg(radius).arg(color.rgba()).arg(boxRadius);
+    if (QImage *cached = cache.object(key))
+        return *cached;
+    auto *img = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+    img->fill(Qt::transparent);
+    {
+        QPainter ip(img);
+        ip.setRenderHint(QPainter::Antialiasing);
+        ip.setPen(Qt::NoPen);
+        ip.setBrush(color);
+        ip.drawRoundedRect(QRectF(extent, extent, size.width() - 2 * extent, size.height() - 2 * extent), radius, radius);
+    }
+    boxBlur(*img, boxRadius);
+    cache.insert(key, img);
+    return *cache.object(key);
+}
+
+} // namespace
+
+namespace {
+
+struct ShadowGeometry {
+    int boxRadius = 0; // of the three blur passes
+    int extent = 0;    // how far the blur reaches past the box, in device pixels
+    qreal dpr = 1;
+    QSize size;        // of the whole blurred image, in device pixels
+    QRectF target;     // where it lands, in the painter's coordinates
+};
+
+ShadowGeometry shadowGeometry(const QPainter &p, const QRectF &box, QPointF offset, qreal blur)
+{
+    ShadowGeometry g;
+    // Blur radius as a designer gives it: sigma ~ 0.58 r + 0.5; a box blur of three passes
+    // with half-width ~ sigma comes close.
+    const qreal sigma = blur > 0 ? blur * 0.57735 + 0.5 : 0;
+    g.boxRadius = qMax(0, qRound(sigma * 0.9));
+    g.extent = g.boxRadius * 3 + 1;
+    g.dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    g.size = (box.size() * g.dpr).toSize() + QSize(2 * g.extent, 2 * g.extent);
+    g.target = QRectF(box.x() + offset.x() - g.extent / g.dpr, box.y() + offset.y() - g.extent / g.dpr,
+                      g.size.width() / g.dpr, g.size.height() / g.dpr);
+    return g;
+}
+
+} // namespace
+
+void paintBoxShadowWhole(QPainter &p, const QRectF &box, qreal radius, const QColor &color, QPointF offset, qreal blur)
+{
+    if (box.isEmpty() || color.alpha() == 0)
+        return;
+    const ShadowGeometry g = shadowGeometry(p, box, offset, blur);
+    p.drawImage(g.target, blurredBox(g.size, radius * g.dpr, color, g.boxRadius, g.extent));
+}
+
 void paintBoxShadow(QPainter &p, const QRectF &box, qreal radius, const QColor &color, QPointF offset, qreal blur)
 {
     if (box.isEmpty() || color.alpha() == 0)
         return;
-    // Blur radius as a designer gives it: sigma ~ 0.58 r + 0.5; a box blur of three passes
-    // with half-width ~ sigma comes close.
-    const qreal sigma = blur > 0 ? blur * 0.57735 + 0.5 : 0;
-    const int boxRadius = qMax(0, qRound(sigma * 0.9));
-    const int extent = boxRadius * 3 + 1;
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QSize size = (box.size() * dpr).toSize() + QSize(2 * extent, 2 * extent);
-
-    static QCache<QString, QImage> cache(256);
-    const QString key = QStringLiteral("%1x%2/%3/%4/%5")
-                            .arg(size.width()).arg(size.height()).arg(radius * dpr).arg(color.rgba()).arg(boxRadius);
-    QImage *img = cache.object(key);
-    if (!img) {
-        img = new QImage(size, QImage::Format_ARGB32_Premultiplied);
-        img->fill(Qt::transparent);
-        {
-            QPainter ip(img);
-            ip.setRenderHint(QPainter::Antialiasing);
-            ip.setPen(Qt::NoPen);
-            ip.setBrush(color);
-            ip.drawRoundedRect(QRectF(extent, extent, size.width() - 2 * extent, size.height() - 2 * extent),
-                               radius * dpr, radius * dpr);
-        }
-        boxBlur(*img, boxRadius);
-        cache.insert(key, img);
+    const ShadowGeometry g = shadowGeometry(p, box, offset, blur);
+    // Past its corners a shadow is the same along each edge, so a large box is drawn from a
+    // small blurred one, its middle row and column stretched: blurring the full size cost a
+    // first paint tens of milliseconds, and every size took a cache entry of its own.
+    const int corner = 2 * g.extent + int(std::ceil(radius * g.dpr));
+    const int side = 2 * corner + 1;
+    if (g.size.width() <= side || g.size.height() <= side) {
+        p.drawImage(g.target, blurredBox(g.size, radius * g.dpr, color, g.boxRadius, g.extent));
+        return;
     }
-    const QRectF target(box.x() + offset.x() - extent / dpr, box.y() + offset.y() - extent / dpr,
-                        size.width() / dpr, size.height() / dpr);
-    p.drawImage(target, *img);
+    const QImage &patch = blurredBox(QSize(side, side), radius * g.dpr, color, g.boxRadius, g.extent);
+    const qreal c = corner / g.dpr;
+    const QRectF &t = g.target;
+    const std::array<qreal, 4> tx{t.left(), t.left() + c, t.right() - c, t.right()};
+    const std::array<qreal, 4> ty{t.top(), t.top() + c, t.bottom() - c, t.bottom()};
+    const std::array<int, 4> sxy{0, corner, corner + 1, side};
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRectF to(QPointF(tx[col], ty[row]), QPointF(tx[col + 1], ty[row + 1]));
+            const QRectF from(QPointF(sxy[col], sxy[row]), QPointF(sxy[col + 1], sxy[row + 1]));
+            p.drawImage(to, patch, from);
+        }
+    }
+    p.restore();
 }
 
 } // namespace theme

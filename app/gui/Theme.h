@@ -119,6 +119,10 @@ QIcon flag(const QString &isoCode);
 // them (spread 0). Cheap enough for grids of tiles.
 void paintBoxShadow(QPainter &p, const QRectF &box, qreal radius, const QColor &color,
                     QPointF offset, qreal blur);
+// The same shadow blurred at full size in one piece: what paintBoxShadow draws for small boxes,
+// and the reference its pieced-together form for large ones is held to.
+void paintBoxShadowWhole(QPainter &p, const QRectF &box, qreal radius, const QColor &color,
+                         QPointF offset, qreal blur);
 
 } // namespace theme
 

@@ -33,6 +33,8 @@ private slots:
     void iconTintAndDisabledGrey();
     void unknownIconIsNull();
     void flagForEveryCountry();
+    void pieceworkShadowMatchesWhole_data();
+    void pieceworkShadowMatchesWhole();
 };
 
 void TstTheme::initTestCase()
@@ -271,6 +273,65 @@ void TstTheme::flagForEveryCountry()
     QVERIFY(theme::flag(QStringLiteral("QQ")).isNull());
     QVERIFY(!theme::flag(QStringLiteral("LT")).pixmap(QSize(32, 24)).isNull());
     QVERIFY(QFile::exists(assets::filePath(QStringLiteral("flags/LICENSE"))));
+}
+
+void TstTheme::pieceworkShadowMatchesWhole_data()
+{
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<qreal>("radius");
+    QTest::addColumn<qreal>("blur");
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("section card") << QSizeF(940, 380) << 12.0 << 10.0 << 1.0;
+    QTest::newRow("tile") << QSizeF(40, 34) << 4.0 << 4.0 << 1.0;
+    QTest::newRow("wide, sharp corners") << QSizeF(600, 90) << 0.0 << 20.0 << 1.0;
+    QTest::newRow("no blur") << QSizeF(200, 100) << 8.0 << 0.0 << 1.0;
+    QTest::newRow("high density") << QSizeF(300, 160) << 16.0 << 12.0 << 2.0;
+    QTest::newRow("just past the patch") << QSizeF(80, 80) << 16.0 << 6.0 << 1.0;
+}
+
+// A large shadow is drawn in nine pieces from a small blurred box; it must look the same as
+// the one blurred whole, seams and corners included.
+void TstTheme::pieceworkShadowMatchesWhole()
+{
+    QFETCH(QSizeF, box);
+    QFETCH(qreal, radius);
+    QFETCH(qreal, blur);
+    QFETCH(qreal, dpr);
+    const QColor color(0, 0, 0, 60);
+    const QPointF offset(0, 4);
+    const QSize canvas = ((box + QSizeF(120, 120)) * dpr).toSize();
+    auto render = [&](bool whole) {
+        QImage img(canvas, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF at(QPointF(60, 60), box);
+        if (whole)
+            theme::paintBoxShadowWhole(p, at, radius, color, offset, blur);
+        else
+            theme::paintBoxShadow(p, at, radius, color, offset, blur);
+        return img;
+    };
+    const QImage whole = render(true);
+    const QImage pieces = render(false);
+    int worst = 0;
+    QPoint where;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(pieces.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            const int d = qAbs(qAlpha(a[x]) - qAlpha(b[x]));
+            if (d > worst) {
+                worst = d;
+                where = {x, y};
+            }
+        }
+    }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("alpha differs by %1 at (%2, %3)").arg(worst).arg(where.x()).arg(where.y())));
+    // And there is a shadow at all: full strength under the middle of the box.
+    const QPoint middle = (QPointF(60 + box.width() / 2, 60 + box.height() / 2) * dpr).toPoint();
+    QCOMPARE(qAlpha(pieces.pixel(middle)), color.alpha());
 }
 
 QTEST_MAIN(TstTheme)
