@@ -9,6 +9,41 @@
 namespace kestova {
 namespace {
 constexpr int textGap = 2; // between the text and the arrow
+
+// The rows of the open list, drawn alike whether current, hovered or not: the platform's
+// delegates indent the current row, and style sheets reach only some of the rows.
+class OptionDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int padding = 12;
+
+    OptionDelegate(QColor text, QColor accent, QObject *parent)
+        : QStyledItemDelegate(parent), m_text(text), m_marked(accent)
+    {
+        m_marked.setAlpha(64);
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        p->save();
+        const bool marked = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+        p->fillRect(option.rect, marked ? m_marked : QColor(Qt::white));
+        p->setFont(option.widget ? option.widget->font() : option.font);
+        p->setPen(m_text);
+        p->drawText(option.rect.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    index.data(Qt::DisplayRole).toString());
+        p->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QFontMetrics fm(option.font);
+        return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 2 * padding, fm.height() + 6};
+    }
+
+private:
+    QColor m_text;
+    QColor m_marked;
+};
 }
 
 DropdownSelector::DropdownSelector(QStringList options, const QString &value, theme::TextRole textRole,
@@ -28,8 +63,6 @@ DropdownSelector::DropdownSelector(QStringList options, const QString &value, th
     view->setFont(font());
     const QColor accent = theme::color(theme::ColorRole::Accent);
     view->setStyleSheet(QStringLiteral("QListView { background: white; color: %1; border: none; outline: 0; }"
-                                       "QListView::item { padding: 3px 12px; color: %1; }"
-                                       "QListView::item:selected { background: rgba(%2, %3, %4, 64); color: %1; padding: 3px 12px; }"
                                        "QScrollBar:vertical { background: white; width: 6px; margin: 0; }"
                                        "QScrollBar::handle:vertical { background: rgb(%2, %3, %4); border-radius: 3px;"
                                        " min-height: 20px; }"
@@ -44,14 +77,13 @@ DropdownSelector::DropdownSelector(QStringList options, const QString &value, th
     // a 480-pixel window and indents the current value for its check mark.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setView(view);
-    // The styled delegate follows the list's style sheet for every row, the current one too.
-    view->setItemDelegate(new QStyledItemDelegate(view));
+    view->setItemDelegate(new OptionDelegate(m_textColor, accent, view));
     setMaxVisibleItems(8);
     // Never narrower than its widest value with the item padding and the scroll bar.
     int widest = 0;
     for (const QString &option : std::as_const(options))
         widest = qMax(widest, QFontMetrics(view->font()).horizontalAdvance(option));
-    view->setMinimumWidth(widest + 2 * 12 + 6 + 4);
+    view->setMinimumWidth(widest + 2 * OptionDelegate::padding + 6 + 4);
 
     setValue(value);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
