@@ -38,6 +38,13 @@ public:
     }
     void stop() { m_ticker.stop(); }
     double worstMs() const { return m_gaps.empty() ? 0 : *std::max_element(m_gaps.begin(), m_gaps.end()) / 1e6; }
+    // The UI thread's own CPU time in the longest gap.
+    double busyInWorstMs() const
+    {
+        if (m_gaps.empty())
+            return 0;
+        return m_cpuGaps[size_t(std::max_element(m_gaps.begin(), m_gaps.end()) - m_gaps.begin())] / 1e6;
+    }
     // The most CPU time the UI thread spent between two ticks.
     double worstCpuMs() const
     {

@@ -22,6 +22,8 @@
 #include "widgets/ChannelGrid/drag_select_grid_view/drag_select_grid_view.h"
 #include "widgets/ChannelsSelection.h"
 
+#include "StallProbe.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -45,67 +47,6 @@ struct Options {
     QSize window{1024, 480};
     int rounds = 3;
     QString png;
-};
-
-qint64 threadCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// How long the event loop goes unserved: a 1 ms ticker notes the gaps, and how much of each
-// gap the thread spent working (on a busy machine the rest is time the scheduler gave away).
-class StallProbe {
-public:
-    StallProbe()
-    {
-        m_ticker.setTimerType(Qt::PreciseTimer);
-        m_ticker.setInterval(1);
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            const qint64 cpu = threadCpuNs();
-            m_gaps.push_back(now - m_last);
-            m_busy.push_back(cpu - m_lastCpu);
-            m_last = now;
-            m_lastCpu = cpu;
-        });
-    }
-    void start()
-    {
-        m_gaps.clear();
-        m_busy.clear();
-        m_clock.start();
-        m_last = 0;
-        m_lastCpu = threadCpuNs();
-        m_ticker.start();
-    }
-    void stop() { m_ticker.stop(); }
-    double worstMs() const { return m_gaps.empty() ? 0 : *std::max_element(m_gaps.begin(), m_gaps.end()) / 1e6; }
-    // The thread's own work in the longest gap, and the most work in any gap.
-    double busyInWorstMs() const
-    {
-        if (m_gaps.empty())
-            return 0;
-        return m_busy[size_t(std::max_element(m_gaps.begin(), m_gaps.end()) - m_gaps.begin())] / 1e6;
-    }
-    double worstBusyMs() const { return m_busy.empty() ? 0 : *std::max_element(m_busy.begin(), m_busy.end()) / 1e6; }
-    double percentileMs(double p) const
-    {
-        if (m_gaps.empty())
-            return 0;
-        std::vector<qint64> sorted = m_gaps;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size())))] / 1e6;
-    }
-
-private:
-    QTimer m_ticker;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_lastCpu = 0;
-    std::vector<qint64> m_gaps;
-    std::vector<qint64> m_busy;
 };
 
 void waitMs(int ms)
@@ -284,7 +225,7 @@ RoundResult runRound(const Options &options, Setup &setup, bool savePng)
     result.worstStallMs = probe.worstMs();
     result.p99StallMs = probe.percentileMs(0.99);
     result.busyInWorstMs = probe.busyInWorstMs();
-    result.worstBusyMs = probe.worstBusyMs();
+    result.worstBusyMs = probe.worstCpuMs();
     result.selected = dialog->selection()->controller()->value().amount();
     dialog->selection()->cancel();
     waitMs(20);

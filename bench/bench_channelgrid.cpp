@@ -12,6 +12,8 @@
 
 #include "widgets/ChannelGrid/drag_select_grid_view/drag_select_grid_view.h"
 
+#include "StallProbe.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -40,43 +42,6 @@ struct Options {
     QString png;
 };
 
-// Measures how long the event loop goes unserved: a 1 ms ticker notes the gaps.
-class StallProbe {
-public:
-    StallProbe()
-    {
-        m_ticker.setTimerType(Qt::PreciseTimer);
-        m_ticker.setInterval(1);
-        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_gaps.push_back(now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_gaps.clear();
-        m_clock.start();
-        m_last = 0;
-        m_ticker.start();
-    }
-    void stop() { m_ticker.stop(); }
-    double worstMs() const { return m_gaps.empty() ? 0 : *std::max_element(m_gaps.begin(), m_gaps.end()) / 1e6; }
-    double percentileMs(double p) const
-    {
-        if (m_gaps.empty())
-            return 0;
-        std::vector<qint64> sorted = m_gaps;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size())))] / 1e6;
-    }
-
-private:
-    QTimer m_ticker;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    std::vector<qint64> m_gaps;
-};
 
 void waitMs(int ms)
 {
