@@ -2,6 +2,7 @@
 // cases that once failed, kept as they were found. Every failure exits 1 with an "Error: ..."
 // line and no stale output.
 
+#include "support/FileBytes.h"
 #include "support/SimProcess.h"
 #include "support/UnitFixture.h"
 
@@ -30,18 +31,6 @@ struct Run {
     QByteArray out;
     QString err;
 };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 QList<QByteArray> rawEntries(const QString &folder)
 {

@@ -1,6 +1,7 @@
 // Profiles from a terminal: kestova-cli read, write and profiles against kestova-sim units,
 // and the default profiles that ship with the tool.
 
+#include "support/FileBytes.h"
 #include "support/SimProcess.h"
 #include "support/UnitFixture.h"
 
@@ -30,18 +31,6 @@ struct Run {
     QByteArray out;
     QString err;
 };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 Json parse(const QByteArray &bytes) { return Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false); }
 

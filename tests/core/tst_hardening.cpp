@@ -17,6 +17,7 @@
 #include "models/Channel.h"
 #include "models/MainInfo.h"
 #include "models/ProfileDocument.h"
+#include "support/FileBytes.h"
 #include "support/UnitFixture.h"
 
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@
 
 using namespace kestova;
 using kestova::testing::UnitFixture;
+using kestova::testing::writeBytes;
 
 namespace {
 
@@ -47,12 +49,6 @@ QString failureOf(QCoro::Task<T> task)
 QByteArray nested(int depth, const QByteArray &inner = "0")
 {
     return QByteArray(depth, '[') + inner + QByteArray(depth, ']');
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The raw names in a folder, as the file system holds them.
