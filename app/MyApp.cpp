@@ -4,8 +4,8 @@
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Controllers/SupportedDevicesController.h"
-#include "Pages/HomePage.h"
-#include "Pages/SplashScreen.h"
+#include "screens/home/HomePage.h"
+#include "screens/splash/SplashScreen.h"
 #include "Services/fileManagment.h"
 #include "core/ControllerRegistry.h"
 #include "gui/TaskRunner.h"
@@ -105,7 +105,7 @@ MyApp::MyApp(AppSettings settings, QWidget *parent)
                                 m_settings.splashAsset.isEmpty() ? SplashScreen::defaultAsset : m_settings.splashAsset);
     layout->addWidget(m_splash);
     connect(m_splash, &SplashScreen::finished, this, &MyApp::showHome);
-    resize(initialWidth, initialHeight);
+    resize(WindowMetrics::initialSize);
 }
 
 MyApp::~MyApp()

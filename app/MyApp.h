@@ -2,6 +2,7 @@
 
 #include "Controllers/CoreRoot.h"
 #include "Services/USB_API.h"
+#include "gui/WindowMetrics.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -48,8 +49,6 @@ protected:
 class MyApp : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int initialWidth = 1024;
-    static constexpr int initialHeight = 480;
     static constexpr int fadeMs = 300;
 
     explicit MyApp(AppSettings settings = {}, QWidget *parent = nullptr);

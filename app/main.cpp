@@ -1,68 +1,14 @@
-// kestova: the window.
-#include "MyApp.h"
-#include "TestProbe.h"
-#include "Pages/HomePage.h"
-#include "Pages/PillTabBar.h"
-#include "Pages/SplashScreen.h"
-#include "widgets/Buttons.h"
-#include "widgets/loader.h"
+// kestova: the window. Built a second time as kestova-test, with the test hooks.
+#include "WindowSession.h"
 #include "Services/PluginRegistrar.h"
-#include "core/ControllerRegistry.h"
-#include "gui/WidgetServices.h"
+#ifdef KESTOVA_TEST_HOOKS
+#  include "testing/TestHooks.h"
+#endif
 
 #include "kestova_serial_plugin.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QTextStream>
-#include <cstdio>
 #include <memory>
-
-namespace {
-
-// KESTOVA_SCREENSHOT_HOOKS=1 (scripts/screenshots): lines on standard output that tell a
-// script driving the window from outside where to click and when the body changed:
-//   hook geometry NAME X Y W H     (window coordinates of a title-bar control)
-//   hook body chooser|reading|tabs
-//   hook tab INDEX                 (the tab shown changed)
-//   hook overlay shown|hidden      (the loading overlay)
-void installScreenshotHooks(kestova::MyApp &window, const kestova::WidgetServices &services)
-{
-    using kestova::HomePage;
-    QObject::connect(services.loader.get(), &kestova::LoadingOverlayController::shownChanged, &window, [](bool shown) {
-        std::fprintf(stdout, "hook overlay %s\n", shown ? "shown" : "hidden");
-        std::fflush(stdout);
-    });
-    QObject::connect(&window, &kestova::MyApp::homeShown, &window, [](HomePage *home) {
-        auto say = [](const QString &line) {
-            std::fprintf(stdout, "hook %s\n", qPrintable(line));
-            std::fflush(stdout);
-        };
-        auto body = [say](HomePage::Body b) {
-            say(QStringLiteral("body %1").arg(b == HomePage::Body::Tabs      ? QStringLiteral("tabs")
-                                              : b == HomePage::Body::Reading ? QStringLiteral("reading")
-                                                                             : QStringLiteral("chooser")));
-        };
-        QObject::connect(home, &HomePage::bodyChanged, home, body);
-        QObject::connect(home, &HomePage::selectedIndexChanged, home,
-                         [say](int index) { say(QStringLiteral("tab %1").arg(index)); });
-        body(home->body());
-        QWidget *window = home->window();
-        const QList<QWidget *> named{home->readButton(), home->sendButton(), home->profilesButton(),
-                                     home->menuButton(), home->tabBar()};
-        for (QWidget *w : named) {
-            const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-            say(QStringLiteral("geometry %1 %2 %3 %4 %5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
-        }
-        for (int i = 0; i < home->tabBar()->count(); ++i) {
-            const QRect t = home->tabBar()->tabRect(i);
-            const QRect r(home->tabBar()->mapTo(window, t.topLeft()), t.size());
-            say(QStringLiteral("geometry tab%1 %2 %3 %4 %5").arg(i).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
-        }
-    });
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -75,18 +21,14 @@ int main(int argc, char **argv)
     PluginRegistrar serialPlugin(QStringLiteral(KESTOVA_SERIAL_PLUGIN_NAME));
     kestova_serial_plugin_register(serialPlugin.handle());
 
-    auto window = std::make_unique<MyApp>();
-    window->setWindowTitle(QStringLiteral("Kestova"));
-    const WidgetServices services = installWidgetServices(window.get());
-    if (qEnvironmentVariableIsSet("KESTOVA_SCREENSHOT_HOOKS"))
-        installScreenshotHooks(*window, services);
-    TestProbe::startIfRequested(services, window.get());
-    window->show();
+    auto session = std::make_unique<WindowSession>();
+#ifdef KESTOVA_TEST_HOOKS
+    installTestHooks(*session);
+#endif
+    session->window()->show();
 
     const int code = app.exec();
     // The controllers' timers and the pages' bindings end while the application still exists.
-    window.reset();
-    uninstallWidgetServices();
-    ControllerRegistry::reset();
+    session.reset();
     return code;
 }

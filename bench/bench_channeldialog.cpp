@@ -15,12 +15,12 @@
 #include "core/Assets.h"
 #include "support/UnitFixture.h"
 
-#include "Tabs/Views/InputView.h"
+#include "screens/configuration/InputView.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
 #include "models/Input.h"
 #include "widgets/ChannelGrid/drag_select_grid_view/drag_select_grid_view.h"
-#include "widgets/ChannelsSelection.h"
+#include "screens/configuration/ChannelSelection.h"
 
 #include "StallProbe.h"
 
@@ -135,7 +135,7 @@ RoundResult runRound(const Options &options, Setup &setup, bool savePng)
 
     QElapsedTimer open;
     open.start();
-    ChannelSelectionDialog *dialog = ChannelSelectionDialog::open(setup.input, &window);
+    ChannelSelectionDialog *dialog = ChannelSelectionDialog::open(setup.input, std::make_shared<ConfigEditor>(), &window);
     window.grab(); // laid out and painted once
     result.openMs = open.nsecsElapsed() / 1e6;
     waitMs(50);

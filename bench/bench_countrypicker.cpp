@@ -11,8 +11,8 @@
 #include "StallProbe.h"
 #include "support/UnitFixture.h"
 
-#include "Tabs/Views/MenuView.h"
-#include "gui/DrawerController.h"
+#include "screens/sidemenu/MenuView.h"
+#include "widgets/DrawerHandle.h"
 #include "gui/Theme.h"
 #include "models/MainInfo.h"
 #include "widgets/countryPicker.h"
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     auto record = std::make_shared<MainInfo>();
     record->country.setValue(QStringLiteral("LT"));
     fx.mainInfo().mainInfo.assign(record);
-    DrawerController drawer;
+    DrawerHandle drawer;
     MenuView menu(drawer);
     menu.resize(1024, 480);
     menu.show();

@@ -14,7 +14,7 @@
 #include "StallProbe.h"
 #include "support/UnitFixture.h"
 
-#include "Tabs/Adjustment.h"
+#include "screens/adjustment/Adjustment.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
 

@@ -12,11 +12,11 @@
 
 #include "Controllers/ProductController.h"
 #include "MyApp.h"
-#include "Pages/HomePage.h"
-#include "Pages/SplashScreen.h"
+#include "screens/home/HomePage.h"
+#include "screens/splash/SplashScreen.h"
 #include "core/ControllerRegistry.h"
 #include "core/Log.h"
-#include "gui/WidgetServices.h"
+#include "WidgetServices.h"
 #include "widgets/loader.h"
 
 #include <QApplication>

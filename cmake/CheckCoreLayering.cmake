@@ -36,7 +36,7 @@ if(NOT forbidden_names)
 endif()
 
 # Folders of the screens, as include paths seen from app/.
-set(screen_prefixes gui/ widgets/ Pages/ Tabs/)
+set(screen_prefixes gui/ widgets/ screens/ testing/ MyApp.h WindowSession.h WidgetServices.h)
 
 set(violations "")
 foreach(folder core models Services Controllers)

@@ -13,20 +13,7 @@ namespace kestova {
 
 namespace {
 
-enum Code {
-    ReadMainInfo = 0,
-    ReadSection = 1,
-    ReadChannel = 2,
-    ReadLevel = 3,
-    ReadSectionParams = 4,
-    ReadTemperature = 5,
-    ReadInput = 6,
-    ReadDcValue = 7,
-    WriteChannel = 16,
-    WriteSectionParams = 17,
-    WriteDcValue = 18,
-    ResetTemperature = 20,
-};
+using namespace frame;
 
 // Data bytes each command carries; -1 for codes the unit does not know.
 int dataByteCount(int code)

@@ -3,6 +3,7 @@
 #include "Controllers/InputController.h"
 #include "Controllers/ReplyPayload.h"
 #include "Controllers/SectionsController.h"
+#include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "core/Failures.h"
 #include "core/PreciseWait.h"
@@ -18,10 +19,6 @@
 
 namespace kestova {
 namespace {
-
-constexpr int cmdReadChannel = 2;
-constexpr int cmdReadLevel = 3;
-constexpr int cmdWriteChannel = 16;
 
 // Exclusive bounds, kHz.
 constexpr int lowerBandFrom = 47000;
@@ -67,7 +64,7 @@ QCoro::Task<std::shared_ptr<Channel>> ChannelsController::readChannelInfo(USBAPI
                                                                           int channelIndex)
 {
     const QList<int> address{sectionIndex, channelIndex};
-    const Payload payload = co_await link->readData(cmdReadChannel, address);
+    const Payload payload = co_await link->readData(frame::ReadChannel, address);
     if (payload.size() <= 3)
         co_return std::shared_ptr<Channel>();
     auto channel = Channel::fromBinary(payload, channelIndex);
@@ -83,7 +80,7 @@ QCoro::Task<std::shared_ptr<Channel>> ChannelsController::readChannelInfo(USBAPI
 QCoro::Task<int> ChannelsController::readChLevel(USBAPI *link, int sectionIndex, int channelIndex)
 {
     const QList<int> address{sectionIndex, channelIndex};
-    const Payload payload = co_await link->readData(cmdReadLevel, address);
+    const Payload payload = co_await link->readData(frame::ReadLevel, address);
     if (carriesNoValue(payload))
         co_return 0;
     PayloadReader reader(payload, QStringLiteral("Channel level"));
@@ -217,7 +214,7 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
                 }
                 channel->level = clampedSum(channel->eqlvl.value(), channel->adjustlvl.value());
                 const QList<int> address{id, slot};
-                const bool accepted = co_await link->writeData(cmdWriteChannel, channel->toBinary(), address);
+                const bool accepted = co_await link->writeData(frame::WriteChannel, channel->toBinary(), address);
                 ++slot;
                 if (!accepted) {
                     refused = true;
@@ -228,7 +225,7 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
                 Channel::Values blank;
                 blank.index = slot;
                 const QList<int> address{id, slot};
-                const bool accepted = co_await link->writeData(cmdWriteChannel, Channel(blank).toBinary(), address);
+                const bool accepted = co_await link->writeData(frame::WriteChannel, Channel(blank).toBinary(), address);
                 if (!accepted) {
                     refused = true;
                     break;

@@ -1,6 +1,7 @@
 #include "Controllers/InputController.h"
 
 #include "Controllers/ReplyPayload.h"
+#include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "core/Failures.h"
 #include "models/Input.h"
@@ -12,10 +13,10 @@ QCoro::Task<bool> InputController::readInput(USBAPI *link, int sectionIndex, int
 {
     auto read = [link, sectionIndex, inputIndex]() -> QCoro::Task<std::shared_ptr<Input>> {
         const QList<int> address{sectionIndex, inputIndex};
-        const Payload payload = co_await link->readData(6, address);
+        const Payload payload = co_await link->readData(frame::ReadInput, address);
         auto input = Input::fromBinary(payload, inputIndex, sectionIndex);
         if (input->dcTypeMask > 0) {
-            const Payload dc = co_await link->readData(7, address);
+            const Payload dc = co_await link->readData(frame::ReadDcValue, address);
             if (!carriesNoValue(dc))
                 input->dcValue.setValue(PayloadReader(dc, QStringLiteral("DC value")).readInt("dcValue"));
         }
@@ -39,7 +40,7 @@ QCoro::Task<bool> InputController::writeDCValues(USBAPI *link)
             if (input->dcTypeMask < 1)
                 continue;
             const QList<int> address{input->sectionId, input->index};
-            result = co_await link->writeData(18, dcValuePayload(*input), address);
+            result = co_await link->writeData(frame::WriteDcValue, dcValuePayload(*input), address);
         }
         co_return result;
     };

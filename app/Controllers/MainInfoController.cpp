@@ -2,6 +2,7 @@
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/ProductController.h"
+#include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "Services/functions.h"
 #include "core/Failures.h"
@@ -17,7 +18,7 @@ MainInfoController::MainInfoController() : mainInfo(std::make_shared<MainInfo>()
 QCoro::Task<bool> MainInfoController::readMainInfo(USBAPI *link)
 {
     // A broken exchange already carries the text the user should see.
-    const Payload payload = co_await link->readData(0);
+    const Payload payload = co_await link->readData(frame::ReadMainInfo);
     auto decode = [payload]() -> QCoro::Task<std::shared_ptr<MainInfo>> { co_return MainInfo::fromBinary(payload); };
     auto decoding = rethrowingAs(QStringLiteral("Failed to read MainInfo"), QStringLiteral("readMainInfo"),
                                  std::move(decode));

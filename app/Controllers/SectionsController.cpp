@@ -3,6 +3,7 @@
 #include "Controllers/ChannelsController.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ReplyPayload.h"
+#include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "core/Failures.h"
 #include "models/Channel.h"
@@ -17,7 +18,7 @@ QCoro::Task<bool> SectionsController::readSection(USBAPI *link, int sectionIndex
 {
     // A broken exchange already carries the text the user should see.
     const QList<int> address{sectionIndex};
-    const Payload payload = co_await link->readData(1, address);
+    const Payload payload = co_await link->readData(frame::ReadSection, address);
     auto decode = [this, link, sectionIndex, payload]() -> QCoro::Task<std::shared_ptr<Section>> {
         auto section = Section::fromBinary(payload, sectionIndex);
         if (section->levelRange > 0) {
@@ -42,7 +43,7 @@ QCoro::Task<bool> SectionsController::readSection(USBAPI *link, int sectionIndex
 QCoro::Task<std::shared_ptr<SectionParams>> SectionsController::readSectionParams(USBAPI *link, int sectionIndex)
 {
     const QList<int> address{sectionIndex};
-    const Payload payload = co_await link->readData(4, address);
+    const Payload payload = co_await link->readData(frame::ReadSectionParams, address);
     if (carriesNoValue(payload))
         co_return std::shared_ptr<SectionParams>();
     co_return SectionParams::fromBinary(payload);
@@ -66,7 +67,7 @@ QCoro::Task<bool> SectionsController::writeSectionsParams(USBAPI *link)
                 lte = true;
             const QString country = MainInfoController::to().mainInfo.value()->country.value();
             const QList<int> address{section->id};
-            result = co_await link->writeData(17, sectionParamsPayload(*section, lte, country), address);
+            result = co_await link->writeData(frame::WriteSectionParams, sectionParamsPayload(*section, lte, country), address);
         }
         co_return result;
     };

@@ -1,6 +1,7 @@
 #include "Controllers/TempController.h"
 
 #include "Controllers/ReplyPayload.h"
+#include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "core/Failures.h"
 #include "models/Temperature.h"
@@ -15,7 +16,7 @@ QCoro::Task<bool> TempController::readTemperature(USBAPI *link)
         const bool present = co_await link->checkDeviceStatus(true);
         if (!present)
             co_return false;
-        const Payload payload = co_await link->readData(5, QList<int>{});
+        const Payload payload = co_await link->readData(frame::ReadTemperature, QList<int>{});
         if (carriesNoValue(payload))
             co_return false;
         temperature.assign(Temperature::fromBinary(payload));
@@ -33,7 +34,7 @@ QCoro::Task<bool> TempController::resetTemperature(USBAPI *link)
         const bool present = co_await link->checkDeviceStatus(true);
         if (!present)
             co_return false;
-        const bool accepted = co_await link->writeData(20, QByteArray(), QList<int>{});
+        const bool accepted = co_await link->writeData(frame::ResetTemperature, QByteArray(), QList<int>{});
         if (accepted)
             temperature.value()->maxResTemp = 0;
         // The record's fields are plain integers: its observers learn of the change only here.

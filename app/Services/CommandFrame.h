@@ -11,6 +11,22 @@
 
 namespace kestova::frame {
 
+// The unit's command codes. Reads answer a payload; writes (16 and up) answer accepted or not.
+enum Command : int {
+    ReadMainInfo = 0,
+    ReadSection = 1,
+    ReadChannel = 2,
+    ReadLevel = 3,
+    ReadSectionParams = 4,
+    ReadTemperature = 5,
+    ReadInput = 6,
+    ReadDcValue = 7,
+    WriteChannel = 16,
+    WriteSectionParams = 17,
+    WriteDcValue = 18,
+    ResetTemperature = 20,
+};
+
 // The request line: code, data bytes and payload in two-digit lower-case hex, the CRC
 // (high byte first) and a carriage return. Throws OperationError (requestProblem's text)
 // when the code or a data byte lies outside 0 to 255, so nothing is ever sent to an address

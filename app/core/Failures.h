@@ -43,4 +43,9 @@ auto rethrowingAs(QString text, QString context, Work work) -> std::invoke_resul
 // the notice "Error".
 void reportFailure(const std::exception &e);
 
+// An error that escaped an operation a screen started: a notice titled "Error" with the
+// error's text, and a line in the diagnostic log.
+void reportEscapedError(const std::exception &error);
+void reportEscapedError();
+
 } // namespace kestova

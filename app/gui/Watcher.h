@@ -49,7 +49,7 @@ private:
     int m_refreshes = 0;
 };
 
-// watch(this, [this] { rebuild(); }, ProductController::to().configLoaded, sections.sections)
+// watch(this, [this] { rebuild(); }, m_flow->configLoaded(), m_editor->sections())
 template <typename... Sources>
 Watcher *watch(QObject *owner, std::function<void()> refresh, Sources &...sources)
 {

@@ -1,13 +1,16 @@
 #include "gui/WindowLayer.h"
 
-#include <QEvent>
+#include "gui/WindowMetrics.h"
 
 namespace kestova {
 
 WindowLayer::WindowLayer(QWidget *host) : QWidget(host ? host->window() : nullptr), m_window(host ? host->window() : nullptr)
 {
     if (m_window) {
-        m_window->installEventFilter(this);
+        connect(WindowMetrics::of(m_window), &WindowMetrics::sizeChanged, this, [this](QSize size) {
+            setGeometry(m_window->rect());
+            emit windowResized(size);
+        });
         setGeometry(m_window->rect());
     }
 }
@@ -18,15 +21,6 @@ void WindowLayer::showOnTop()
         setGeometry(m_window->rect());
     show();
     raise();
-}
-
-bool WindowLayer::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Resize) {
-        setGeometry(m_window->rect());
-        emit windowResized(m_window->size());
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kestova

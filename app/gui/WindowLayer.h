@@ -22,9 +22,6 @@ public:
 signals:
     void windowResized(QSize size);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QPointer<QWidget> m_window;
 };

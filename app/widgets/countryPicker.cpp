@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "gui/Platform.h"
 #include "gui/Theme.h"
+#include "gui/WindowMetrics.h"
 #include "widgets/shiftFixer.h"
 
 #include <QApplication>
@@ -385,7 +386,7 @@ QSize CountryPicker::sizeHint() const
     const QWidget *w = window();
     if (barrier())
         w = barrier();
-    const QSize area = w ? w->size() : QSize(1024, 480);
+    const QSize area = w ? w->size() : WindowMetrics::initialSize;
     return maximumDialogSize(area).expandedTo(QSize(320, 240));
 }
 

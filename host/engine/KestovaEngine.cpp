@@ -14,11 +14,9 @@
 #define KESTOVA_ENGINE_IMPLEMENTATION
 #include "kestova_engine.h"
 
-#include "MyApp.h"
+#include "WindowSession.h"
 #include "Services/PluginRegistrar.h"
-#include "core/ControllerRegistry.h"
 #include "gui/Theme.h"
-#include "gui/WidgetServices.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -68,8 +66,7 @@ struct KestovaEngine {
     char *argv[2] = {arg0, nullptr};
 
     std::unique_ptr<QApplication> ownApplication;
-    std::unique_ptr<kestova::MyApp> root;
-    kestova::WidgetServices services;
+    std::unique_ptr<kestova::WindowSession> session;
     std::map<std::string, std::unique_ptr<kestova::PluginRegistrar>> registrars;
     bool closeApproved = false;
 
@@ -248,13 +245,9 @@ KestovaView::~KestovaView()
 
 KestovaEngine::~KestovaEngine()
 {
-    // As the window program ends: the pages watch the controllers, so they go first; then the
-    // widget services and the controllers, whose device link may still use a plug-in's ports;
-    // then what the plug-ins provided.
-    root.reset();
-    kestova::uninstallWidgetServices();
-    kestova::ControllerRegistry::reset();
-    services = {};
+    // As the window program ends (the session), whose device link may still use a plug-in's
+    // ports; then what the plug-ins provided.
+    session.reset();
     registrars.clear();
     if (ownApplication) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -306,16 +299,14 @@ KestovaViewController *kestova_view_controller_create(int width, int height, con
 
         kestova::AppSettings settings;
         settings.assetRoot = assets;
-        engine->root = std::make_unique<kestova::MyApp>(std::move(settings));
-        engine->root->setWindowTitle(QStringLiteral("Kestova"));
-        engine->services = kestova::installWidgetServices(engine->root.get());
+        engine->session = std::make_unique<kestova::WindowSession>(std::move(settings));
     } catch (const std::exception &e) {
         sayWhy(QString::fromLocal8Bit(e.what()));
         return controller.release(); // the engine's destructor puts the process back
     }
 
     auto view = std::make_unique<KestovaView>();
-    view->content = engine->root.get();
+    view->content = engine->session->window();
 #ifdef _WIN32
     if (const QString problem = embedInNativeChild(*view, width, height); !problem.isEmpty()) {
         sayWhy(problem);
@@ -326,7 +317,7 @@ KestovaViewController *kestova_view_controller_create(int width, int height, con
     // A close that the window accepted (after the exit question) closes the host's window.
     KestovaEngine *engineHandle = engine.get();
     KestovaView *viewHandle = view.get();
-    QObject::connect(engine->root.get(), &kestova::MyApp::closeAccepted, engine->root.get(), [engineHandle, viewHandle] {
+    QObject::connect(engine->session->window(), &kestova::MyApp::closeAccepted, engine->session->window(), [engineHandle, viewHandle] {
         if (engineHandle->closeApproved || !viewHandle->container)
             return;
         engineHandle->closeApproved = true;
@@ -334,9 +325,9 @@ KestovaViewController *kestova_view_controller_create(int width, int height, con
     });
 #else
     // Without a native parent the view is a window of its own, of the size asked for.
-    const qreal ratio = engine->root->devicePixelRatioF() > 0 ? engine->root->devicePixelRatioF() : 1.0;
-    engine->root->resize(qRound(width / ratio), qRound(height / ratio));
-    engine->root->show();
+    const qreal ratio = engine->session->window()->devicePixelRatioF() > 0 ? engine->session->window()->devicePixelRatioF() : 1.0;
+    engine->session->window()->resize(qRound(width / ratio), qRound(height / ratio));
+    engine->session->window()->show();
 #endif
     controller->engine = std::move(engine);
     controller->view = std::move(view);
@@ -372,14 +363,14 @@ KestovaNativeWindow kestova_view_get_native_window(KestovaView *view)
 bool kestova_view_controller_handle_top_level_message(KestovaViewController *controller,
                                                       const KestovaWindowMessage *message, KestovaMessageResult *result)
 {
-    if (!controller || !controller->engine || !controller->engine->root || !message)
+    if (!controller || !controller->engine || !controller->engine->session || !message)
         return false;
 #ifdef _WIN32
     KestovaEngine &engine = *controller->engine;
     if (message->message == WM_CLOSE && !engine.closeApproved) {
         // Leaving goes through the window's own close: the exit question on the home page.
         // When it is answered, closeAccepted sends the host WM_CLOSE again.
-        engine.root->close();
+        engine.session->window()->close();
         if (result)
             *result = 0;
         return true;
@@ -392,7 +383,7 @@ bool kestova_view_controller_handle_top_level_message(KestovaViewController *con
 
 uint64_t kestova_engine_process_messages(KestovaEngine *engine)
 {
-    if (!engine || !engine->root)
+    if (!engine || !engine->session)
         return KESTOVA_ENGINE_NEVER;
     bool worked = false;
 #ifdef _WIN32
@@ -412,7 +403,7 @@ uint64_t kestova_engine_process_messages(KestovaEngine *engine)
 
 void kestova_engine_reload_system_fonts(KestovaEngine *engine)
 {
-    if (!engine || !engine->root)
+    if (!engine || !engine->session)
         return;
     kestova::theme::reloadFonts();
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))

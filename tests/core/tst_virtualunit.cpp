@@ -85,7 +85,7 @@ QVariantList readValues(VirtualUnit &unit, int code, const QList<int> &data)
 
 QByteArray writeChannel(int section, int slot, QList<int> v)
 {
-    return frame::createCmd(16, {section, slot}, pack([&](auto &p) {
+    return frame::createCmd(frame::WriteChannel, {section, slot}, pack([&](auto &p) {
                                  for (int x : v)
                                      p.pack(x);
                              }));
@@ -93,14 +93,14 @@ QByteArray writeChannel(int section, int slot, QList<int> v)
 
 QByteArray writeParams(int section, int level, int lteOff, int lteOn, int eq, std::string country)
 {
-    return frame::createCmd(17, {section}, pack([&](auto &p) {
+    return frame::createCmd(frame::WriteSectionParams, {section}, pack([&](auto &p) {
                                  p.pack(level), p.pack(lteOff), p.pack(lteOn), p.pack(eq), p.pack(country);
                              }));
 }
 
 QByteArray writeDc(int section, int input, int value)
 {
-    return frame::createCmd(18, {section, input}, pack([&](auto &p) { p.pack(value), p.pack(0); }));
+    return frame::createCmd(frame::WriteDcValue, {section, input}, pack([&](auto &p) { p.pack(value), p.pack(0); }));
 }
 
 QByteArray mutatedDefault(const std::function<void(Json &)> &change)
@@ -179,27 +179,27 @@ void TestVirtualUnit::writesAreKept()
     auto unit = VirtualUnit::defaultUnit();
 
     QCOMPARE(send(*unit, writeChannel(0, 9, {1, 2, 191500, 191500, 7000, -1})), QByteArray("00\r\n"));
-    QCOMPARE(readValues(*unit, 2, {0, 9}), (QVariantList{1, 2, 191500, 191500, 7000, -1}));
+    QCOMPARE(readValues(*unit, frame::ReadChannel, {0, 9}), (QVariantList{1, 2, 191500, 191500, 7000, -1}));
 
     QCOMPARE(send(*unit, writeParams(0, 117, 0, 1, 4, "LT")), QByteArray("00\r\n"));
-    QCOMPARE(readValues(*unit, 4, {0}), (QVariantList{117, 0, 1, 4}));
-    QCOMPARE(readValues(*unit, 0, {}).last(), QVariant("LT"));
+    QCOMPARE(readValues(*unit, frame::ReadSectionParams, {0}), (QVariantList{117, 0, 1, 4}));
+    QCOMPARE(readValues(*unit, frame::ReadMainInfo, {}).last(), QVariant("LT"));
     QCOMPARE(send(*unit, writeParams(0, 117, 1, 0, 4, "LT")), QByteArray("00\r\n"));
-    QCOMPARE(readValues(*unit, 4, {0}), (QVariantList{117, 1, 0, 4}));
+    QCOMPARE(readValues(*unit, frame::ReadSectionParams, {0}), (QVariantList{117, 1, 0, 4}));
 
     QCOMPARE(send(*unit, writeDc(0, 0, 1)), QByteArray("00\r\n"));
-    QCOMPARE(readValues(*unit, 7, {0, 0}), QVariantList{1});
+    QCOMPARE(readValues(*unit, frame::ReadDcValue, {0, 0}), QVariantList{1});
 }
 
 void TestVirtualUnit::resetClearsHighestTemperature()
 {
     auto unit = VirtualUnit::defaultUnit();
     unit->setCurrentTemperature(44);
-    QCOMPARE(readValues(*unit, 5, {}), (QVariantList{44, 51, 85}));
-    QCOMPARE(send(*unit, frame::createCmd(20, {})), QByteArray("00\r\n"));
-    QCOMPARE(readValues(*unit, 5, {}), (QVariantList{44, 44, 85}));
+    QCOMPARE(readValues(*unit, frame::ReadTemperature, {}), (QVariantList{44, 51, 85}));
+    QCOMPARE(send(*unit, frame::createCmd(frame::ResetTemperature, {})), QByteArray("00\r\n"));
+    QCOMPARE(readValues(*unit, frame::ReadTemperature, {}), (QVariantList{44, 44, 85}));
     unit->setCurrentTemperature(47);
-    QCOMPARE(readValues(*unit, 5, {}).mid(0, 2), (QVariantList{47, 47}));
+    QCOMPARE(readValues(*unit, frame::ReadTemperature, {}).mid(0, 2), (QVariantList{47, 47}));
 }
 
 void TestVirtualUnit::measuredLevelFollowsWrites()
@@ -213,19 +213,19 @@ void TestVirtualUnit::measuredLevelFollowsWrites()
     for (const UnitSlot &slot : model.sections[0].channelSlots) {
         if (!slot.enabled)
             continue;
-        const int measured = readValues(*unit, 3, {0, position++}).value(0).toInt();
+        const int measured = readValues(*unit, frame::ReadLevel, {0, position++}).value(0).toInt();
         QVERIFY2(qAbs(measured - (118 + slot.level)) <= 1, qPrintable(QString::number(measured)));
     }
 
     // Positions count enabled slots only: blanking slot 0 moves slot 1 to position 0.
     QCOMPARE(send(*unit, writeChannel(0, 0, {0, 0, 0, 0, 0, 0})), QByteArray("00\r\n"));
     QCOMPARE(send(*unit, writeChannel(0, 1, {1, 2, 205500, 205500, 7000, 3})), QByteArray("00\r\n"));
-    QCOMPARE(readValues(*unit, 3, {0, 0}), QVariantList{118 + 3 + 0}); // 205 MHz: no ripple
+    QCOMPARE(readValues(*unit, frame::ReadLevel, {0, 0}), QVariantList{118 + 3 + 0}); // 205 MHz: no ripple
 
     // A deep cut never reads below 0.
     QCOMPARE(send(*unit, writeParams(0, 100, 1, 0, 0, "IT")), QByteArray("00\r\n"));
     QCOMPARE(send(*unit, writeChannel(0, 1, {1, 2, 205500, 205500, 7000, -128})), QByteArray("00\r\n"));
-    QCOMPARE(readValues(*unit, 3, {0, 0}), QVariantList{0});
+    QCOMPARE(readValues(*unit, frame::ReadLevel, {0, 0}), QVariantList{0});
 }
 
 void TestVirtualUnit::refusedWritesChangeNothing_data()
@@ -288,7 +288,7 @@ void TestVirtualUnit::badRequestsGetNoAnswer()
     QCOMPARE(send(*unit, line, 0), QByteArray());
     QCOMPARE(unit->answeredCount(), 0);
     // The unit is not thrown off by it.
-    QCOMPARE(readValues(*unit, 5, {}).size(), 3);
+    QCOMPARE(readValues(*unit, frame::ReadTemperature, {}).size(), 3);
 }
 
 void TestVirtualUnit::requestLinesAreAssembled()
@@ -376,7 +376,7 @@ void TestVirtualUnit::faults()
         QCOMPARE(send(*unit, read0), clean0.chopped(2));
     } else if (expect == "refused") {
         QCOMPARE(send(*unit, frame::createCmd(20)), QByteArray("01\r\n"));
-        QCOMPARE(readValues(*unit, 5, {}).value(1), QVariant(51)); // not carried out
+        QCOMPARE(readValues(*unit, frame::ReadTemperature, {}).value(1), QVariant(51)); // not carried out
         QCOMPARE(send(*unit, read0), clean0);                     // reads go on
     } else if (expect == "refused 18") {
         QCOMPARE(send(*unit, writeDc(0, 0, 1)), QByteArray("01\r\n"));

@@ -2,8 +2,9 @@
 """The whole tool in a real window: kestova under Xvfb against kestova-sim, driven with real X
 input (xdotool), every step checked on the virtual unit (read back with kestova-cli) or on disk.
 
-Where to click comes from the window itself: kestova is started with KESTOVA_TEST_PROBE_FD, a
-socket over which it answers where its widgets are (see app/TestProbe.h). Nothing here knows a
+Where to click comes from the window itself: kestova-test (the window with its test hooks) is
+started with KESTOVA_TEST_PROBE_FD, a socket over which it answers where its widgets are (see
+app/testing/TestProbe.h). Nothing here knows a
 screen coordinate of its own.
 
     window_e2e.py --build BUILD_DIR --source SOURCE_DIR [--shots DIR] [--keep]
@@ -55,7 +56,7 @@ class Session:
     def __init__(self, args):
         build = os.path.abspath(args.build or ".")
         self.source = os.path.abspath(args.source)
-        self.kestova = args.kestova or os.path.join(build, "app", "kestova")
+        self.kestova = args.kestova or os.path.join(build, "app", "kestova-test")
         self.sim = args.sim or os.path.join(build, "sim", "kestova-sim")
         self.cli_exe = args.cli or os.path.join(build, "cli", "kestova-cli")
         self.shots = os.path.abspath(args.shots) if args.shots else None

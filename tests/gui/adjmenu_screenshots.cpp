@@ -8,16 +8,16 @@
 
 #include "support/UnitFixture.h"
 
-#include "Tabs/Adjustment.h"
-#include "Tabs/Views/DeviceSelectView.h"
-#include "Tabs/Views/MenuView.h"
-#include "gui/DrawerController.h"
+#include "screens/adjustment/Adjustment.h"
+#include "screens/devicechooser/DeviceSelectView.h"
+#include "screens/sidemenu/MenuView.h"
+#include "widgets/DrawerHandle.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
 #include "widgets/Card.h"
 #include "widgets/countryPicker.h"
-#include "widgets/deviceCard.h"
+#include "screens/devicechooser/DeviceRow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -153,7 +153,7 @@ int main(int argc, char **argv)
     {
         UnitFixture unit(QStringLiteral("CA-2216"));
         blockingWait(unit.product->readDeviceInformation());
-        DrawerController drawer;
+        DrawerHandle drawer;
         MenuView menu(drawer);
         menu.resize(windowSize);
         menu.show();
@@ -186,7 +186,7 @@ int main(int argc, char **argv)
     }
     {
         UnitFixture none{QString()};
-        DrawerController drawer;
+        DrawerHandle drawer;
         MenuView menu(drawer);
         menu.resize(windowSize);
         menu.show();

@@ -8,13 +8,13 @@
 #include "core/Assets.h"
 #include "support/UnitFixture.h"
 
-#include "Tabs/Configuration.h"
-#include "Tabs/Views/InputView.h"
-#include "Tabs/Views/SectionView.h"
+#include "screens/configuration/ConfigTab.h"
+#include "screens/configuration/InputView.h"
+#include "screens/configuration/SectionView.h"
 #include "gui/Theme.h"
 #include "models/Input.h"
 #include "widgets/ChannelGrid/drag_select_grid_view/drag_select_grid_view.h"
-#include "widgets/ChannelsSelection.h"
+#include "screens/configuration/ChannelSelection.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/gui/gui_gallery OUTPUT_DIR
 
 #include "gui/Theme.h"
-#include "gui/WidgetServices.h"
+#include "WidgetServices.h"
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
 #include "widgets/QuestionDialog.h"

@@ -6,9 +6,9 @@
 
 #include "ProfilesFixture.h"
 
-#include "Tabs/Views/ProfileTableView.h"
+#include "screens/profiles/ProfileTableView.h"
 #include "gui/Theme.h"
-#include "gui/WidgetServices.h"
+#include "WidgetServices.h"
 #include "widgets/Card.h"
 #include "widgets/EditableTable/editable.h"
 #include "widgets/QuestionDialog.h"

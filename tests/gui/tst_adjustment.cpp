@@ -3,7 +3,7 @@
 
 #include "support/UnitFixture.h"
 
-#include "Tabs/Adjustment.h"
+#include "screens/adjustment/Adjustment.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
 

@@ -1,12 +1,12 @@
-// The channel selection dialog: where it starts for an input, the counter and the notice at
-// the maximum, "Clear all", "Cancel", "Accept" and the back request, driven with QTest events
+// The channel selection dialog (its set-up is the configuration editor's, tested with it):
+// the counter and the notice at the maximum, "Clear all", "Cancel", "Accept" and the back request, driven with QTest events
 // on the real grid, and what accepting does to the channel list.
 #include "core/Assets.h"
 #include "ConfigScreen.h"
 
 #include "widgets/Buttons.h"
 #include "widgets/ChannelGrid/drag_select_grid_view/drag_select_grid_view.h"
-#include "widgets/ChannelsSelection.h"
+#include "screens/configuration/ChannelSelection.h"
 #include "widgets/selectable_item.h"
 
 #include <QLabel>
@@ -46,23 +46,6 @@ IndexSet positionsOf(const ChannelsController &c, const QList<int> &inputIds)
             }
     }
     return out;
-}
-
-// Plan positions outside a band (bounds exclusive, kHz).
-IndexSet outside(const ChannelsController &c, int low, int high)
-{
-    IndexSet out;
-    const auto plan = c.channelsPlan.value();
-    for (int i = 0; i < plan.size(); ++i)
-        if (!(plan[i]->infreq > low && plan[i]->infreq < high))
-            out.insert(i);
-    return out;
-}
-
-IndexSet unite(IndexSet a, const IndexSet &b)
-{
-    a.insert(b.begin(), b.end());
-    return a;
 }
 
 // A plan of `n` channels, E21 upwards at 8 MHz.
@@ -146,8 +129,6 @@ class TestChannelSelection : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void setupOfAnInput();
-    void setupLeavesOtherSectionsUncounted();
     void tilesOfThePlan();
     void acceptReturnsOnlyThisInputsPositions();
     void counterAndNoticeAtTheMaximum();
@@ -163,69 +144,6 @@ void TestChannelSelection::initTestCase()
     assets::setRoot(QStringLiteral(KESTOVA_ASSETS));
     theme::loadFonts();
     QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMs);
-}
-
-void TestChannelSelection::setupOfAnInput()
-{
-    ConfigScreen s(QStringLiteral("CA-2216"));
-    QVERIFY(s.read());
-    ChannelsController &c = s.unit.channels();
-    const auto uhf = s.unit.inputs().inputs.at(0);
-    const auto vhf = s.unit.inputs().inputs.at(1);
-    QCOMPARE(uhf->id, 1);
-    QCOMPARE(vhf->id, 2);
-
-    // UHF: every channel selected; VHF's and the lower band's cannot change.
-    const ChannelSelectionSetup u = channelSelectionFor(*uhf);
-    QCOMPARE(u.maxSelectedAmount, 12);
-    QCOMPARE(u.selectedIndexes, positionsOf(c, {}));
-    QCOMPARE(u.selectedIndexes.size(), size_t(8));
-    QCOMPARE(u.unselectableIndexes, unite(positionsOf(c, {2}), outside(c, 378000, 790000)));
-
-    // VHF: the UHF channels and everything outside the lower band.
-    const ChannelSelectionSetup v = channelSelectionFor(*vhf);
-    QCOMPARE(v.maxSelectedAmount, 4);
-    QCOMPARE(v.selectedIndexes, positionsOf(c, {}));
-    QCOMPARE(v.unselectableIndexes, unite(positionsOf(c, {1}), outside(c, 47000, 230000)));
-    // Its own channels are free to change.
-    for (int own : positionsOf(c, {2}))
-        QVERIFY(!v.unselectableIndexes.count(own));
-
-    // A channel whose infreq is not in the plan is left out; an input of both bands can take all.
-    Channel::Values stray;
-    stray.inputID = 1;
-    stray.infreq = 999000;
-    c.channels.append(std::make_shared<Channel>(stray));
-    uhf->frequecyRange = 3;
-    const ChannelSelectionSetup both = channelSelectionFor(*uhf);
-    QCOMPARE(both.selectedIndexes.size(), size_t(8));
-    QCOMPARE(both.unselectableIndexes, positionsOf(c, {2}));
-}
-
-void TestChannelSelection::setupLeavesOtherSectionsUncounted()
-{
-    // CA-3432: section 0 has inputs 1 to 4, section 2 inputs 6 and 7.
-    ConfigScreen s(QStringLiteral("CA-3432"));
-    QVERIFY(s.read());
-    ChannelsController &c = s.unit.channels();
-    const auto uhf1 = s.unit.inputs().inputs.at(0);
-    QCOMPARE(uhf1->id, 1);
-    const ChannelSelectionSetup u = channelSelectionFor(*uhf1);
-    // This section's channels count against the maximum; the other section's are only taken.
-    QCOMPARE(u.selectedIndexes, positionsOf(c, {1, 2, 3, 4}));
-    for (int other : positionsOf(c, {6, 7})) {
-        QVERIFY(!u.selectedIndexes.count(other));
-        QVERIFY(u.unselectableIndexes.count(other));
-    }
-    QCOMPARE(u.maxSelectedAmount, 12);
-
-    // A channel of an input nobody knows counts for every section.
-    Channel::Values unknown;
-    unknown.inputID = 42;
-    unknown.infreq = c.channelsPlan.at(40)->infreq;
-    c.channels.append(std::make_shared<Channel>(unknown));
-    QVERIFY(channelSelectionFor(*uhf1).selectedIndexes.count(40));
-    QVERIFY(channelSelectionFor(*uhf1).unselectableIndexes.count(40));
 }
 
 void TestChannelSelection::tilesOfThePlan()
@@ -349,7 +267,7 @@ void TestChannelSelection::acceptInTheDialogReplacesTheInputsChannels()
         return out;
     }();
     const IndexSet own = positionsOf(c, {1});
-    const IndexSet taken = channelSelectionFor(*d.view->input()).unselectableIndexes;
+    const IndexSet taken = ConfigEditor().channelSelectionFor(*d.view->input()).unselectableIndexes;
 
     // Pick free UHF channels: one by a tap, two by a long press and a drag along the row.
     QList<int> free;

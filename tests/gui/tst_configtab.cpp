@@ -5,7 +5,7 @@
 #include "ConfigScreen.h"
 
 #include "widgets/Buttons.h"
-#include "widgets/ChannelsSelection.h"
+#include "screens/configuration/ChannelSelection.h"
 #include "widgets/DropdownSelector.h"
 #include "widgets/RadioButton.h"
 

@@ -3,11 +3,11 @@
 
 #include "support/UnitFixture.h"
 
-#include "Tabs/Views/DeviceSelectView.h"
+#include "screens/devicechooser/DeviceSelectView.h"
 #include "gui/Theme.h"
 #include "models/MainInfo.h"
 #include "widgets/Card.h"
-#include "widgets/deviceCard.h"
+#include "screens/devicechooser/DeviceRow.h"
 
 #include <QLabel>
 #include <QScrollBar>

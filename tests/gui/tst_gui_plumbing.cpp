@@ -1,6 +1,6 @@
 // What the screens share besides the theme: the binding helper (deferred, coalesced refresh
 // owned by the widget) and the task runner (alive-checked continuation, escaped errors become
-// notices).
+// notices; the options: overlay, final step, quiet failures).
 
 #include "core/Observable.h"
 #include "core/ObservableList.h"
@@ -23,6 +23,12 @@ struct Record {
     QProperty<int> level{0};
 };
 
+struct RecordingLoader : LoaderSink {
+    QStringList events;
+    void showOverlay() override { events.append(QStringLiteral("show")); }
+    void hideOverlay() override { events.append(QStringLiteral("hide")); }
+};
+
 struct RecordingNotices : NoticeSink {
     QList<QPair<QString, QString>> seen;
     void showNotice(const QString &title, const QString &message) override { seen.append({title, message}); }
@@ -40,6 +46,12 @@ QCoro::Task<bool> failLater(QString text)
     co_await QCoro::sleepFor(10ms);
     throw OperationError(text);
     co_return false;
+}
+
+QCoro::Task<bool> okLater()
+{
+    co_await QCoro::sleepFor(10ms);
+    co_return true;
 }
 
 QCoro::Task<> voidLater(std::shared_ptr<int> steps)
@@ -64,6 +76,8 @@ private slots:
     void ownerGoneSkipsThenButTheOperationFinishes();
     void escapedErrorBecomesANotice();
     void voidTasks();
+    void options_data();
+    void options();
 };
 
 void TstGuiPlumbing::manyChangesInOneTurnRefreshOnce()
@@ -208,6 +222,56 @@ void TstGuiPlumbing::voidTasks()
     runTask(&owner, voidLater(steps), [&] { thenRan = true; });
     QTRY_VERIFY(thenRan);
     QCOMPARE(*steps, 1);
+}
+
+// What happens around an operation: the overlay, the final step, then and the failure, in
+// their order. "start" is noted when the operation begins.
+void TstGuiPlumbing::options_data()
+{
+    QTest::addColumn<bool>("overlay");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QStringList>("events");
+    const QStringList plain{"start", "finally", "then"};
+    QTest::newRow("plain") << false << false << false << plain;
+    QTest::newRow("overlay first, hidden before the rest")
+        << true << false << false << QStringList{"show", "start", "hide", "finally", "then"};
+    QTest::newRow("failure as a notice, after the overlay and the final step")
+        << true << false << true << QStringList{"show", "start", "hide", "finally", "notice"};
+    QTest::newRow("quiet failure") << false << true << true << QStringList{"start", "finally"};
+}
+
+void TstGuiPlumbing::options()
+{
+    QFETCH(bool, overlay);
+    QFETCH(bool, quiet);
+    QFETCH(bool, fails);
+    QFETCH(QStringList, events);
+    auto loader = std::make_shared<RecordingLoader>();
+    ui::setLoaderSink(loader);
+    struct Notices : NoticeSink {
+        QStringList *events = nullptr;
+        void showNotice(const QString &, const QString &) override { events->append(QStringLiteral("notice")); }
+    };
+    auto notices = std::make_shared<Notices>();
+    notices->events = &loader->events;
+    ui::setNoticeSink(notices);
+
+    QWidget owner;
+    TaskOptions options;
+    options.overlay = overlay;
+    options.failure = quiet ? TaskOptions::Failure::Quiet : TaskOptions::Failure::Notice;
+    options.finally = [&] { loader->events.append(QStringLiteral("finally")); };
+    auto start = [&]() -> QCoro::Task<bool> {
+        loader->events.append(QStringLiteral("start"));
+        return fails ? failLater(QStringLiteral("Failed")) : okLater();
+    };
+    runTask(&owner, start, options, [&](const bool &) { loader->events.append(QStringLiteral("then")); });
+    QTRY_COMPARE(loader->events.size(), events.size());
+    QCoreApplication::processEvents();
+    QCOMPARE(loader->events, events);
+    ui::setLoaderSink(nullptr);
+    ui::setNoticeSink(nullptr);
 }
 
 QTEST_MAIN(TstGuiPlumbing)

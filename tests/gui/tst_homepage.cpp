@@ -1,15 +1,16 @@
 // The home page against the controllers and a virtual unit in-process: the body follows the
 // product controller's flags and the sections, the actions follow the tab, the tab change
 // runs the adjustment step first, the send algorithm, the drawer, the back request.
-#include "Pages/HomePage.h"
-#include "Pages/PillTabBar.h"
-#include "Pages/ZoomDrawer.h"
-#include "RecordingUnit.h"
+#include "screens/home/HomePage.h"
+#include "widgets/PillTabBar.h"
+#include "widgets/ZoomDrawer.h"
+#include "support/RecordingUnit.h"
 #include "widgets/countryPicker.h"
-#include "Tabs/Views/MenuView.h"
-#include "Tabs/Views/ProfileTableView.h"
+#include "screens/sidemenu/MenuView.h"
+#include "screens/profiles/ProfileTableView.h"
 #include "gui/Theme.h"
 #include "models/Section.h"
+#include "Services/CommandFrame.h"
 #include "Services/fileManagment.h"
 #include "gui/TaskRunner.h"
 #include "support/UnitFixture.h"
@@ -20,23 +21,17 @@
 #include <QTest>
 
 using namespace kestova;
-using namespace kestova::test;
 using namespace kestova::testing;
 
 namespace {
 
-constexpr int writeSections = 17;
-constexpr int writeChannels = 16;
-constexpr int writeDc = 18;
-constexpr int readLevel = 3;
-
-bool isWrite(int code) { return code == writeSections || code == writeChannels || code == writeDc; }
+bool isWrite(int code) { return code == frame::WriteSectionParams || code == frame::WriteChannel || code == frame::WriteDcValue; }
 
 // A unit whose requests are noted, plugged in and selected.
 std::shared_ptr<RecordingUnit> plugRecording(UnitFixture &fx, const QString &model)
 {
     auto rec = std::make_shared<RecordingUnit>(VirtualUnit::fromJsonFile(unitModelPath(model)));
-    const UnitModel m = rec->unit().model();
+    const UnitModel m = rec->unit->model();
     fx.backend->addPort({QStringLiteral("recorded"), m.vid, m.pid, m.usbSerial}, rec);
     blockingWait(fx.api->findAvailableDevices());
     return rec;
@@ -71,9 +66,8 @@ private slots:
     void profileManagerOpensAndClosesThroughTheView();
     void adjustRunsBeforeTheTabShows();
     void configurationTabShowsAtOnce();
-    void sendOnConfigurationTabWritesWithoutBars();
-    void sendOnAdjustTabRegeneratesBarsFirst();
-    void failedRegenerationSkipsTheWrite();
+    void send_data();
+    void send();
     void drawerZoomsAndCloses();
     void backRequest_data();
     void backRequest();
@@ -262,82 +256,63 @@ void TestHomePage::configurationTabShowsAtOnce()
     QCOMPARE(changes.count(), 0);
 }
 
-void TestHomePage::sendOnConfigurationTabWritesWithoutBars()
+// The send button from either tab, with the overlay shown at the click and hidden once.
+void TestHomePage::send_data()
 {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("configuration tab: written without bars") << 0 << QString() << false << true;
+    QTest::newRow("adjustment tab: the bars, then the write") << 1 << QString() << true << true;
+    // The unit stops answering level reads.
+    QTest::newRow("adjustment tab, bars fail: nothing written") << 1 << QStringLiteral("noanswer@3") << true << false;
+}
+
+void TestHomePage::send()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, fault);
+    QFETCH(bool, bars);
+    QFETCH(bool, written);
     UnitFixture fx{QString()};
     auto rec = plugRecording(fx, QStringLiteral("CA-2216"));
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     Page p;
     HomePage &home = p.home;
     QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
-    rec->clearCodes();
+    if (tab != 0) {
+        clickTab(home, tab);
+        QTRY_COMPARE(home.selectedIndex(), tab);
+    }
+    rec->forget();
     fx.loader->events.clear();
+    fx.notices->seen.clear();
+    fx.channels().channelBars.clear();
     fx.product->configChanged = true;
+    if (!fault.isEmpty())
+        rec->unit->addFault(Fault::parse(fault));
 
     QTest::mouseClick(home.sendButton(), Qt::LeftButton);
     QCOMPARE(fx.loader->events, QStringList{QStringLiteral("show")});
-    QTRY_COMPARE(fx.loader->events.size(), 2);
-    QCOMPARE(fx.loader->events.last(), QStringLiteral("hide"));
-
-    const QList<int> codes = rec->codes();
-    QVERIFY(!codes.contains(readLevel));
-    QVERIFY(codes.contains(writeSections));
-    QVERIFY(codes.contains(writeChannels));
-    QVERIFY(codes.contains(writeDc));
-    QVERIFY(!fx.product->configChanged.value());
-}
-
-void TestHomePage::sendOnAdjustTabRegeneratesBarsFirst()
-{
-    UnitFixture fx{QString()};
-    auto rec = plugRecording(fx, QStringLiteral("CA-2216"));
-    QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-    Page p;
-    HomePage &home = p.home;
-    QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
-    clickTab(home, 1);
-    QTRY_COMPARE(home.selectedIndex(), 1);
-    rec->clearCodes();
-    fx.loader->events.clear();
-    fx.channels().channelBars.clear();
-
-    QTest::mouseClick(home.sendButton(), Qt::LeftButton);
-    QTRY_COMPARE(fx.loader->events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
-
-    const QList<int> codes = rec->codes();
-    const qsizetype firstWrite = std::find_if(codes.begin(), codes.end(), isWrite) - codes.begin();
-    QVERIFY2(firstWrite < codes.size(), "nothing was written");
-    QVERIFY2(codes.indexOf(readLevel) >= 0 && codes.indexOf(readLevel) < firstWrite, "the bars did not come first");
-    QCOMPARE(codes.lastIndexOf(readLevel) < firstWrite, true);
-    QVERIFY(fx.channels().channelBars.size() > 0);
-}
-
-void TestHomePage::failedRegenerationSkipsTheWrite()
-{
-    UnitFixture fx{QString()};
-    auto rec = plugRecording(fx, QStringLiteral("CA-2216"));
-    QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-    Page p;
-    HomePage &home = p.home;
-    QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
-    clickTab(home, 1);
-    QTRY_COMPARE(home.selectedIndex(), 1);
-    rec->clearCodes();
-    fx.loader->events.clear();
-    fx.notices->seen.clear();
-    fx.product->configChanged = true;
-
-    // The unit stops answering level reads.
-    rec->unit().addFault(Fault::parse(QStringLiteral("noanswer@3")));
-    QTest::mouseClick(home.sendButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(fx.loader->events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}), 10000);
 
     const QList<int> codes = rec->codes();
-    QVERIFY(codes.contains(readLevel));
-    QVERIFY2(std::none_of(codes.begin(), codes.end(), isWrite), "a write reached the unit");
-    QVERIFY(fx.product->configChanged.value());
-    // Only logged: the page shows no notice of its own.
-    QVERIFY(fx.notices->seen.isEmpty());
+    const qsizetype firstWrite = std::find_if(codes.begin(), codes.end(), isWrite) - codes.begin();
+    QCOMPARE(firstWrite < codes.size(), written);
+    if (written) {
+        for (int code : {frame::WriteSectionParams, frame::WriteChannel, frame::WriteDcValue})
+            QVERIFY(codes.contains(code));
+    }
+    QCOMPARE(codes.contains(frame::ReadLevel), bars);
+    if (bars && written) {
+        QVERIFY2(codes.lastIndexOf(frame::ReadLevel) < firstWrite, "the bars did not come first");
+        QVERIFY(fx.channels().channelBars.size() > 0);
+    }
+    QCOMPARE(fx.product->configChanged.value(), !written);
+    // A failed regeneration is only logged: the page shows no notice of its own.
+    if (!fault.isEmpty())
+        QVERIFY(fx.notices->seen.isEmpty());
 }
 
 void TestHomePage::drawerZoomsAndCloses()
@@ -346,11 +321,11 @@ void TestHomePage::drawerZoomsAndCloses()
     Page p;
     HomePage &home = p.home;
     ZoomDrawer *drawer = home.drawer();
-    QVERIFY(!home.drawerController().isOpen());
+    QVERIFY(!home.drawerHandle().isOpen());
     QVERIFY(!home.menuView()->isVisible());
 
     QTest::mouseClick(home.menuButton(), Qt::LeftButton);
-    QVERIFY(home.drawerController().isOpen());
+    QVERIFY(home.drawerHandle().isOpen());
     QTRY_VERIFY(!drawer->isAnimating());
     QCOMPARE(drawer->openness(), 1.0);
     QVERIFY(home.menuView()->isVisible());
@@ -366,7 +341,7 @@ void TestHomePage::drawerZoomsAndCloses()
 
     // A click on the shrunken main screen closes the drawer.
     QTest::mouseClick(drawer->zoomedScreen(), Qt::LeftButton, {}, drawer->zoomedScreen()->rect().center());
-    QVERIFY(!home.drawerController().isOpen());
+    QVERIFY(!home.drawerHandle().isOpen());
     QTRY_VERIFY(drawer->isClosed());
     QVERIFY(!home.menuView()->isVisible());
     QVERIFY(home.findChild<QWidget *>(QStringLiteral("mainScreen"))->isVisible());
@@ -374,7 +349,7 @@ void TestHomePage::drawerZoomsAndCloses()
     // "Main Info" toggles; the side menu's own close goes through the same controller.
     QTest::mouseClick(home.menuButton(), Qt::LeftButton);
     QTRY_COMPARE(drawer->openness(), 1.0);
-    home.drawerController().close();
+    home.drawerHandle().close();
     QTRY_VERIFY(drawer->isClosed());
 }
 

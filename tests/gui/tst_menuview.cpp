@@ -3,8 +3,8 @@
 
 #include "support/UnitFixture.h"
 
-#include "Tabs/Views/MenuView.h"
-#include "gui/DrawerController.h"
+#include "screens/sidemenu/MenuView.h"
+#include "widgets/DrawerHandle.h"
 #include "gui/Theme.h"
 #include "models/MainInfo.h"
 #include "models/Temperature.h"
@@ -40,7 +40,7 @@ QString catalogueImage(const QString &model)
 
 struct Menu {
     int closes = 0;
-    DrawerController drawer;
+    DrawerHandle drawer;
     MenuView view;
     Menu() : drawer{{}, [this] { ++closes; }, [] { return true; }}, view(drawer)
     {

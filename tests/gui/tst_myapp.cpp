@@ -2,8 +2,8 @@
 // (the controllers exist before the home page is built), the fade, closing the window through
 // the exit question, and the Select key.
 #include "MyApp.h"
-#include "Pages/HomePage.h"
-#include "Pages/SplashScreen.h"
+#include "screens/home/HomePage.h"
+#include "screens/splash/SplashScreen.h"
 #include "support/InProcessPort.h"
 #include "core/Assets.h"
 #include "core/Log.h"

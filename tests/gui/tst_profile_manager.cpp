@@ -6,9 +6,9 @@
 
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
-#include "Tabs/Views/ProfileTableView.h"
+#include "screens/profiles/ProfileTableView.h"
 #include "gui/Theme.h"
-#include "gui/WidgetServices.h"
+#include "WidgetServices.h"
 #include "models/MainInfo.h"
 #include "widgets/Buttons.h"
 #include "widgets/EditableTable/editable.h"

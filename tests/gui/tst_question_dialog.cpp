@@ -3,7 +3,7 @@
 
 #include "core/UiServices.h"
 #include "gui/Theme.h"
-#include "gui/WidgetServices.h"
+#include "WidgetServices.h"
 #include "widgets/Buttons.h"
 #include "widgets/QuestionDialog.h"
 

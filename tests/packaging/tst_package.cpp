@@ -155,6 +155,20 @@ private slots:
             QVERIFY2(f == QLatin1String("usr") || f.startsWith(QStringLiteral("usr/")), qPrintable(f));
     }
 
+    // The window program that ships carries neither the end-to-end probe nor the screenshot
+    // hooks: those are built into the test variant only.
+    void windowCarriesNoTestHooks()
+    {
+        if (!KESTOVA_HAVE_GUI)
+            QSKIP("built without the window program");
+        QTemporaryDir x;
+        QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, x.path()}).exitCode == 0);
+        const QByteArray program = readFile(x.filePath(QStringLiteral("usr/bin/kestova")));
+        QVERIFY(!program.isEmpty());
+        for (const char *trace : {"KESTOVA_TEST_PROBE_FD", "KESTOVA_SCREENSHOT_HOOKS", "TestProbe"})
+            QVERIFY2(!program.contains(trace), trace);
+    }
+
     // The package unpacked, moved, and run with only what it installed.
     void installedCliFindsAUnit()
     {

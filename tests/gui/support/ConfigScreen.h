@@ -5,9 +5,9 @@
 
 #include "support/UnitFixture.h"
 
-#include "Tabs/Configuration.h"
-#include "Tabs/Views/InputView.h"
-#include "Tabs/Views/SectionView.h"
+#include "screens/configuration/ConfigTab.h"
+#include "screens/configuration/InputView.h"
+#include "screens/configuration/SectionView.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
 #include "models/Input.h"

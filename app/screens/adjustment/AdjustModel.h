@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/ObservableList.h"
+
+#include <QList>
+#include <memory>
+
+namespace kestova {
+
+class Channel;
+struct BarGroup;
+
+// What the adjustment tab shows and what a trim does: the level chart's bars and the plan
+// behind their labels, the channels the up/down buttons go with, and one step of a channel's
+// trim, which marks the configuration changed.
+class AdjustModel {
+public:
+    ObservableList<BarGroup> &channelBars() const;
+    ObservableList<Channel> &channelsPlan() const;
+    ObservableList<Channel> &channels() const;
+
+    // A chart shows one section's channels (those in its slots): the buttons go with the
+    // channels of the bars; a chart built without them takes the selected channels.
+    QList<std::shared_ptr<Channel>> columns() const;
+
+    // One step up or down. At the limit the value stays, yet the press still counts as an edit.
+    void trim(Channel &channel, bool up);
+};
+
+} // namespace kestova

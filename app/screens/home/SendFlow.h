@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ObservableList.h"
+
+#include <QCoroTask>
+#include <QProperty>
+
+namespace kestova {
+
+class Section;
+
+// What the home page shows and starts: which body it shows, the read and send of the
+// configuration, the adjustment step before the adjustment tab, and the way back from a
+// configuration without a unit. It works on the session's controllers as they are at the time
+// of the call. The operations keep nothing of the flow: they run on after the page is gone.
+class SendFlow {
+public:
+    // Tab positions of the home page.
+    static constexpr int configurationTab = 0;
+    static constexpr int adjustmentTab = 1;
+
+    QProperty<bool> &configLoaded() const;
+    QProperty<bool> &readingDevice() const;
+    ObservableList<Section> &sections() const;
+
+    // Whether the link has a unit selected.
+    bool unitSelected() const;
+    // The tabs show once a configuration with sections is loaded.
+    bool showsTabs() const;
+    // A configuration without a unit (from a profile) is left for the device chooser.
+    void leaveConfiguration();
+
+    // "Read Parameters".
+    static QCoro::Task<bool> read();
+    // The adjustment step that comes before the adjustment tab is shown. Its failures end in
+    // its own notices; whatever happens, the tab change goes on.
+    static QCoro::Task<> adjustBeforeTab(int index);
+    // "Send Parameters" from the tab at `index` (the page shows the overlay meanwhile): the
+    // level bars of section 0 first when the adjustment tab shows, then the write. A failed regeneration skips the
+    // write (and is only logged); the overlay goes in every case.
+    static QCoro::Task<> send(int index);
+};
+
+} // namespace kestova

@@ -1,0 +1,57 @@
+#include "screens/profiles/ProfileManagerModel.h"
+
+#include "Controllers/ProductController.h"
+#include "Services/fileManagment.h"
+
+namespace kestova {
+
+ObservableList<PFile> &ProfileManagerModel::files() const { return FileManager::to().files; }
+
+std::shared_ptr<PFile> ProfileManagerModel::rowAt(int index) const
+{
+    const auto &list = files();
+    return index >= 0 && index < list.size() ? list.at(index) : nullptr;
+}
+
+int ProfileManagerModel::indexOf(const std::shared_ptr<PFile> &row) const { return int(files().value().indexOf(row)); }
+
+QList<Json> ProfileManagerModel::rows() const { return FileManager::to().getRows(); }
+
+bool ProfileManagerModel::anyRowEdited() const
+{
+    for (const auto &row : files())
+        if (row->edited.value())
+            return true;
+    return false;
+}
+
+void ProfileManagerModel::addRow() { FileManager::to().insertNewRow(); }
+
+void ProfileManagerModel::editCell(int index, const QString &key, const QString &text)
+{
+    const std::shared_ptr<PFile> row = rowAt(index);
+    if (!row)
+        return;
+    row->edited = true;
+    if (key == QLatin1String("name")) {
+        if (row->name == text)
+            return;
+        row->name = text;
+    } else if (key == QLatin1String("description")) {
+        if (row->description == text)
+            return;
+        row->description = text;
+    }
+    row->valid = FileManager::isValidName(row->name);
+    files().refresh();
+}
+
+QCoro::Task<bool> ProfileManagerModel::list() const { return FileManager::to().findAllFiles(); }
+QCoro::Task<bool> ProfileManagerModel::write(int index) const { return FileManager::to().writeProfileToFile(index); }
+QCoro::Task<bool> ProfileManagerModel::remove(QString name) const { return FileManager::to().deleteFile(std::move(name)); }
+QCoro::Task<bool> ProfileManagerModel::load(QString name) const
+{
+    return ProductController::to().loadDeviceProfileFromFile(std::move(name));
+}
+
+} // namespace kestova

@@ -1,0 +1,308 @@
+#include "screens/profiles/ProfileTableView.h"
+
+#include "Services/fileManagment.h"
+#include "Services/functions.h"
+#include "gui/TaskRunner.h"
+#include "gui/Theme.h"
+#include "gui/Watcher.h"
+#include "gui/WindowMetrics.h"
+#include "widgets/Buttons.h"
+#include "widgets/EditableTable/editable.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/shiftFixer.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace kestova {
+
+namespace {
+
+constexpr int actionIconSize = 22;
+constexpr int closeIconSize = 24;
+constexpr int viewMargin = 8;
+
+QColor disabledAt(qreal opacity)
+{
+    QColor c = theme::color(theme::ColorRole::Disabled);
+    c.setAlphaF(opacity);
+    return c;
+}
+
+IconButton *actionButton(const QString &icon, const QString &name, const QString &tip, QWidget *parent)
+{
+    auto *b = new IconButton(icon, theme::color(theme::ColorRole::Accent), actionIconSize, theme::IconStyle::Outlined,
+                             parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    return b;
+}
+
+} // namespace
+
+// ProfileRowActions -------------------------------------------------------------------------
+
+ProfileRowActions::ProfileRowActions(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(0);
+    m_write = actionButton(QStringLiteral("save"), QStringLiteral("write"), QStringLiteral("Write"), this);
+    m_delete = actionButton(QStringLiteral("delete"), QStringLiteral("delete"), QStringLiteral("Delete"), this);
+    m_load = actionButton(QStringLiteral("download"), QStringLiteral("load"), QStringLiteral("Load"), this);
+    layout->addWidget(m_write);
+    layout->addWidget(m_delete);
+    layout->addWidget(m_load);
+}
+
+// ProfileTableView --------------------------------------------------------------------------
+
+ProfileTableView::ProfileTableView(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(false);
+    const qreal scale = theme::clampedTextScale(minTextScale, maxTextScale);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(viewMargin, viewMargin, viewMargin, viewMargin);
+    layout->setSpacing(0);
+
+    m_table = new Editable;
+    m_table->setTextScale(scale);
+    m_table->setStripeColors(disabledAt(0.01), disabledAt(0.10));
+    m_table->setRuleColor(theme::color(theme::ColorRole::Disabled));
+    m_table->setEditingBorder(EditingBorder{theme::color(theme::ColorRole::Accent), 1, 3}); // teal
+    m_table->setColumns(cols());
+    m_table->setOnCreate([this] {
+        m_focusNewRow = true;
+        m_model.addRow();
+    });
+    m_table->setOnCellChanged([this](const QString &key, int row, const QString &text) { onCellChanged(key, row, text); });
+    m_table->setActionBuilder([this](int row) { return buildActions(row); });
+    // Typing a profile name with the right Shift held must not get stuck in capitals.
+    layout->addWidget(new ShiftRightFixer(m_table, this), 1);
+
+    m_close = new IconButton(QStringLiteral("close"), theme::color(theme::ColorRole::Accent), closeIconSize,
+                             theme::IconStyle::Filled, this);
+    m_close->setObjectName(QStringLiteral("closeButton"));
+    m_close->setToolTip(QStringLiteral("Close"));
+    connect(m_close, &QAbstractButton::clicked, this, &ProfileTableView::askToClose);
+    m_close->raise();
+
+    m_watcher = watch(this, [this] { refresh(); }, m_model.files());
+    refresh();
+    // The size follows the window, which is known once the dialog has been placed in it.
+    WindowMetrics::follow(this, [this](QSize) { updateGeometry(); });
+}
+
+ProfileTableView::~ProfileTableView()
+{
+    if (questionOpen())
+        m_question->reject();
+}
+
+bool ProfileTableView::questionOpen() const { return m_question && m_question->isOpen(); }
+
+QList<QVariantMap> ProfileTableView::cols()
+{
+#ifdef Q_OS_IOS
+    constexpr qreal name = 0.18, date = 0.14, description = 0.33;
+#else
+    constexpr qreal name = 0.2, date = 0.16, description = 0.35;
+#endif
+    return {
+        {{QStringLiteral("title"), QStringLiteral("Name")},
+         {QStringLiteral("key"), QStringLiteral("name")},
+         {QStringLiteral("widthFactor"), name}},
+        {{QStringLiteral("title"), QStringLiteral("Date")},
+         {QStringLiteral("key"), QStringLiteral("date")},
+         {QStringLiteral("widthFactor"), date},
+         {QStringLiteral("editable"), false}},
+        {{QStringLiteral("title"), QStringLiteral("Description")},
+         {QStringLiteral("key"), QStringLiteral("description")},
+         {QStringLiteral("widthFactor"), description}},
+    };
+}
+
+void ProfileTableView::refresh()
+{
+    m_table->setRows(m_model.rows());
+    // A new row is there to be named: it gets the cursor and scrolls into view.
+    const int last = m_table->rowCount() - 1;
+    if (m_focusNewRow && last >= 0) {
+        m_focusNewRow = false;
+        if (CellField *name = m_table->field(last, 0)) {
+            name->setFocus(Qt::OtherFocusReason);
+            m_table->ensureRowVisible(last);
+        }
+    }
+    // Buttons of rows that are gone went with their rows.
+    for (auto it = m_actions.begin(); it != m_actions.end();) {
+        if (it.value().isNull())
+            it = m_actions.erase(it);
+        else
+            ++it;
+    }
+}
+
+QWidget *ProfileTableView::buildActions(int index)
+{
+    const std::shared_ptr<PFile> row = m_model.rowAt(index);
+    if (!row)
+        return nullptr;
+    // The same buttons for the same row across rebuilds, so a click is never lost to one.
+    QPointer<ProfileRowActions> &actions = m_actions[row->uniqueId];
+    if (!actions) {
+        actions = new ProfileRowActions;
+        const std::weak_ptr<PFile> weak = row;
+        connect(actions->writeButton(), &QAbstractButton::clicked, this, [this, weak] { write(weak); });
+        connect(actions->deleteButton(), &QAbstractButton::clicked, this, [this, weak] { askToDelete(weak); });
+        connect(actions->loadButton(), &QAbstractButton::clicked, this, [this, weak] { load(weak); });
+    }
+    actions->writeButton()->setEnabled(row->valid.value());
+    actions->deleteButton()->setEnabled(row->saved.value());
+    actions->loadButton()->setEnabled(row->saved.value());
+    return actions;
+}
+
+ProfileRowActions *ProfileTableView::rowActions(int row) const
+{
+    return qobject_cast<ProfileRowActions *>(m_table->actionCell(row));
+}
+
+void ProfileTableView::onCellChanged(const QString &key, int index, const QString &text)
+{
+    m_model.editCell(index, key, text);
+}
+
+bool ProfileTableView::anyRowEdited()
+{
+    return ProfileManagerModel().anyRowEdited();
+}
+
+void ProfileTableView::write(const std::weak_ptr<PFile> &weak)
+{
+    const std::shared_ptr<PFile> row = weak.lock();
+    const int index = row ? m_model.indexOf(row) : -1;
+    if (index < 0 || !row->valid.value() || m_writing->count(row->uniqueId))
+        return;
+    m_writing->insert(row->uniqueId);
+    // The store asks "Overwrite" itself when the file exists.
+    auto release = [writing = m_writing, id = row->uniqueId] { writing->erase(id); };
+    runTask(this, m_model.write(index), {.finally = release});
+}
+
+void ProfileTableView::askToDelete(const std::weak_ptr<PFile> &weak)
+{
+    const std::shared_ptr<PFile> row = weak.lock();
+    if (!row || !row->saved.value() || questionOpen())
+        return;
+    const QString name = row->name;
+    auto *question = QuestionDialog::create(Question::Delete, {}, this);
+    QPointer<QuestionDialog> guard(question);
+    auto running = std::make_shared<bool>(false);
+    question->setOnConfirm([model = m_model, guard, name, running] {
+        if (!guard || *running)
+            return; // one delete per question
+        *running = true;
+        // The question stays open until the file is gone, then closes whatever the outcome.
+        runTask<bool>(guard, model.remove(name), [guard](bool) {
+            if (guard)
+                guard->accept();
+        });
+    });
+    m_question = question;
+    question->open();
+}
+
+void ProfileTableView::load(const std::weak_ptr<PFile> &weak)
+{
+    const std::shared_ptr<PFile> row = weak.lock();
+    if (!row || !row->saved.value() || *m_loading)
+        return;
+    *m_loading = true;
+    auto release = [loading = m_loading] { *loading = false; };
+    runTask<bool>(this, m_model.load(row->name), {.finally = release}, [this](bool loaded) {
+        // A failed load has shown its own notice; the manager stays open.
+        if (!loaded)
+            return;
+        emit closeRequested();
+        Utils::showSnackbar(QStringLiteral("Success"), QStringLiteral("Profile loaded"));
+    });
+}
+
+void ProfileTableView::askToClose()
+{
+    if (questionOpen())
+        return; // a question is open already; it has the keys
+    if (!anyRowEdited()) {
+        emit closeRequested();
+        return;
+    }
+    auto *question = QuestionDialog::create(Question::Close, {}, this);
+    QPointer<QuestionDialog> guard(question);
+    QPointer<ProfileTableView> self(this);
+    question->setOnConfirm([guard, self] {
+        if (guard)
+            guard->accept();
+        if (self)
+            emit self->closeRequested();
+    });
+    m_question = question;
+    question->open();
+}
+
+QSize ProfileTableView::sizeHint() const
+{
+    const QWidget *w = window();
+    const bool inWindow = w && w != this && !qobject_cast<const ModalDialog *>(w);
+    const QSize windowSize = inWindow ? w->size() : WindowMetrics::initialSize;
+    return QSize(qRound(windowSize.width() * widthShare), qRound(windowSize.height() * heightShare));
+}
+
+QSize ProfileTableView::minimumSizeHint() const { return QSize(240, 160); }
+
+void ProfileTableView::placeCloseButton()
+{
+    const QSize s = m_close->sizeHint();
+    m_close->setGeometry(width() - s.width() - viewMargin / 2, viewMargin / 2, s.width(), s.height());
+    m_close->raise();
+}
+
+void ProfileTableView::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placeCloseButton();
+}
+
+// ProfileManagerDialog ----------------------------------------------------------------------
+
+ProfileManagerDialog::ProfileManagerDialog(QWidget *host) : ModalDialog(host)
+{
+    setBarrierDismissible(false);
+    setCornerRadius(10);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = new ProfileTableView(this);
+    layout->addWidget(m_view);
+    connect(m_view, &ProfileTableView::closeRequested, this, [this] { accept(); });
+}
+
+ProfileManagerDialog *ProfileManagerDialog::openWithListing(QWidget *host)
+{
+    auto *dialog = new ProfileManagerDialog(host);
+    runTask(dialog, ProfileManagerModel().list());
+    dialog->open();
+    return dialog;
+}
+
+void ProfileManagerDialog::backRequested() { m_view->askToClose(); }
+
+QSize ProfileManagerDialog::maximumDialogSize(const QSize &windowSize) const
+{
+    return QSize(qRound(windowSize.width() * ProfileTableView::widthShare),
+                 qRound(windowSize.height() * ProfileTableView::heightShare));
+}
+
+} // namespace kestova

@@ -1,0 +1,329 @@
+#include "screens/sidemenu/MenuView.h"
+
+#include "widgets/DrawerHandle.h"
+#include "gui/TaskRunner.h"
+#include "gui/Theme.h"
+#include "gui/Watcher.h"
+#include "models/MainInfo.h"
+#include "models/Temperature.h"
+#include "widgets/Buttons.h"
+#include "widgets/Card.h"
+#include "widgets/countryPicker.h"
+#include "screens/devicechooser/DeviceRow.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kestova {
+namespace {
+
+constexpr int columnMinimumWidth = 260;
+constexpr int columnMargin = 10;
+constexpr int cardRadius = 8;
+constexpr int cardPadding = 14;
+constexpr int pictureLeft = 6;
+// The card begins half a picture below the picture's top, so the picture sits over its
+// top left corner.
+constexpr int pictureOverlap = MenuView::pictureSize / 2;
+constexpr int resetIconSize = 18;
+
+qreal pageTextScale() { return theme::clampedTextScale(1.2, 1.35); }
+
+// The menu starts its operations without waiting for them: their failures are in the
+// diagnostic log already, and what the user must see the operations show themselves (the unit
+// check's "Device not found", the write's notices).
+const TaskOptions unattended{.failure = TaskOptions::Failure::Quiet};
+
+} // namespace
+
+// One information line: a label and its value in two text styles on one baseline; a value
+// too long for the line is cut with an ellipsis.
+class InfoLine : public QWidget {
+public:
+    InfoLine(QString label, QWidget *parent) : QWidget(parent), m_label(std::move(label))
+    {
+        m_labelFont = theme::textStyle(theme::TextRole::TitleSmall).font(MenuView::lineTextScale);
+        m_valueFont = theme::textStyle(theme::TextRole::LabelLarge).font(MenuView::lineTextScale);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    void setValue(const QString &value)
+    {
+        if (value == m_value)
+            return;
+        m_value = value;
+        updateGeometry();
+        update();
+    }
+    QString text() const { return m_label + m_value; }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics lf(m_labelFont);
+        const QFontMetrics vf(m_valueFont);
+        // A little slack: advances are rounded, and the value must not be cut at its own width.
+        return {lf.horizontalAdvance(m_label) + vf.horizontalAdvance(m_value) + 2, qMax(lf.height(), vf.height()) + 2};
+    }
+    QSize minimumSizeHint() const override { return {QFontMetrics(m_labelFont).horizontalAdvance(m_label), sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QFontMetrics lf(m_labelFont);
+        const QFontMetrics vf(m_valueFont);
+        const int ascent = qMax(lf.ascent(), vf.ascent());
+        const int baseline = (height() - qMax(lf.height(), vf.height())) / 2 + ascent;
+        p.setFont(m_labelFont);
+        p.setPen(theme::textStyle(theme::TextRole::TitleSmall).color);
+        p.drawText(0, baseline, m_label);
+        const int x = lf.horizontalAdvance(m_label);
+        p.setFont(m_valueFont);
+        p.setPen(theme::textStyle(theme::TextRole::LabelLarge).color);
+        p.drawText(x, baseline, vf.elidedText(m_value, Qt::ElideRight, qMax(0, width() - x)));
+    }
+
+private:
+    QString m_label;
+    QString m_value;
+    QFont m_labelFont;
+    QFont m_valueFont;
+};
+
+MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_drawer(drawer)
+{
+    const qreal scale = pageTextScale();
+    const QColor accent = theme::color(theme::ColorRole::Accent);
+
+    m_column = new QWidget(this);
+    auto *column = new QVBoxLayout(m_column);
+    column->setContentsMargins(columnMargin, 6, columnMargin, columnMargin);
+    column->setSpacing(10);
+
+    // 1. Close.
+    auto *top = new QHBoxLayout;
+    top->addStretch(1);
+    m_close = new IconButton(QStringLiteral("close"), Qt::white, 24, theme::IconStyle::Filled, m_column);
+    m_close->setToolTip(QStringLiteral("Close"));
+    top->addWidget(m_close);
+    column->addLayout(top);
+
+    // 2. and 3. The information card with the picture over its top left corner.
+    m_infoArea = new QWidget(m_column);
+    m_infoArea->installEventFilter(this);
+    m_infoCard = new Card(m_infoArea, cardRadius, theme::color(theme::ColorRole::Card));
+    auto *info = new QVBoxLayout(m_infoCard);
+    info->setContentsMargins(cardPadding, 8, cardPadding, 12);
+    info->setSpacing(3);
+    m_heading = new QLabel(heading, m_infoCard);
+    m_heading->setTextFormat(Qt::PlainText);
+    theme::applyTextStyle(m_heading, theme::TextRole::HeadlineSmall, scale);
+    m_heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->addWidget(m_heading);
+    const QStringList labels{QStringLiteral("Device: "), QStringLiteral("Device firmware: "),
+                             QStringLiteral("Device sub-firmware: "), QStringLiteral("Hardware version: "),
+                             QStringLiteral("Device S/N: "), QStringLiteral("Device temperature: ")};
+    for (const QString &label : labels) {
+        auto *line = new InfoLine(label, m_infoCard);
+        info->addWidget(line);
+        m_lines.append(line);
+    }
+    auto *highest = new QHBoxLayout;
+    highest->setSpacing(0);
+    auto *highestLine = new InfoLine(QStringLiteral("Highest Device temp.: "), m_infoCard);
+    highestLine->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_lines.append(highestLine);
+    highest->addWidget(highestLine);
+    m_reset = new IconButton(QStringLiteral("restore"), accent, resetIconSize, theme::IconStyle::Filled, m_infoCard);
+    m_reset->setPadding(3);
+    m_reset->setToolTip(QStringLiteral("Reset the highest temperature"));
+    highest->addWidget(m_reset);
+    highest->addStretch(1);
+    info->addLayout(highest);
+
+    m_picture = new QLabel(m_infoArea);
+    m_picture->setFixedSize(pictureSize, pictureSize);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picture->hide();
+    column->addWidget(m_infoArea);
+
+    // 4. The country.
+    m_countryCard = new Card(m_column, cardRadius, theme::color(theme::ColorRole::Card));
+    auto *country = new QHBoxLayout(m_countryCard);
+    country->setContentsMargins(cardPadding, 6, 6, 6);
+    country->setSpacing(4);
+    auto *choose = new QLabel(chooseCountry, m_countryCard);
+    choose->setTextFormat(Qt::PlainText);
+    theme::applyTextStyle(choose, theme::TextRole::TitleSmall, lineTextScale);
+    country->addWidget(choose);
+    m_countryButton = new CountryButton(lineTextScale, m_countryCard);
+    m_countryButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_countryButton->hide();
+    country->addWidget(m_countryButton, 1, Qt::AlignLeft);
+    m_countryCard->setMinimumHeight(m_countryButton->sizeHint().height() + 12);
+    column->addWidget(m_countryCard);
+    column->addStretch(1);
+
+    connect(m_close, &QAbstractButton::clicked, this, [this] {
+        if (m_drawer.close)
+            m_drawer.close();
+    });
+    connect(m_reset, &QAbstractButton::clicked, this, [this] {
+        runTask(this, m_model.resetTemperature(), unattended);
+    });
+    connect(m_countryButton, &QAbstractButton::clicked, this, [this] { openPicker(); });
+
+    m_infoWatcher = watch(this, [this] { refreshInfo(); }, m_model.identity(), m_model.temperature());
+    m_pictureWatcher = watch(this, [this] { refreshPicture(); }, m_model.supportedDevices(), m_model.identity());
+    // The country changes inside the record as well as with it: the record's own country is
+    // watched anew whenever the record is replaced.
+    m_countryWatcher = new Watcher(this, [this] { refreshCountry(); });
+    refreshNow();
+}
+
+MenuView::~MenuView()
+{
+    if (m_picker)
+        m_picker->reject();
+}
+
+void MenuView::refreshNow()
+{
+    m_infoWatcher->refreshNow();
+    m_pictureWatcher->refreshNow();
+    m_countryWatcher->refreshNow();
+}
+
+void MenuView::refreshInfo()
+{
+    const auto record = m_model.identity().value();
+    const auto temperature = m_model.temperature().value();
+    const MainInfo empty;
+    const MainInfo &m = record ? *record : empty;
+    const int current = temperature ? temperature->currTemp : 0;
+    const int highest = temperature ? temperature->maxResTemp : 0;
+    const QStringList values{m.modelName,
+                             m.softVersion,
+                             m.broadcomVersion,
+                             m.hardVersion,
+                             m.serialNumber,
+                             QStringLiteral("%1°C").arg(current),
+                             QStringLiteral("%1°C ").arg(highest)};
+    for (int i = 0; i < m_lines.size(); ++i)
+        m_lines[i]->setValue(values.value(i));
+    placeInfo();
+}
+
+void MenuView::refreshPicture()
+{
+    const QString path = m_model.picturePath();
+    const QPixmap pm = path.isEmpty() ? QPixmap() : devicePicture(path, QSize(pictureSize, pictureSize), devicePixelRatioF());
+    m_picturePath = pm.isNull() ? QString() : path;
+    m_picture->setPixmap(pm);
+    m_picture->setVisible(!pm.isNull());
+    // The heading moves aside for the picture, and the lines start below it.
+    if (pm.isNull()) {
+        m_heading->setContentsMargins(0, 0, 0, 4);
+        m_heading->setMinimumHeight(0);
+    } else {
+        m_heading->setContentsMargins(pictureLeft + pictureSize + 6 - cardPadding, 0, 0, 0);
+        m_heading->setMinimumHeight(pictureSize - pictureOverlap);
+    }
+    placeInfo();
+}
+
+void MenuView::refreshCountry()
+{
+    const auto record = m_model.identity().value();
+    m_countryWatcher->unwatchAll();
+    m_countryWatcher->watch(m_model.identity());
+    if (record)
+        m_countryWatcher->watch(record->country);
+    const QString code = record ? record->country.value() : QString();
+    if (code.isEmpty()) {
+        m_countryButton->hide();
+        return;
+    }
+    m_countryButton->setCountry(code);
+    m_countryButton->show();
+}
+
+CountryPicker *MenuView::openPicker()
+{
+    if (m_picker)
+        return m_picker;
+    auto *picker = new CountryPicker(this);
+    m_picker = picker;
+    connect(picker, &CountryPicker::chosen, this, [this](const QString &code) {
+        // Not waited for: the change shows its own overlay and notices, and the menu
+        // follows the identity record.
+        runTask(this, m_model.changeCountry(code), unattended);
+    });
+    picker->open();
+    picker->searchField()->setFocus(Qt::OtherFocusReason);
+    return picker;
+}
+
+QStringList MenuView::infoLines() const
+{
+    QStringList out;
+    for (const InfoLine *l : m_lines)
+        out.append(l->text());
+    return out;
+}
+
+bool MenuView::pictureShown() const { return !m_picture->isHidden(); }
+
+CountryButton *MenuView::countryButton() const { return m_countryButton->isHidden() ? nullptr : m_countryButton; }
+
+QAbstractButton *MenuView::closeButton() const { return m_close; }
+
+QAbstractButton *MenuView::resetButton() const { return m_reset; }
+
+void MenuView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor::fromRgba(theme::drawerPanelRgb));
+}
+
+void MenuView::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placeColumn();
+}
+
+void MenuView::placeColumn()
+{
+    // A column at the panel's right edge, as wide as the part of the window that the drawer
+    // uncovers.
+    const QWidget *w = window();
+    const int windowWidth = w ? w->width() : width();
+    const int wanted = qMax(columnMinimumWidth, qRound(windowWidth * columnShare));
+    const int columnWidth = qMin(width(), wanted);
+    m_column->setGeometry(width() - columnWidth, 0, columnWidth, height());
+}
+
+void MenuView::placeInfo()
+{
+    const int w = m_infoArea->width();
+    const int cardHeight = m_infoCard->sizeHint().height();
+    m_infoCard->setGeometry(0, pictureOverlap, w, cardHeight);
+    m_picture->move(pictureLeft, 0);
+    m_picture->raise();
+    m_infoArea->setMinimumHeight(pictureOverlap + cardHeight);
+}
+
+bool MenuView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_infoArea && event->type() == QEvent::Resize)
+        placeInfo();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kestova

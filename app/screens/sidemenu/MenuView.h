@@ -1,0 +1,89 @@
+#pragma once
+
+#include "screens/sidemenu/MenuModel.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+
+namespace kestova {
+
+struct DrawerHandle;
+class Card;
+class CountryButton;
+class CountryPicker;
+class IconButton;
+class InfoLine;
+class Watcher;
+
+// The side drawer's menu: what the tool knows of the unit (identity and temperature, with a
+// button that resets the recorded highest temperature), the model's picture, and the country
+// that selects the channel plan. It keeps nothing of its own: every group is rebuilt from
+// the controller that holds it.
+class MenuView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuView(DrawerHandle &drawer, QWidget *parent = nullptr);
+    ~MenuView() override;
+
+    static constexpr qreal columnShare = 0.30; // of the window's width
+    static constexpr int pictureSize = 92;
+    static constexpr qreal lineTextScale = 1.15;
+    static inline const QString heading = QStringLiteral("Information:");
+    static inline const QString chooseCountry = QStringLiteral("Choose country:");
+
+    // What the menu shows; for tests and pictures.
+    // The seven lines of the information card as they read ("Device: CA-2216", ...).
+    QStringList infoLines() const;
+    // The catalogue picture shown over the card; empty while none is.
+    QString picturePath() const { return m_picturePath; }
+    bool pictureShown() const;
+    // Null while the identity holds no country.
+    CountryButton *countryButton() const;
+    QAbstractButton *closeButton() const;
+    QAbstractButton *resetButton() const;
+    // The picker while it is open.
+    CountryPicker *picker() const { return m_picker; }
+    QWidget *column() const { return m_column; }
+
+    // Opens the country picker, as the country button does.
+    CountryPicker *openPicker();
+    // Rebuilds every group at once instead of on the event loop.
+    void refreshNow();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refreshInfo();
+    void refreshPicture();
+    void refreshCountry();
+    void placeColumn();
+    void placeInfo();
+
+    DrawerHandle &m_drawer;
+    MenuModel m_model;
+    QWidget *m_column = nullptr;
+    IconButton *m_close = nullptr;
+    QWidget *m_infoArea = nullptr;
+    Card *m_infoCard = nullptr;
+    QLabel *m_heading = nullptr;
+    QLabel *m_picture = nullptr;
+    QList<InfoLine *> m_lines;
+    IconButton *m_reset = nullptr;
+    Card *m_countryCard = nullptr;
+    CountryButton *m_countryButton = nullptr;
+    QPointer<CountryPicker> m_picker;
+    QString m_picturePath;
+
+    Watcher *m_infoWatcher = nullptr;
+    Watcher *m_pictureWatcher = nullptr;
+    Watcher *m_countryWatcher = nullptr;
+};
+
+} // namespace kestova

@@ -1,0 +1,150 @@
+// The home page's flow without widgets, over a recorded virtual unit in-process: what the page
+// shows, the send from either tab (the level bars first on the adjustment tab, a failed
+// regeneration skipping the write), the read, and leaving a configuration without a unit.
+#include "screens/home/SendFlow.h"
+
+#include "Services/CommandFrame.h"
+#include "models/Section.h"
+#include "support/RecordingUnit.h"
+#include "support/UnitFixture.h"
+
+#include <QTest>
+#include <algorithm>
+
+using namespace kestova;
+using namespace kestova::testing;
+
+namespace {
+
+bool isWrite(int code)
+{
+    return code == frame::WriteSectionParams || code == frame::WriteChannel || code == frame::WriteDcValue;
+}
+
+// A unit whose requests are noted, plugged in, selected and read.
+std::shared_ptr<RecordingUnit> readRecording(UnitFixture &fx, const QString &model)
+{
+    auto rec = std::make_shared<RecordingUnit>(VirtualUnit::fromJsonFile(unitModelPath(model)));
+    const UnitModel m = rec->unit->model();
+    fx.backend->addPort({QStringLiteral("recorded"), m.vid, m.pid, m.usbSerial}, rec);
+    blockingWait(fx.api->findAvailableDevices());
+    if (!blockingWait(fx.product->readDeviceInformation()))
+        return nullptr;
+    rec->forget();
+    fx.loader->events.clear();
+    fx.notices->seen.clear();
+    return rec;
+}
+
+} // namespace
+
+class TestSendFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void whatThePageShows()
+    {
+        UnitFixture fx{QString()};
+        SendFlow flow;
+        QVERIFY(!flow.unitSelected());
+        QVERIFY(!flow.showsTabs());
+        // A loaded flag without sections is no configuration to show.
+        fx.product->configLoaded = true;
+        QVERIFY(!flow.showsTabs());
+
+        auto rec = readRecording(fx, QStringLiteral("CA-2216"));
+        QVERIFY(rec);
+        QVERIFY(flow.unitSelected());
+        QVERIFY(flow.showsTabs());
+        QVERIFY(!flow.readingDevice().value());
+        fx.sections().sections.clear();
+        QVERIFY(!flow.showsTabs());
+    }
+
+    void readPutsTheRecordsRight()
+    {
+        UnitFixture fx{QString()};
+        auto rec = readRecording(fx, QStringLiteral("CA-2216"));
+        QVERIFY(rec);
+        QCOMPARE(fx.sections().sections.at(0)->selectedLevelValue.value(), 110);
+        // A record that no longer says what the unit holds: "Read Parameters" puts it right.
+        fx.sections().sections.at(0)->selectedLevelValue = 104;
+        QVERIFY(blockingWait(SendFlow::read()));
+        QCOMPARE(fx.sections().sections.at(0)->selectedLevelValue.value(), 110);
+        QVERIFY(rec->codes().contains(frame::ReadSectionParams));
+    }
+
+    void send_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("barsFirst");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("configuration tab: written without bars")
+            << SendFlow::configurationTab << QString() << false << true;
+        QTest::newRow("adjustment tab: the bars, then the write")
+            << SendFlow::adjustmentTab << QString() << true << true;
+        QTest::newRow("adjustment tab, bars fail: nothing written")
+            << SendFlow::adjustmentTab << QStringLiteral("noanswer@3") << true << false;
+    }
+
+    void send()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, fault);
+        QFETCH(bool, barsFirst);
+        QFETCH(bool, written);
+        UnitFixture fx{QString()};
+        auto rec = readRecording(fx, QStringLiteral("CA-2216"));
+        QVERIFY(rec);
+        fx.channels().channelBars.clear();
+        fx.product->configChanged = true;
+        if (!fault.isEmpty())
+            rec->unit->addFault(Fault::parse(fault));
+
+        blockingWait(SendFlow::send(tab));
+
+        const QList<int> codes = rec->codes();
+        const qsizetype firstWrite = std::find_if(codes.begin(), codes.end(), isWrite) - codes.begin();
+        QCOMPARE(firstWrite < codes.size(), written);
+        if (written) {
+            for (int code : {frame::WriteSectionParams, frame::WriteChannel, frame::WriteDcValue})
+                QVERIFY(codes.contains(code));
+        }
+        QCOMPARE(codes.contains(frame::ReadLevel), barsFirst);
+        if (barsFirst && written) {
+            QVERIFY2(codes.lastIndexOf(frame::ReadLevel) < firstWrite, "the bars did not come first");
+            QVERIFY(fx.channels().channelBars.size() > 0);
+        }
+        QCOMPARE(fx.product->configChanged.value(), !written);
+        // A failed regeneration is only logged: no notice of the flow's own.
+        if (!fault.isEmpty())
+            QVERIFY(fx.notices->seen.isEmpty());
+    }
+
+    void adjustmentStepOnlyBeforeTheAdjustmentTab()
+    {
+        UnitFixture fx{QString()};
+        auto rec = readRecording(fx, QStringLiteral("CA-2216"));
+        QVERIFY(rec);
+        blockingWait(SendFlow::adjustBeforeTab(SendFlow::configurationTab));
+        QVERIFY(rec->codes().isEmpty());
+        blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
+        QVERIFY(rec->codes().contains(frame::ReadLevel));
+    }
+
+    void leavingAConfigurationWithoutAUnit()
+    {
+        UnitFixture fx{QString()};
+        auto rec = readRecording(fx, QStringLiteral("CA-2216"));
+        QVERIFY(rec);
+        SendFlow flow;
+        QVERIFY(flow.showsTabs());
+        flow.leaveConfiguration();
+        QVERIFY(!flow.configLoaded().value());
+        QVERIFY(!flow.showsTabs());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSendFlow)
+#include "tst_send_flow.moc"
