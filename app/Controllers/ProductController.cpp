@@ -302,7 +302,7 @@ QCoro::Task<bool> ProductController::adjust()
         }
         co_await pause(m_settings.settleBeforeBarsMs);
         if (result)
-            result = co_await ChannelsController::to().generateChannelBars(usbApi, 0);
+            result = co_await ChannelsController::to().generateAllChannelBars(usbApi);
     } catch (const std::exception &e) {
         // A step that failed leaves no success to report: the chart was not refreshed.
         result = false;

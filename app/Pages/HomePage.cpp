@@ -58,7 +58,7 @@ QCoro::Task<> adjustBeforeTab(int index)
     }
 }
 
-// "Send Parameters": under the page's own overlay, the level bars of section 0 first when
+// "Send Parameters": under the page's own overlay, the level bars of every section first when
 // the adjustment tab shows, then the write. A failed regeneration skips the write (and is
 // only logged); the overlay goes in every case.
 QCoro::Task<> sendFromTab(int index)
@@ -68,7 +68,7 @@ QCoro::Task<> sendFromTab(int index)
     if (index == 1) {
         try {
             auto &product = ProductController::to();
-            const bool regenerated = co_await ChannelsController::to().generateChannelBars(product.usbApi, 0);
+            const bool regenerated = co_await ChannelsController::to().generateAllChannelBars(product.usbApi);
             Q_UNUSED(regenerated);
         } catch (const std::exception &e) {
             barsReady = false;

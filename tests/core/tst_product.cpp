@@ -185,7 +185,7 @@ private slots:
             if (quint8(r[0]) == 3)
                 chartedSections.insert(quint8(r[1]));
         QCOMPARE(chartedSections, (QSet<int>{0, 2}));
-        QCOMPARE(fx.channels().channelBars.size(), 6); // the last section charted
+        QCOMPARE(fx.channels().channelBars.size(), 13 + 6); // every channel, each in its own section
     }
 
     void readFailsOnInputOfSecondSection()
