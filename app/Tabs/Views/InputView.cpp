@@ -85,7 +85,7 @@ void ChannelTiles::paintEvent(QPaintEvent *e)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const theme::TextStyle &style = theme::textStyle(theme::TextRole::TitleMedium);
-    const QFont base = style.font(theme::platformTextScale());
+    const QFont base = style.font(InputView::textScale());
     const QColor accent = theme::color(theme::ColorRole::Accent);
     for (int i = 0; i < m_labels.size(); ++i) {
         const QRect cell = tileRect(i);
@@ -225,7 +225,7 @@ void ChannelCard::paintEvent(QPaintEvent *e)
 // InputView -------------------------------------------------------------------------------
 
 InputView::InputView(std::shared_ptr<Input> input, QWidget *parent)
-    : QWidget(parent), m_input(std::move(input)), m_textScale(theme::platformTextScale())
+    : QWidget(parent), m_input(std::move(input)), m_textScale(textScale())
 {
     Q_ASSERT(m_input);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -300,6 +300,8 @@ QSize InputView::channelCardSize(const QSize &windowSize)
     const int height = std::max(80, int(windowSize.height() * heightShare));
     return {width, height};
 }
+
+qreal InputView::textScale() { return theme::clampedTextScale(minTextScale, maxTextScale); }
 
 int InputView::dcControlHeight(qreal textScale) { return int(std::lround(54 + 12 * textScale)); }
 
