@@ -58,7 +58,7 @@ const QList<Command> &commands()
         {QStringLiteral("info"), QStringLiteral("info"),
          QStringLiteral("reads the unit; prints its identity and temperature"), info},
         {QStringLiteral("levels"), QStringLiteral("levels"),
-         QStringLiteral("reads the unit; prints the level chart of section 0"), levels},
+         QStringLiteral("reads the unit; prints the level chart of every channel"), levels},
         {QStringLiteral("country"), QStringLiteral("country CODE"),
          QStringLiteral("reads the unit, then changes its country (rewrites it)"), country},
         {QStringLiteral("reset-temp"), QStringLiteral("reset-temp"),

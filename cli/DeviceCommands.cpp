@@ -52,7 +52,7 @@ QCoro::Task<int> levels(Context ctx)
     const bool adjusted = co_await product.adjust();
     if (!adjusted)
         co_return Failed;
-    // One bar group per channel in the slots of section 0, slot 0 first.
+    // One bar group per channel in a section's slots, in the order of the selected channels.
     for (const auto &bar : ChannelsController::to().channelBars.value()) {
         const QString label = bar->channel ? bar->channel->label : QString();
         out(QStringList{label, QString::number(bar->x), QString::number(bar->measured), QString::number(bar->target)}

@@ -12,7 +12,9 @@
 #include "models/Payload.h"
 #include "models/Section.h"
 
+#include <QHash>
 #include <QMultiHash>
+#include <QSet>
 #include <algorithm>
 #include <limits>
 #include <chrono>
@@ -34,6 +36,8 @@ int clampedSum(qint64 a, qint64 b)
 {
     return int(std::clamp<qint64>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+QList<std::shared_ptr<Channel>> channelsForSection(int sectionId, const QList<std::shared_ptr<Channel>> &all);
 
 std::shared_ptr<Section> sectionAt(int sectionIndex)
 {
@@ -151,7 +155,51 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
     };
     auto measuring = rethrowingAs(QStringLiteral("Failed to create Freaquency chart"), QString(), std::move(measure));
     auto bars = co_await measuring;
-    channelBars.replace(std::move(bars));
+    channelBars.replace(chartWithSection(sectionIndex, bars));
+    co_return true;
+}
+
+QList<std::shared_ptr<BarGroup>> ChannelsController::chartWithSection(int sectionIndex,
+                                                                     const QList<std::shared_ptr<BarGroup>> &fresh) const
+{
+    // The section speaks for all of its channels, also those past its last slot: their old
+    // groups go, since nothing of theirs is measured there any more.
+    const auto section = sectionAt(sectionIndex);
+    const auto all = channels.value();
+    QSet<const Channel *> own;
+    for (const auto &c : channelsForSection(section->id, all))
+        own.insert(c.get());
+    QHash<const Channel *, std::shared_ptr<BarGroup>> byChannel;
+    for (const auto &g : channelBars.value())
+        if (g->channel && !own.contains(g->channel.get()))
+            byChannel.insert(g->channel.get(), g);
+    for (const auto &g : fresh)
+        byChannel.insert(g->channel.get(), g);
+    QList<std::shared_ptr<BarGroup>> chart;
+    chart.reserve(all.size());
+    for (const auto &c : all)
+        if (const auto g = byChannel.value(c.get()))
+            chart.append(g);
+    return chart;
+}
+
+QCoro::Task<bool> ChannelsController::generateAllChannelBars(USBAPI *link)
+{
+    const auto sections = SectionsController::to().sections.value();
+    bool any = false;
+    for (int i = 0; i < sections.size(); ++i) {
+        if (sections.at(i)->maxChannelCnt <= 0)
+            continue;
+        any = true;
+        const bool charted = co_await generateChannelBars(link, i);
+        if (!charted)
+            co_return false;
+    }
+    // Without slots anywhere, section 0 answers as before: the presence check, an empty chart.
+    if (!any) {
+        const bool charted = co_await generateChannelBars(link, 0);
+        co_return charted;
+    }
     co_return true;
 }
 

@@ -22,7 +22,9 @@ public:
 
     ObservableList<Channel> channelsPlan; // the current country's plan
     ObservableList<Channel> channels;     // the selected channels, in slot order
-    ObservableList<BarGroup> channelBars; // the level chart of one section, a group per channel in its slots
+    // The level chart: a group per channel of `channels` in a section's slots, in the order of
+    // `channels`, each measured in its own section.
+    ObservableList<BarGroup> channelBars;
 
     QCoro::Task<bool> readChannels(USBAPI *link, int sectionIndex);
     QCoro::Task<std::shared_ptr<Channel>> readChannelInfo(USBAPI *link, int sectionIndex, int channelIndex);
@@ -39,10 +41,18 @@ public:
     QList<std::shared_ptr<Channel>> channelsOfSection(int sectionIndex) const;
 
     QCoro::Task<bool> loadChannelPlan(QString country);
+    // Measures the channels of the section at position `sectionIndex` and replaces their
+    // groups in channelBars; the other sections' groups stay as they are.
     QCoro::Task<bool> generateChannelBars(USBAPI *link, int sectionIndex);
+    // generateChannelBars for every section with channel slots, in list order; stops at the
+    // first that answers false.
+    QCoro::Task<bool> generateAllChannelBars(USBAPI *link);
     QCoro::Task<bool> writeChannels(USBAPI *link);
 
 private:
+    QList<std::shared_ptr<BarGroup>> chartWithSection(int sectionIndex,
+                                                      const QList<std::shared_ptr<BarGroup>> &fresh) const;
+
     const int m_chartSettleMs;
 };
 

@@ -135,8 +135,26 @@ QCoro::Task<QString> ProductController::readCountry()
 
 QCoro::Task<> ProductController::pollStep()
 {
-    if (usbApi->device() || m_polling)
+    if (m_polling)
         co_return;
+    if (usbApi->device()) {
+        // A unit pulled while idle, or during a read that failed for it, would otherwise stay
+        // selected, and never be offered again once plugged back in.
+        if (m_busy)
+            co_return;
+        m_polling = true;
+        try {
+            const bool present = co_await usbApi->checkDeviceStatus(false);
+            if (!present && !m_busy && usbApi->device()) {
+                logLine(QStringLiteral("The unit is no longer connected"));
+                usbApi->forgetDevice();
+            }
+        } catch (const std::exception &e) {
+            logLine(errorText(e));
+        }
+        m_polling = false;
+        co_return;
+    }
     m_polling = true;
     try {
         const auto found = co_await usbApi->findAvailableDevices();
@@ -302,7 +320,7 @@ QCoro::Task<bool> ProductController::adjust()
         }
         co_await pause(m_settings.settleBeforeBarsMs);
         if (result)
-            result = co_await ChannelsController::to().generateChannelBars(usbApi, 0);
+            result = co_await ChannelsController::to().generateAllChannelBars(usbApi);
     } catch (const std::exception &e) {
         // A step that failed leaves no success to report: the chart was not refreshed.
         result = false;

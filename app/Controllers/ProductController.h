@@ -39,7 +39,9 @@ public:
     QCoro::Task<bool> writeConfigToDevice(bool showLoader);
     QCoro::Task<bool> adjust();
 
-    // One poll step (the timer runs it every pollIntervalMs of the settings).
+    // One poll step (the timer runs it every pollIntervalMs of the settings). With a unit
+    // selected it only checks that the unit is still there and forgets it once it is gone, so
+    // that it is offered again when it comes back.
     QCoro::Task<> pollStep();
 
     // Profiles.

@@ -75,6 +75,8 @@ public:
     // The selected unit, or none: set by a scan that finds units, cleared by a reporting
     // presence check that finds none.
     const std::shared_ptr<DeviceUSB> &device() const { return m_device; }
+    // Clears the selection without a notice (a unit found gone while nothing talked to it).
+    void forgetDevice() { m_device.reset(); }
 
     QCoro::Task<QList<std::shared_ptr<DeviceUSB>>> findAvailableDevices();
     QCoro::Task<bool> checkDeviceStatus(bool report);

@@ -72,8 +72,10 @@ const TextStyle &textStyle(TextRole role);
 std::optional<QColor> findColor(const QString &roleName);
 std::optional<TextStyle> findTextStyle(const QString &roleName);
 
-// Colours that sit beside the roles: greyed icon buttons and the drawer panel.
+// Colours that sit beside the roles: greyed icon buttons, the drawer's page behind the
+// zoomed screen and the menu's panel on it.
 inline constexpr QRgb disabledIconRgb = 0xFF757575;
+inline constexpr QRgb drawerPageRgb = 0xFF9E9E9E;
 inline constexpr QRgb drawerPanelRgb = 0xFF1A1E20;
 
 // Text scale. The platform's factor (1 on the desktop) is clamped per screen into ranges

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace kestova {
 namespace {
@@ -121,6 +122,8 @@ QSize DropdownSelector::sizeHint() const
 }
 
 QSize DropdownSelector::minimumSizeHint() const { return sizeHint(); }
+
+void DropdownSelector::wheelEvent(QWheelEvent *e) { e->ignore(); }
 
 void DropdownSelector::paintEvent(QPaintEvent *)
 {

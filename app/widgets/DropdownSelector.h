@@ -34,6 +34,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    // A closed list passes the wheel on to what holds it, so scrolling the page over a list
+    // never changes its value; the open list scrolls by itself.
+    void wheelEvent(QWheelEvent *e) override;
 
 private:
     QString m_value;

@@ -175,7 +175,7 @@ void ZoomDrawer::apply(qreal openness)
 void ZoomDrawer::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgba(theme::drawerPanelRgb));
+    p.fillRect(rect(), QColor::fromRgba(theme::drawerPageRgb));
 }
 
 void ZoomDrawer::resizeEvent(QResizeEvent *e)

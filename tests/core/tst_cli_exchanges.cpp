@@ -66,8 +66,9 @@ QStringList levelReads(int section, int count)
 class TestCliExchanges : public QObject {
     Q_OBJECT
 private slots:
-    // `levels` reads the unit (each section's chart reads its own slots), then charts
-    // section 0 again: five channels in slots 0 to 4, at section 0's measured levels.
+    // `levels` reads the unit (each section's chart reads its own slots), then charts every
+    // section with slots again: section 0's five channels at its levels, then section 1's three
+    // at its own, in the order of the selection.
     void levelsOfTwoSections()
     {
         SimProcess sim({QStringLiteral("--unit"), QStringLiteral(KESTOVA_TEST_DATA "/two-sections.json")});
@@ -75,16 +76,16 @@ private slots:
 
         const Run levels = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("--verbose"), QStringLiteral("levels")});
         QCOMPARE(levels.exitCode, 0);
-        QCOMPARE(sentLines(levels.err, 3), levelReads(0, 5) + levelReads(1, 3) + levelReads(0, 5));
+        QCOMPARE(sentLines(levels.err, 3), levelReads(0, 5) + levelReads(1, 3) + levelReads(0, 5) + levelReads(1, 3));
         QStringList bars = levels.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(bars.size(), 5);
+        QCOMPARE(bars.size(), 8);
         QStringList rest;
         for (const QString &bar : bars) {
             QVERIFY2(!bar.section(QLatin1Char('\t'), 0, 0).isEmpty(), qPrintable(bar)); // plan label
             rest << bar.section(QLatin1Char('\t'), 1);
         }
         QCOMPARE(rest, (QStringList{"177500\t111\t112", "191500\t114\t113", "482000\t113\t112", "506000\t114\t113",
-                                    "538000\t111\t111"}));
+                                    "538000\t111\t111", "562000\t96\t96", "594000\t97\t98", "618000\t94\t95"}));
 
         // The same without --verbose: the same results, no exchange log.
         const Run quiet = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("levels")});

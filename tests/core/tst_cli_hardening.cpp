@@ -32,22 +32,6 @@ struct Run {
     QString err;
 };
 
-QList<QByteArray> rawEntries(const QString &folder)
-{
-    QList<QByteArray> names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent *e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (name != "." && name != "..")
-            names << name;
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 QString simUnit(const QString &model) { return unitModelPath(model); }
 
 } // namespace

@@ -31,6 +31,7 @@
 
 using namespace kestova;
 using kestova::testing::UnitFixture;
+using kestova::testing::rawEntries;
 using kestova::testing::writeBytes;
 
 namespace {
@@ -49,23 +50,6 @@ QString failureOf(QCoro::Task<T> task)
 QByteArray nested(int depth, const QByteArray &inner = "0")
 {
     return QByteArray(depth, '[') + inner + QByteArray(depth, ']');
-}
-
-// The raw names in a folder, as the file system holds them.
-QList<QByteArray> rawEntries(const QString &folder)
-{
-    QList<QByteArray> names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent *e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (name != "." && name != "..")
-            names << name;
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The document of the fixture's unit after a full read.

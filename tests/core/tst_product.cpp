@@ -185,7 +185,7 @@ private slots:
             if (quint8(r[0]) == 3)
                 chartedSections.insert(quint8(r[1]));
         QCOMPARE(chartedSections, (QSet<int>{0, 2}));
-        QCOMPARE(fx.channels().channelBars.size(), 6); // the last section charted
+        QCOMPARE(fx.channels().channelBars.size(), 13 + 6); // every channel, each in its own section
     }
 
     void readFailsOnInputOfSecondSection()
@@ -389,6 +389,47 @@ private slots:
         QCOMPARE(rig.loader->events, showHide);
         QVERIFY(rig.product->configLoaded.value());
         QCOMPARE(int(SectionsController::to().sections.size()), int(unit->model().sections.size()));
+    }
+
+    // A unit pulled while selected (idle, or in the middle of a read) is forgotten by the next
+    // poll without a notice, and offered again when it is back.
+    void pulledUnitIsOfferedAgain_data()
+    {
+        QTest::addColumn<bool>("midRead");
+        QTest::newRow("pulled while idle") << false;
+        QTest::newRow("pulled in the middle of a read") << true;
+    }
+    void pulledUnitIsOfferedAgain()
+    {
+        QFETCH(bool, midRead);
+        StartRig rig;
+        auto unit = loadUnit(QStringLiteral("CA-1108"));
+        rig.plug(unit, QStringLiteral("p1"));
+        rig.start();
+        QVERIFY(rig.product->configLoaded.value());
+        const int noticesBefore = int(rig.notices->seen.size());
+        if (midRead) {
+            unit->addFault(Fault::parse(QStringLiteral("unplug:6")));
+            QVERIFY(!blockingWait(rig.product->readDeviceInformation()));
+            QCOMPARE(int(rig.notices->seen.size()), noticesBefore + 1); // the read's own error
+        }
+        unit->setConnected(false);
+        rig.backend->removePort(QStringLiteral("p1"));
+        QVERIFY(rig.api->device());
+
+        blockingWait(rig.product->pollStep());
+        QVERIFY(!rig.api->device());
+        QVERIFY(rig.questions->asked.isEmpty());
+        QCOMPARE(int(rig.notices->seen.size()), noticesBefore + (midRead ? 1 : 0));
+
+        unit->setConnected(true);
+        rig.plug(unit, QStringLiteral("p2"));
+        rig.questions->answer = true;
+        blockingWait(rig.product->pollStep());
+        QCOMPARE(rig.questions->asked, QStringList{QStringLiteral("Device Connection")});
+        QVERIFY(rig.api->device());
+        QVERIFY(rig.product->configLoaded.value());
+        QCOMPARE(SectionsController::to().sections.size(), 1);
     }
 
     void pollTimerAsks()

@@ -111,35 +111,68 @@ private slots:
         QCOMPARE(ch.channels.size(), 8);
         const auto all = ch.channels.value();
 
-        // The chart left by the read is section 1's: its own three channels.
+        // The chart left by the read holds every channel, each at its own section's levels.
+        const QList<int> xs{177500, 191500, 482000, 506000, 538000, 562000, 594000, 618000};
+        const QList<double> measured{111, 114, 113, 114, 111, 96, 97, 94};
+        const QList<double> targets{112, 113, 112, 113, 111, 96, 98, 95}; // section level + stored level
         Bars b = bars(ch);
-        QCOMPARE(b.x, (QList<int>{562000, 594000, 618000}));
-        QCOMPARE(b.measured, (QList<double>{96, 97, 94}));
-        QCOMPARE(b.target, (QList<double>{96, 98, 95})); // section level + stored level
-        QCOMPARE(b.channels, all.mid(5));
+        QCOMPARE(b.x, xs);
+        QCOMPARE(b.measured, measured);
+        QCOMPARE(b.target, targets);
+        QCOMPARE(b.channels, all);
+        for (const auto &c : b.channels)
+            QVERIFY(!c->label.isEmpty());
 
+        // Charting one section again reads its own slots only and keeps the other's groups.
+        const auto before = ch.channelBars.value();
         rec->forget();
         QVERIFY(blockingWait(ch.generateChannelBars(fx.api, 0)));
         QCOMPARE(lines(rec->requests()), levelReads(0, 5));
         b = bars(ch);
-        QCOMPARE(b.x, (QList<int>{177500, 191500, 482000, 506000, 538000}));
-        QCOMPARE(b.measured, (QList<double>{111, 114, 113, 114, 111}));
-        QCOMPARE(b.target, (QList<double>{112, 113, 112, 113, 111}));
-        QCOMPARE(b.channels, all.mid(0, 5));
-        for (const auto &c : b.channels)
-            QVERIFY(!c->label.isEmpty());
+        QCOMPARE(b.x, xs);
+        QCOMPARE(b.measured, measured);
+        QCOMPARE(b.channels, all);
+        QCOMPARE(ch.channelBars.value().mid(5), before.mid(5));
+        QVERIFY(ch.channelBars.at(0) != before.at(0));
+
+        const auto afterZero = ch.channelBars.value();
+        rec->forget();
+        QVERIFY(blockingWait(ch.generateChannelBars(fx.api, 1)));
+        QCOMPARE(lines(rec->requests()), levelReads(1, 3));
+        QCOMPARE(bars(ch).channels, all);
+        QCOMPARE(ch.channelBars.value().mid(0, 5), afterZero.mid(0, 5));
+        QVERIFY(ch.channelBars.at(5) != afterZero.at(5));
     }
 
-    // The adjustment step charts section 0 the same way.
-    void adjustReadsSectionZeroSlots()
+    // The adjustment step measures every section with slots, in list order, each in its own
+    // slots; on a unit with one slotted section it reads exactly what it always read.
+    void adjustmentStepRequestLines_data()
     {
+        QTest::addColumn<QString>("modelFile");
+        QTest::addColumn<QList<QByteArray>>("expected");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("two slotted sections") << twoSections << (levelReads(0, 5) + levelReads(1, 3)) << 8;
+        QTest::newRow("CA-3432") << testing::unitModelPath(QStringLiteral("CA-3432"))
+                                 << (levelReads(0, 13) + levelReads(2, 6)) << 19;
+        QTest::newRow("CA-1108, one section") << testing::unitModelPath(QStringLiteral("CA-1108")) << levelReads(0, 5)
+                                              << 5;
+        QTest::newRow("CA-2216, one slotted section")
+            << testing::unitModelPath(QStringLiteral("CA-2216")) << levelReads(0, 8) << 8;
+    }
+    void adjustmentStepRequestLines()
+    {
+        QFETCH(QString, modelFile);
+        QFETCH(QList<QByteArray>, expected);
+        QFETCH(int, groups);
         UnitFixture fx(QString{});
-        auto rec = plugRecorded(fx, twoSections);
+        auto rec = plugRecorded(fx, modelFile);
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        fx.channels().channelBars.clear();
         rec->forget();
         QVERIFY(blockingWait(fx.product->adjust()));
-        QCOMPARE(lines(rec->requests()), levelReads(0, 5));
-        QCOMPARE(fx.channels().channelBars.size(), 5);
+        QCOMPARE(lines(rec->requests()), expected);
+        QCOMPARE(fx.channels().channelBars.size(), groups);
+        QCOMPARE(bars(fx.channels()).channels, fx.channels().channels.value());
     }
 
     // Each section equalizes its own channels only, so a unit read and written back unchanged

@@ -135,7 +135,7 @@ int main(int argc, char **argv)
             if (sixty.size() < 60 && (sixty.isEmpty() || sixty.last()->outfreq != c->outfreq))
                 sixty.append(c);
         unit.channels().channels.replace(sixty);
-        blockingWait(unit.channels().generateChannelBars(unit.api, 0));
+        blockingWait(unit.channels().generateAllChannelBars(unit.api));
         Adjustment tab;
         tab.resize(windowSize.width(), windowSize.height() - titleBarHeight);
         tab.show();

@@ -129,6 +129,16 @@ private slots:
         QVERIFY(!tab.levelAxis()->isMinorGridLineVisible());
         QVERIFY(!tab.levelAxis()->isLineVisible());
         QCOMPARE(tab.levelTitles(), (QStringList{"40", "50", "60", "70", "80", "90", "100", "110", "120"}));
+        // Each level title ends 20 left of the plot.
+        int titlesSeen = 0;
+        for (QGraphicsItem *item : tab.chart()->childItems()) {
+            auto *title = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+            if (!title || !tab.levelTitles().contains(title->text()) || title->pos().x() >= tab.chart()->plotArea().left())
+                continue;
+            ++titlesSeen;
+            QCOMPARE(tab.chart()->plotArea().left() - title->mapRectToParent(title->boundingRect()).right(), 20.0);
+        }
+        QCOMPARE(titlesSeen, 9);
 
         // Three green bands across every group, behind the bars.
         const QList<QAreaSeries *> bands = tab.bands();
@@ -360,11 +370,10 @@ private slots:
         tab.resize(1024, 420);
         tab.show();
         tab.refreshNow();
-        // The read charts each section with slots in turn; the last one's chart stays: its
-        // own channels, each with its buttons.
-        const auto channels = fx.channels().channelsOfSection(2);
-        QVERIFY(channels.size() > 1);
-        QVERIFY(channels.size() < fx.channels().channels.size());
+        // The read charts each section with slots in turn; the chart ends with every channel
+        // of both, in the order of the selection, each with its buttons.
+        const auto channels = fx.channels().channels.value();
+        QCOMPARE(channels.size(), fx.channels().channelsOfSection(0).size() + fx.channels().channelsOfSection(2).size());
         QCOMPARE(tab.groupCount(), int(channels.size()));
         QCOMPARE(tab.adjusterCount(), int(channels.size()));
         QStringList labels;

@@ -97,6 +97,8 @@ private slots:
     void autoScrollForwardFollowsThePointer();
     void autoScrollBackwardAndStopOnRelease();
     void wheelIgnoredWhileDragging();
+    void longPressTime_data();
+    void longPressTime();
     void backRequestClearsAndKeepsTheDialogOpen();
 };
 
@@ -439,6 +441,25 @@ void TestChannelGridWidget::wheelIgnoredWhileDragging()
     f.release(f.centre(7));
     wheel();
     QVERIFY(bar->value() > 0);
+}
+
+void TestChannelGridWidget::longPressTime_data()
+{
+    QTest::addColumn<int>("toolkit");
+    QTest::addColumn<int>("used");
+    QTest::newRow("toolkit default") << 800 << 500;
+    QTest::newRow("shorter by choice") << 300 << 300;
+}
+
+// With a mouse the toolkit's default hold feels sluggish: the desktop takes at most 500 ms.
+void TestChannelGridWidget::longPressTime()
+{
+    QFETCH(int, toolkit);
+    QFETCH(int, used);
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(toolkit);
+    const int interval = DragSelectGridView::longPressInterval();
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMs);
+    QCOMPARE(interval, used);
 }
 
 void TestChannelGridWidget::backRequestClearsAndKeepsTheDialogOpen()

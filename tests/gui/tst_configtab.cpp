@@ -9,7 +9,11 @@
 #include "widgets/DropdownSelector.h"
 #include "widgets/RadioButton.h"
 
+#include "screens/home/HomePage.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,6 +46,8 @@ private slots:
     void levelSelectorAndLabel_data();
     void levelSelectorAndLabel();
     void levelAndEqualizerChosenAreStoredOnly();
+    void wheelOverAClosedListPassesOn_data();
+    void wheelOverAClosedListPassesOn();
     void dcMask5OffersOffAndAuto();
     void inputsWithoutChannelsOrDc();
     void viewsFollowTheRecords();
@@ -100,11 +106,18 @@ void TestConfigTab::tabAfterReadingAUnit()
     QCOMPARE(uhf->dcGroup()->checkedPosition(), 2);
     QVERIFY(!vhf->dcGroup());
     QVERIFY(vhf->hasDcPlaceholder());
-    QCOMPARE(vhf->dcControl()->size(), QSize(InputView::placeholderWidth, 66));
+    QCOMPARE(vhf->dcControl()->size(), QSize(InputView::placeholderWidth, 68)); // at the page's text scale 1.2
     QCOMPARE(uhf->dcControl()->height(), vhf->dcControl()->height());
     const auto topIn = [&](QWidget *w) { return w->mapTo(s.section(0), QPoint(0, 0)).y(); };
     QCOMPARE(topIn(uhf->channelCard()), topIn(vhf->channelCard()));
     QCOMPARE(uhf->channelsHeading()->text(), QStringLiteral("Channels"));
+
+    // Labels, selector values and titles at the home page's text scale, like the other screens.
+    const auto pixels = [](theme::TextRole role) { return theme::textStyle(role).font(HomePage::textScale()).pixelSize(); };
+    QCOMPARE(s.section(0)->levelLabel()->font().pixelSize(), pixels(theme::TextRole::TitleMedium));
+    QCOMPARE(s.section(0)->levelSelector()->font().pixelSize(), pixels(theme::TextRole::TitleMedium));
+    QCOMPARE(uhf->titleLabel()->font().pixelSize(), pixels(theme::TextRole::HeadlineSmall));
+    QVERIFY(pixels(theme::TextRole::TitleMedium) > theme::textStyle(theme::TextRole::TitleMedium).font(1.0).pixelSize());
 
     // The tiles are each input's own channels, in list order; the card is sized from the window.
     QCOMPARE(uhf->tileLabels(), tilesOf(s.unit.channels(), 1));
@@ -231,6 +244,44 @@ void TestConfigTab::levelAndEqualizerChosenAreStoredOnly()
 
     // Nothing went to the unit.
     QCOMPARE(s.unit.unit->answeredCount(), answered);
+}
+
+void TestConfigTab::wheelOverAClosedListPassesOn_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("equalizer");
+    QTest::addColumn<QPoint>("delta");
+    QTest::newRow("level, down") << 0 << false << QPoint(0, -120);
+    QTest::newRow("level, up") << 0 << false << QPoint(0, 120);
+    QTest::newRow("level, sideways") << 0 << false << QPoint(-120, 0);
+    QTest::newRow("equalizer, down") << 0 << true << QPoint(0, -120);
+    QTest::newRow("gain, up") << 1 << false << QPoint(0, 120);
+}
+
+// A wheel turned over a closed list goes to the page (the row scrolls sideways); the value,
+// and so what the next Send writes, stays.
+void TestConfigTab::wheelOverAClosedListPassesOn()
+{
+    QFETCH(int, section);
+    QFETCH(bool, equalizer);
+    QFETCH(QPoint, delta);
+    ConfigScreen s(QStringLiteral("CA-3432"));
+    QVERIFY(s.exposed());
+    QVERIFY(s.read());
+    DropdownSelector *list = equalizer ? s.section(section)->eqSelector() : s.section(section)->levelSelector();
+    QVERIFY(list);
+    const QString before = list->value();
+    const QPointF at = list->rect().center();
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(list, &wheel);
+    settle();
+    QVERIFY(!wheel.isAccepted());
+    QCOMPARE(list->value(), before);
+    QVERIFY(!list->view()->isVisible());
+    QCOMPARE(s.unit.product->configChanged.value(), false);
+    const auto record = s.unit.sections().sections.at(section);
+    QCOMPARE(QString::number(equalizer ? record->eqValue.value() : record->selectedLevelValue.value()), before);
 }
 
 void TestConfigTab::dcMask5OffersOffAndAuto()

@@ -14,6 +14,7 @@
 #include "widgets/EditableTable/editable.h"
 #include "widgets/QuestionDialog.h"
 
+#include <QLabel>
 #include <QScrollArea>
 
 #include <QDate>
@@ -93,6 +94,7 @@ private slots:
     void loadAppliesTheProfileAndCloses();
     void loadOfAVanishedFileStaysOpen();
     void listingFillsAsFilesAreFound();
+    void helpLines();
 
 private:
     // Opens the manager as the home page does: the listing first, then the dialog.
@@ -260,12 +262,38 @@ void TstProfileManager::nameCheck()
     // The table keeps what was typed through every rebuild.
     QCOMPARE(table()->field(0, 0)->text(), typed);
 
+    // A refused name says why, under its cell and on the Write button.
+    QLabel *hint = m_dialog->view()->nameHint();
+    const QString rule = QStringLiteral("Letters, digits and _ only");
+    QTRY_COMPARE(hint->isVisible(), !writable);
+    QCOMPARE(actions(0)->writeButton()->toolTip().contains(rule), !writable);
+    if (!writable) {
+        QCOMPARE(hint->text(), rule);
+        const QRect cell(table()->field(0, 0)->mapTo(m_dialog->view(), QPoint()), table()->field(0, 0)->size());
+        QVERIFY(qAbs(hint->geometry().top() - cell.bottom()) <= 3);
+        QCOMPARE(hint->geometry().left(), cell.left());
+    }
+
     // Erasing the name disables Write again.
     CellField *field = table()->field(0, 0);
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(buttons(0).write, false);
     QCOMPARE(m_fixture->files->files.at(0)->name, QString());
+    QTRY_VERIFY(!hint->isVisible()); // nothing typed is nothing refused
+}
+
+// An empty folder: one line of help in place of the rows, gone with the first row.
+void TstProfileManager::helpLines()
+{
+    m_dialog = ProfileManagerDialog::openWithListing(m_window);
+    QLabel *help = m_dialog->view()->emptyHelp();
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->text(), QStringLiteral("No profiles yet: press + to save this configuration"));
+    QVERIFY(help->geometry().right() <= m_dialog->view()->width());
+    QTest::mouseClick(table()->createButton(), Qt::LeftButton);
+    QTRY_COMPARE(table()->rowCount(), 1);
+    QTRY_VERIFY(!help->isVisible());
 }
 
 void TstProfileManager::listedRowsWriteOnlyAfterAnEdit()
@@ -278,16 +306,25 @@ void TstProfileManager::listedRowsWriteOnlyAfterAnEdit()
     const int bad = 1 - good;
     QCOMPARE(buttons(good), (Buttons{false, true, true}));
     QCOMPARE(buttons(bad), (Buttons{false, true, true}));
+    // Nothing edited, nothing refused yet.
+    QLabel *hint = m_dialog->view()->nameHint();
+    QTest::qWait(20);
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(actions(bad)->writeButton()->toolTip(), QStringLiteral("Write"));
 
-    // A description change tests the name too.
+    // A description change tests the name too, and says why the row cannot be written.
     typeInto(good, 2, QStringLiteral("!"));
     typeInto(bad, 2, QStringLiteral("!"));
     QCOMPARE(buttons(good), (Buttons{true, true, true}));
     QCOMPARE(buttons(bad), (Buttons{false, true, true}));
+    QTRY_VERIFY(hint->isVisible());
+    QCOMPARE(actions(bad)->writeButton()->toolTip(), QStringLiteral("Write: Letters, digits and _ only"));
     CellField *badName = table()->field(bad, 0);
     badName->selectAll();
     QTest::keyClicks(badName, QStringLiteral("bad_name"));
     QCOMPARE(buttons(bad), (Buttons{true, true, true}));
+    QTRY_VERIFY(!hint->isVisible());
+    QCOMPARE(actions(bad)->writeButton()->toolTip(), QStringLiteral("Write"));
 }
 
 void TstProfileManager::writeThenOverwrite()

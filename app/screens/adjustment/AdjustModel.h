@@ -19,8 +19,8 @@ public:
     ObservableList<Channel> &channelsPlan() const;
     ObservableList<Channel> &channels() const;
 
-    // A chart shows one section's channels (those in its slots): the buttons go with the
-    // channels of the bars; a chart built without them takes the selected channels.
+    // The buttons go with the channels of the bars (every channel in a section's slots); a
+    // chart built without them takes the selected channels.
     QList<std::shared_ptr<Channel>> columns() const;
 
     // One step up or down. At the limit the value stays, yet the press still counts as an edit.

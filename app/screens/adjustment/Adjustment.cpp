@@ -48,7 +48,7 @@ constexpr int labelPadding = 2; // inside the label
 constexpr int smallestLabelPixels = 8;
 constexpr int titleGap = 10;     // between the plot and the bottom titles
 constexpr int titleSpacing = 6;  // least room between two titles side by side
-constexpr int levelTitleGap = 10; // between the level titles and the plot
+constexpr int levelTitleGap = 20; // between the level titles and the plot
 // The bar sets grow in steps and never shrink: a change in the number of groups then only
 // moves the range of the group axis, instead of making the chart rebuild every bar.
 constexpr int capacityStep = 16;

@@ -84,7 +84,7 @@ void ChannelTiles::paintEvent(QPaintEvent *e)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const theme::TextStyle &style = theme::textStyle(theme::TextRole::TitleMedium);
-    const QFont base = style.font(theme::platformTextScale());
+    const QFont base = style.font(InputView::textScale());
     const QColor accent = theme::color(theme::ColorRole::Accent);
     for (int i = 0; i < m_labels.size(); ++i) {
         const QRect cell = tileRect(i);
@@ -229,7 +229,7 @@ InputView::InputView(std::shared_ptr<Input> input, QWidget *parent)
 }
 
 InputView::InputView(std::shared_ptr<Input> input, std::shared_ptr<ConfigEditor> editor, QWidget *parent)
-    : QWidget(parent), m_input(std::move(input)), m_editor(std::move(editor)), m_textScale(theme::platformTextScale())
+    : QWidget(parent), m_input(std::move(input)), m_editor(std::move(editor)), m_textScale(textScale())
 {
     Q_ASSERT(m_input);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -303,6 +303,8 @@ QSize InputView::channelCardSize(const QSize &windowSize)
     const int height = std::max(80, int(windowSize.height() * heightShare));
     return {width, height};
 }
+
+qreal InputView::textScale() { return theme::clampedTextScale(minTextScale, maxTextScale); }
 
 int InputView::dcControlHeight(qreal textScale) { return int(std::lround(54 + 12 * textScale)); }
 

@@ -106,6 +106,10 @@ public:
     static QSize channelCardSize(const QSize &windowSize);
     // Height of the DC control and of its placeholder at a text scale.
     static int dcControlHeight(qreal textScale);
+    // The configuration tab's text scale: the home page's, like every other screen's.
+    static constexpr qreal minTextScale = 1.2;
+    static constexpr qreal maxTextScale = 1.35;
+    static qreal textScale();
     void setWindowSize(const QSize &windowSize);
 
     QLabel *titleLabel() const { return m_title; }

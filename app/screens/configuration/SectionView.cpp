@@ -103,7 +103,7 @@ void SectionView::rebuildSelectors()
     m_levelLabel = m_eqLabel = nullptr;
     m_levelSelector = m_eqSelector = nullptr;
     const std::shared_ptr<Section> section = currentSection();
-    const qreal scale = theme::platformTextScale();
+    const qreal scale = InputView::textScale();
     m_selectorRow->addStretch(1);
 
     const auto addSelector = [&](QLabel *label, DropdownSelector *selector) {

@@ -39,7 +39,7 @@ QCoro::Task<> SendFlow::send(int index)
     if (index == adjustmentTab) {
         try {
             auto &product = ProductController::to();
-            const bool regenerated = co_await ChannelsController::to().generateChannelBars(product.usbApi, 0);
+            const bool regenerated = co_await ChannelsController::to().generateAllChannelBars(product.usbApi);
             Q_UNUSED(regenerated);
         } catch (const std::exception &e) {
             barsReady = false;

@@ -36,7 +36,7 @@ public:
     // its own notices; whatever happens, the tab change goes on.
     static QCoro::Task<> adjustBeforeTab(int index);
     // "Send Parameters" from the tab at `index` (the page shows the overlay meanwhile): the
-    // level bars of section 0 first when the adjustment tab shows, then the write. A failed regeneration skips the
+    // level bars of every section first when the adjustment tab shows, then the write. A failed regeneration skips the
     // write (and is only logged); the overlay goes in every case.
     static QCoro::Task<> send(int index);
 };

@@ -9,10 +9,15 @@
 #include "widgets/Buttons.h"
 #include "widgets/EditableTable/editable.h"
 #include "widgets/QuestionDialog.h"
+#include "widgets/Snackbar.h"
 #include "widgets/shiftFixer.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -39,6 +44,9 @@ IconButton *actionButton(const QString &icon, const QString &name, const QString
     b->setToolTip(tip);
     return b;
 }
+
+// A name typed into the row that the rule does not accept.
+bool nameRefused(const PFile &row) { return row.edited.value() && !row.valid.value() && !row.name.isEmpty(); }
 
 } // namespace
 
@@ -89,6 +97,30 @@ ProfileTableView::ProfileTableView(QWidget *parent) : QWidget(parent)
     m_close->setToolTip(QStringLiteral("Close"));
     connect(m_close, &QAbstractButton::clicked, this, &ProfileTableView::askToClose);
     m_close->raise();
+
+    m_nameHint = new QLabel(nameRuleText(), this);
+    m_nameHint->setObjectName(QStringLiteral("nameHint"));
+    theme::applyTextStyle(m_nameHint, theme::TextRole::LabelLarge, scale);
+    m_nameHint->setStyleSheet(QStringLiteral("QLabel { color: %1; background: white; border-radius: 3px; padding: 1px 4px; }")
+                                  .arg(Snackbar::errorColor.name()));
+    m_nameHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_nameHint->hide();
+
+    m_emptyHelp = new QLabel(emptyFolderText(), this);
+    m_emptyHelp->setObjectName(QStringLiteral("emptyHelp"));
+    theme::applyTextStyle(m_emptyHelp, theme::TextRole::TitleMedium, scale);
+    QPalette helpPalette = m_emptyHelp->palette();
+    helpPalette.setColor(QPalette::WindowText, theme::color(theme::ColorRole::Disabled));
+    m_emptyHelp->setPalette(helpPalette);
+    m_emptyHelp->setAlignment(Qt::AlignCenter);
+    m_emptyHelp->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_emptyHelp->hide();
+
+    // The hint follows its cell as the rows are rebuilt, scrolled or resized.
+    const auto later = [this] { placeHelp(); };
+    connect(m_table, &Editable::rebuilt, this, later);
+    connect(m_table->verticalArea()->verticalScrollBar(), &QScrollBar::valueChanged, this, later);
+    connect(m_table->horizontalArea()->horizontalScrollBar(), &QScrollBar::valueChanged, this, later);
 
     m_watcher = watch(this, [this] { refresh(); }, m_model.files());
     refresh();
@@ -161,6 +193,9 @@ QWidget *ProfileTableView::buildActions(int index)
         connect(actions->loadButton(), &QAbstractButton::clicked, this, [this, weak] { load(weak); });
     }
     actions->writeButton()->setEnabled(row->valid.value());
+    // A disabled button still shows its tooltip: it says why it cannot be pressed.
+    actions->writeButton()->setToolTip(nameRefused(*row) ? QStringLiteral("Write: ") + nameRuleText()
+                                                         : QStringLiteral("Write"));
     actions->deleteButton()->setEnabled(row->saved.value());
     actions->loadButton()->setEnabled(row->saved.value());
     return actions;
@@ -274,6 +309,63 @@ void ProfileTableView::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     placeCloseButton();
+    placeHelp();
+}
+
+void ProfileTableView::setListing(bool listing)
+{
+    m_listing = listing;
+    placeHelp();
+}
+
+void ProfileTableView::placeHelp()
+{
+    // The rows are laid out after a rebuild: placed on the next turn, once for many calls.
+    if (m_helpPlacementPending)
+        return;
+    m_helpPlacementPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_helpPlacementPending = false;
+        const QList<std::shared_ptr<PFile>> rows = m_model.files().value();
+        const QScrollArea *area = m_table->verticalArea();
+
+        const bool empty = rows.isEmpty() && !m_listing;
+        if (empty) {
+            const QRect over(area->mapTo(this, QPoint(0, 0)), area->size());
+            const int w = qMax(over.width(), m_emptyHelp->sizeHint().width());
+            m_emptyHelp->setGeometry(over.left(), over.top() + 8, w, m_emptyHelp->sizeHint().height());
+            m_emptyHelp->raise();
+        }
+        m_emptyHelp->setVisible(empty);
+
+        // The row being typed in first, else the first refused name.
+        int refused = -1;
+        for (int i = 0; i < rows.size() && i < m_table->rowCount(); ++i) {
+            const auto &r = rows.at(i);
+            if (!nameRefused(*r))
+                continue;
+            const CellField *field = m_table->field(i, 0);
+            if (refused < 0 || (field && field->hasFocus()))
+                refused = i;
+        }
+        const CellField *field = refused >= 0 ? m_table->field(refused, 0) : nullptr;
+        if (!field || !field->isVisible()) {
+            m_nameHint->hide();
+            return;
+        }
+        const QPoint cellTop = field->mapTo(this, QPoint(0, 0));
+        const QRect visible(area->viewport()->mapTo(this, QPoint(0, 0)), area->viewport()->size());
+        const QSize hint = m_nameHint->sizeHint();
+        const QRect place(cellTop.x(), cellTop.y() + field->height() - 2, hint.width(), hint.height());
+        // Scrolled out of view with its cell.
+        if (!visible.contains(QPoint(place.left(), cellTop.y() + field->height() - 1))) {
+            m_nameHint->hide();
+            return;
+        }
+        m_nameHint->setGeometry(place);
+        m_nameHint->show();
+        m_nameHint->raise();
+    });
 }
 
 // ProfileManagerDialog ----------------------------------------------------------------------
@@ -292,7 +384,12 @@ ProfileManagerDialog::ProfileManagerDialog(QWidget *host) : ModalDialog(host)
 ProfileManagerDialog *ProfileManagerDialog::openWithListing(QWidget *host)
 {
     auto *dialog = new ProfileManagerDialog(host);
-    runTask(dialog, ProfileManagerModel().list());
+    QPointer<ProfileTableView> view = dialog->view();
+    view->setListing(true);
+    runTask<bool>(dialog, ProfileManagerModel().list(), [view](bool) {
+        if (view)
+            view->setListing(false);
+    });
     dialog->open();
     return dialog;
 }

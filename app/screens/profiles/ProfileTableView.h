@@ -11,6 +11,8 @@
 #include <memory>
 #include <set>
 
+class QLabel;
+
 namespace kestova {
 
 class Editable;
@@ -47,6 +49,11 @@ public:
     static constexpr qreal minTextScale = 1.15;
     static constexpr qreal maxTextScale = 1.35;
 
+    // Why a typed name cannot be written, under its cell and on the row's Write button.
+    static QString nameRuleText() { return QStringLiteral("Letters, digits and _ only"); }
+    // What an empty profiles folder shows in place of the rows.
+    static QString emptyFolderText() { return QStringLiteral("No profiles yet: press + to save this configuration"); }
+
     explicit ProfileTableView(QWidget *parent = nullptr);
     ~ProfileTableView() override;
 
@@ -63,6 +70,12 @@ public:
     ProfileRowActions *rowActions(int row) const;
     // The question this view has open (Delete or Close), if any.
     QuestionDialog *openQuestion() const { return questionOpen() ? m_question.data() : nullptr; }
+    // The name rule's hint, shown under the name cell of a row whose typed name is refused.
+    QLabel *nameHint() const { return m_nameHint; }
+    // The line shown instead of the rows while the folder has no profile.
+    QLabel *emptyHelp() const { return m_emptyHelp; }
+    // While the folder is being listed, an empty list is no empty folder yet.
+    void setListing(bool listing);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -87,10 +100,15 @@ private:
     void load(const std::weak_ptr<PFile> &row);
     bool questionOpen() const;
     void placeCloseButton();
+    void placeHelp();
 
     ProfileManagerModel m_model;
     Editable *m_table = nullptr;
     IconButton *m_close = nullptr;
+    QLabel *m_nameHint = nullptr;
+    QLabel *m_emptyHelp = nullptr;
+    bool m_listing = false;
+    bool m_helpPlacementPending = false;
     Watcher *m_watcher = nullptr;
     QHash<QString, QPointer<ProfileRowActions>> m_actions; // by the row's uniqueId
     QPointer<QuestionDialog> m_question;

@@ -288,8 +288,10 @@ QAbstractButton *MenuView::resetButton() const { return m_reset; }
 
 void MenuView::paintEvent(QPaintEvent *)
 {
+    // The panel is the column's strip, the window's height; the drawer's grey page shows
+    // around the zoomed screen beside it.
     QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgba(theme::drawerPanelRgb));
+    p.fillRect(QRect(m_column->x(), 0, width() - m_column->x(), height()), QColor::fromRgba(theme::drawerPanelRgb));
 }
 
 void MenuView::resizeEvent(QResizeEvent *e)

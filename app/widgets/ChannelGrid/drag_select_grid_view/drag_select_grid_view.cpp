@@ -1,5 +1,6 @@
 #include "widgets/ChannelGrid/drag_select_grid_view/drag_select_grid_view.h"
 
+#include "gui/Platform.h"
 #include "widgets/ChannelGrid/auto_scroll/auto_scroller.h"
 
 #include <QApplication>
@@ -287,6 +288,12 @@ void DragSelectGridView::rebuild()
     }
 }
 
+int DragSelectGridView::longPressInterval()
+{
+    const int toolkit = QGuiApplication::styleHints()->mousePressAndHoldInterval();
+    return isDesktopPlatform ? qMin(toolkit, kDesktopLongPressMs) : toolkit;
+}
+
 void DragSelectGridView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || m_gesture == Gesture::LongPress) {
@@ -295,7 +302,7 @@ void DragSelectGridView::mousePressEvent(QMouseEvent *event)
     }
     m_gesture = Gesture::Pending;
     m_pressPosition = m_pointerPosition = event->position();
-    m_longPressTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    m_longPressTimer.start(longPressInterval());
     event->accept();
 }
 

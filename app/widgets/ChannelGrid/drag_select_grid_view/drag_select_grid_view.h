@@ -45,6 +45,10 @@ public:
     using SelectablePredicate = std::function<bool(int index)>;
 
     static constexpr double kAutoScrollHotspotHeight = AutoScrollerMixin::kDefaultHotspotHeight;
+    // How long a press is held before it counts as a long press. The toolkit's hold time
+    // (800 ms by default) feels sluggish with a mouse: the desktop takes at most 500 ms.
+    static constexpr int kDesktopLongPressMs = 500;
+    static int longPressInterval();
 
     DragSelectGridView(DragSelectGridViewController *gridController, const GridDelegate &gridDelegate,
                        int itemCount, ItemBuilder itemBuilder, QWidget *parent = nullptr);
