@@ -250,8 +250,11 @@ QCoro::Task<bool> FileManager::findAllFiles()
             allRead = false;
             continue;
         }
-        if (summary.kind == ProfileSummary::NotProfile)
+        if (summary.kind == ProfileSummary::NotProfile) {
+            // Nothing to show the user, but whoever wonders where a file went finds it here.
+            logLine(QStringLiteral("Profiles: skipped %1: not a profile").arg(files::displayName(entry)));
             continue;
+        }
         if (summary.kind == ProfileSummary::Broken) {
             fileFailure(QStringLiteral("read"), QStringLiteral("%1: %2").arg(files::displayName(entry), summary.problem));
             allRead = false;

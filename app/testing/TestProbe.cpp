@@ -1,5 +1,7 @@
 #include "testing/TestProbe.h"
 
+#include "Controllers/ProductController.h"
+#include "Services/USB_API.h"
 #include "widgets/PillTabBar.h"
 #include "screens/configuration/InputView.h"
 #include "widgets/DropdownSelector.h"
@@ -284,9 +286,13 @@ QJsonObject TestProbe::answer(const QJsonObject &request) const
         for (const auto &[title, message] : m_notices)
             notices.append(QJsonObject{{QStringLiteral("title"), title}, {QStringLiteral("message"), message}});
         const LoadingOverlayController *loader = m_services.loader.get();
+        // Whether the configuration waits to be sent, and whether a unit is selected.
+        const ProductController *product = ControllerRegistry::find<ProductController>();
         return {{QStringLiteral("overlay"), loader && (loader->isShown() || loader->isRequested())},
                 {QStringLiteral("overlayTimes"), loader ? loader->timesShown() : 0},
-                {QStringLiteral("notices"), notices}};
+                {QStringLiteral("notices"), notices},
+                {QStringLiteral("configChanged"), product && product->configChanged.value()},
+                {QStringLiteral("unitSelected"), product && product->usbApi && product->usbApi->device() != nullptr}};
     }
     return {{QStringLiteral("error"), QStringLiteral("unknown op \"%1\"").arg(op)}};
 }

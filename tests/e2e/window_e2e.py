@@ -68,6 +68,8 @@ class Session:
         self.display = None
         self.window = None
         self.sim_port = None
+        self.sim_proc = None
+        self.expected_errors = 0  # error notices that fault steps brought on purpose
         self.shot_count = 0
         self.env = dict(os.environ)
 
@@ -89,16 +91,37 @@ class Session:
         self.env["DISPLAY"] = self.display
         log("display", self.display)
 
-    def start_sim(self):
+    def start_sim(self, *faults):
+        """Serves the virtual CA-3432 (plugged in). The window and kestova-cli reach it through a
+        link of the scratch folder, so a unit pulled and plugged in again (a new pseudo-terminal)
+        is found under the same name, as a real unit is."""
         unit = os.path.join(self.source, "sim", "units", "CA-3432.json")
-        sim = subprocess.Popen([self.sim, "--unit", unit],
-                               stdout=subprocess.PIPE, stderr=open(os.path.join(self.tmp, "sim.err"), "w"),
+        args = [self.sim, "--unit", unit]
+        for fault in faults:
+            args += ["--fault", fault]
+        sim = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=open(os.path.join(self.tmp, "sim.err"), "a"),
                                text=True)
         self.procs.append(sim)
-        self.sim_port = sim.stdout.readline().strip()
-        if not self.sim_port:
+        entry = sim.stdout.readline().strip()
+        if not entry:
             raise Failure("kestova-sim did not start: " + open(os.path.join(self.tmp, "sim.err")).read())
-        log("virtual unit", self.sim_port)
+        pts, ids = entry.split("@", 1)
+        link = os.path.join(self.tmp, "unit-port")
+        os.symlink(pts, link + ".new")
+        os.replace(link + ".new", link)
+        self.sim_proc = sim
+        self.sim_port = link + "@" + ids
+        log("virtual unit", entry, "as", self.sim_port, "faults:", list(faults) or "none")
+
+    def pull_unit(self):
+        """The unit is unplugged: the simulator ends and its pseudo-terminal with it."""
+        sim = self.sim_proc
+        sim.send_signal(signal.SIGTERM)
+        sim.wait(5)
+        link = os.path.join(self.tmp, "unit-port")
+        if os.path.lexists(link):
+            os.unlink(link)
+        log("virtual unit pulled")
 
     def start_window(self):
         home = os.path.join(self.tmp, "home")
@@ -220,7 +243,15 @@ class Session:
         wait_until(f"{what} to go", lambda: not self.find(**criteria), timeout)
 
     def error_notices(self):
-        return [n for n in self.state()["notices"] if "Success" not in n["title"]]
+        """Error notices beyond those the fault steps expected."""
+        return [n for n in self.state()["notices"] if "Success" not in n["title"]][self.expected_errors:]
+
+    def wait_errors(self, what, timeout=20.0):
+        """Waits for the error notices of a fault and expects them: every one that came."""
+        errors = wait_until(f"an error notice of {what}", self.error_notices, timeout)
+        self.expected_errors += len(errors)
+        log("ok: error notices", errors)
+        return errors
 
     def check_no_errors(self):
         errors = self.error_notices()
@@ -587,6 +618,99 @@ def step_load_profile(s):
     s.shot("after-profile-sent")
 
 
+def step_not_a_profile(s):
+    """Files in the profiles folder that are not profiles: the profiles are listed, a damaged one
+    is named in a notice, nothing is deleted."""
+    folder = os.path.join(s.home, "Documents", "KestovaProfiles")
+    strangers = {"notes.json": b'{"shopping": ["cable", "F connectors"]}',
+                 "half_written.json": b'{"description": "cut", "sections": [], "mainInfo": {}, "channels": [',
+                 "readme.txt": b"not a profile"}
+    for name, data in strangers.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    before = sorted(os.listdir(folder))
+
+    s.click(s.wait_widget("Profile Manager", name="profilesButton"))
+    wait_until(f"{PROFILE} listed",
+               lambda: [f["text"] for f in s.find(class_="CellField", within="ProfileTableView")
+                        if f["text"] == PROFILE], 15)
+    errors = s.wait_errors("the damaged profile")
+    expect("the damaged file named in the notice", any("half_written.json" in e["message"] for e in errors), True)
+    names = sorted(f["text"] for f in s.find(class_="CellField", within="ProfileTableView") if f["x"] < 400)
+    expect("profiles listed beside the strangers", [n for n in names if n], [PROFILE])
+    def skipped():
+        with open(os.path.join(s.tmp, "kestova.out"), errors="replace") as f:
+            return [line for line in f if line.startswith("Profiles: skipped ") and line.strip().endswith("/notes.json: not a profile")]
+    wait_until("the log's line for the file that is no profile", skipped, 5)
+    log("ok: the log names the file that is no profile")
+    s.rest_pointer()
+    s.shot("profile-manager-with-strangers")
+    s.click(s.wait_widget("the manager's close button", name="closeButton", within="ProfileTableView"))
+    s.wait_gone("the profile manager", class_="ProfileTableView")
+    expect("the profiles folder after the listing", sorted(os.listdir(folder)), before)
+
+
+def step_send_unit_pulled(s):
+    """The unit is pulled, then a level changed and sent: an error, and the change still waits
+    to be sent."""
+    s.pull_unit()
+    first = level_selectors(s)[0]
+    at = [first["x"] + 1, first["y"] + 1]
+    first = s.wait_widget("section 0's level list", class_="DropdownSelector", at=at)
+    wanted = str(int(first["text"]) - 1)
+    s.click(first)
+    row = s.wait_item(f"the option {wanted} in the open list", wanted, 10, class_="DropdownSelector", at=at)
+    s.click_item(row)
+    wait_until("the changed level shown", lambda: level_selectors(s)[0]["text"] == wanted, 5)
+    expect("configuration waiting to be sent", s.state()["configChanged"], True)
+    send = s.wait_widget("Send Parameters", name="sendButton")
+    s.click(send)
+    errors = s.wait_errors("Send Parameters without the unit")
+    expect("the notice of the send", errors, [{"title": "Error", "message": "Device not found"}])
+    wait_until("the overlay to go", lambda: not s.state()["overlay"], 15)
+    expect("configuration still waiting to be sent", s.state()["configChanged"], True)
+    expect("no notice of success", [n for n in s.state()["notices"] if n["title"] == "Success"
+                                    and n["message"] not in ("Profile saved", "Profile loaded")], [])
+
+
+def answer_connection_question(s):
+    yes = s.wait_widget("the question to load the unit found", 30, class_="TextButton", text="Yes",
+                        within="QuestionDialog")
+    questions = [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")]
+    log("question:", questions)
+    s.click(yes)
+
+
+def step_unit_pulled_mid_read(s):
+    """The unit comes back and is read, but is pulled again in the middle of the read: an error,
+    the overlay gone, the window usable; back once more, it is found and read whole."""
+    s.start_sim("unplug:25")
+    before = s.state()["overlayTimes"]
+    answer_connection_question(s)
+    wait_until("the read to start", lambda: s.state()["overlayTimes"] > before, 15)
+    s.wait_errors("the unit pulled in the middle of the read", 30)
+    wait_until("the overlay to go after the failed read", lambda: not s.state()["overlay"], 15)
+    s.rest_pointer()
+    s.shot("read-failed")
+    # Usable: the side menu opens and closes.
+    s.click(s.wait_widget("Main Info", name="menuButton"))
+    s.click(s.wait_widget("the side menu's close button", tip="Close", within="menuView"))
+    wait_until("the drawer to close", lambda: any(w["hit"] for w in s.find(name="menuButton")), 10)
+    wait_until("the pulled unit forgotten", lambda: not s.state()["unitSelected"], 15)
+
+    s.pull_unit()  # its terminal went at the fault; now the simulator goes too
+    s.start_sim()
+    before = s.state()["overlayTimes"]
+    answer_connection_question(s)
+    wait_until("the second read to start", lambda: s.state()["overlayTimes"] > before, 15)
+    wait_until("the second read to finish", lambda: not s.state()["overlay"], 60)
+    s.check_no_errors()
+    unit = s.read_unit()
+    wait_until("the unit's levels in the window",
+               lambda: [w["text"] for w in level_selectors(s)] == [str(v) for v in section_levels(unit)], 15)
+    log("ok: read again after the unit came back:", section_levels(unit))
+
+
 def step_exit(s):
     """Escape asks "Exit"; "Yes" ends kestova with status 0."""
     s.key("Escape")
@@ -617,7 +741,8 @@ def main():
 
     s = Session(args)
     steps = [step_start_and_read, step_section_level, step_channels, step_send, step_adjust,
-             step_save_profile, step_country, step_load_profile, step_exit]
+             step_save_profile, step_country, step_load_profile, step_not_a_profile, step_send_unit_pulled,
+             step_unit_pulled_mid_read, step_exit]
     try:
         s.start_display()
         s.start_sim()

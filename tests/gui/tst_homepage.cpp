@@ -8,7 +8,10 @@
 #include "widgets/countryPicker.h"
 #include "screens/sidemenu/MenuView.h"
 #include "screens/profiles/ProfileTableView.h"
+#include "screens/adjustment/Adjustment.h"
+#include "screens/configuration/InputView.h"
 #include "gui/Theme.h"
+#include "models/Channel.h"
 #include "models/Section.h"
 #include "Services/CommandFrame.h"
 #include "Services/fileManagment.h"
@@ -68,6 +71,7 @@ private slots:
     void configurationTabShowsAtOnce();
     void send_data();
     void send();
+    void adjustTabHasEveryChannelOfEverySection();
     void drawerZoomsAndCloses();
     void backRequest_data();
     void backRequest();
@@ -98,11 +102,25 @@ void TestHomePage::bodyFollowsFlagsAndSections()
     QVERIFY(home.deviceSelectView());
     QCOMPARE(home.bodyCard()->color(), QColor(Qt::white));
 
-    // A full read: the two tabs, the configuration tab in view.
+    // A full read: the two tabs, the configuration tab in view. They were built ahead while
+    // the read ran, hidden, and are the ones shown.
+    QPointer<ConfigTab> builtAhead;
+    QPointer<Adjustment> adjustmentAhead;
+    bool shownWhileReading = true;
+    auto ahead = connect(&home, &HomePage::bodyChanged, this, [&](HomePage::Body body) {
+        if (body != HomePage::Body::Reading)
+            return;
+        builtAhead = home.configTab();
+        adjustmentAhead = home.adjustmentTab();
+        shownWhileReading = builtAhead && builtAhead->isVisible();
+    });
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+    disconnect(ahead);
     QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
-    QVERIFY(home.configTab());
-    QVERIFY(home.adjustmentTab());
+    QVERIFY(builtAhead && adjustmentAhead);
+    QVERIFY(!shownWhileReading);
+    QCOMPARE(home.configTab(), builtAhead.data());
+    QCOMPARE(home.adjustmentTab(), adjustmentAhead.data());
     QVERIFY(!home.bodyCard());
     QCOMPARE(home.currentPage(), static_cast<QWidget *>(home.configTab()));
     QVERIFY(home.configTab()->isVisible());
@@ -337,6 +355,10 @@ void TestHomePage::drawerZoomsAndCloses()
     QCOMPARE(open.center().y(), 480 / 2.0);
     QVERIFY(drawer->zoomedScreen()->isVisible());
     QCOMPARE(drawer->zoomedScreen()->geometry(), open.toAlignedRect());
+    // The zoomed screen lies on the drawer's grey page; the menu's dark panel at the right.
+    const QImage shot = drawer->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(10, 5)), QColor::fromRgba(theme::drawerPageRgb));
+    QCOMPARE(QColor(shot.pixel(drawer->width() - 3, drawer->height() - 3)), QColor::fromRgba(theme::drawerPanelRgb));
     QVERIFY(!home.findChild<QWidget *>(QStringLiteral("mainScreen"))->isVisible());
 
     // A click on the shrunken main screen closes the drawer.
@@ -428,8 +450,41 @@ void TestHomePage::textScaleClamp()
         HomePage home;
         QCOMPARE(HomePage::textScale(), used);
         QCOMPARE(home.tabBar()->textScale(), used);
+        QCOMPARE(InputView::textScale(), used); // the configuration tab's text too
     }
     theme::setPlatformTextScale(1.0);
+}
+
+// CA-3432: 13 channels in section 0, none in section 1, 6 in section 2. Choosing the tab and
+// sending from it chart all 19, each with its own column of buttons.
+void TestHomePage::adjustTabHasEveryChannelOfEverySection()
+{
+    UnitFixture fx(QStringLiteral("CA-3432"));
+    QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+    const auto channels = fx.channels().channels.value();
+    QCOMPARE(channels.size(), 19);
+    Page p;
+    HomePage &home = p.home;
+    QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
+
+    clickTab(home, 1);
+    QTRY_COMPARE(home.selectedIndex(), 1);
+    Adjustment *tab = home.adjustmentTab();
+    tab->refreshNow();
+    QCOMPARE(tab->groupCount(), 19);
+    QCOMPARE(tab->adjusterCount(), 19);
+    QList<std::shared_ptr<Channel>> charted;
+    for (const auto &g : fx.channels().channelBars)
+        charted.append(g->channel);
+    QCOMPARE(charted, channels);
+    QVERIFY(tab->upButton(18) && tab->downButton(18));
+    QCOMPARE(tab->upButton(18)->accessibleName(), channels.last()->label + QStringLiteral(" up"));
+
+    fx.loader->events.clear();
+    fx.channels().channelBars.clear();
+    QTest::mouseClick(home.sendButton(), Qt::LeftButton);
+    QTRY_COMPARE(fx.loader->events, (QStringList{QStringLiteral("show"), QStringLiteral("hide")}));
+    QCOMPARE(fx.channels().channelBars.size(), 19);
 }
 
 QTEST_MAIN(TestHomePage)

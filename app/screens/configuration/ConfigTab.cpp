@@ -9,6 +9,7 @@
 #include "models/Section.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -25,7 +26,8 @@ SectionRow::SectionRow(QWidget *parent) : QWidget(parent) {}
 void SectionRow::setSections(const QList<SectionView *> &sections)
 {
     for (SectionView *old : std::as_const(m_sections))
-        delete old;
+        if (!sections.contains(old))
+            delete old;
     m_sections = sections;
     for (SectionView *view : std::as_const(m_sections)) {
         view->setParent(this);
@@ -187,11 +189,20 @@ QSize ConfigTab::windowSize() const { return window()->size(); }
 
 void ConfigTab::rebuild()
 {
+    // The cards of sections that are still there are kept: while a unit is read its sections
+    // come one by one, and each would otherwise build every card before it again.
+    QHash<const Section *, SectionView *> kept;
+    for (SectionView *view : m_row->sections())
+        kept.insert(view->section().get(), view);
     QList<SectionView *> views;
     const QSize windowSize = this->windowSize();
     for (const auto &section : m_editor->sections()) {
-        auto *view = new SectionView(section, m_editor, m_row);
-        view->setWindowSize(windowSize);
+        SectionView *view = kept.take(section.get());
+        if (!view || windowSize != m_appliedWindowSize) {
+            if (!view)
+                view = new SectionView(section, m_editor, m_row);
+            view->setWindowSize(windowSize);
+        }
         views << view;
     }
     m_row->setSections(views);

@@ -10,6 +10,7 @@
 #include "widgets/DropdownSelector.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -82,6 +83,12 @@ std::shared_ptr<Section> SectionView::currentSection() const
 
 void SectionView::rebuildInputs()
 {
+    // Views of inputs that are still there are kept (inputs come one by one during a read).
+    QHash<const Input *, InputView *> kept;
+    for (InputView *view : std::as_const(m_inputs)) {
+        m_inputRow->removeWidget(view);
+        kept.insert(view->input().get(), view);
+    }
     clearLayout(m_inputRow);
     m_inputs.clear();
     // Spread evenly: equal space before, between and after the inputs.
@@ -89,12 +96,16 @@ void SectionView::rebuildInputs()
     for (const auto &input : m_editor->inputs()) {
         if (input->sectionId != m_sectionId)
             continue;
-        auto *view = new InputView(input, m_editor, this);
-        view->setWindowSize(m_windowSize);
+        InputView *view = kept.take(input.get());
+        if (!view) {
+            view = new InputView(input, m_editor, this);
+            view->setWindowSize(m_windowSize);
+        }
         m_inputRow->addWidget(view, 0, Qt::AlignTop);
         m_inputRow->addStretch(1);
         m_inputs.append(view);
     }
+    qDeleteAll(kept);
 }
 
 void SectionView::rebuildSelectors()

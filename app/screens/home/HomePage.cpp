@@ -179,6 +179,33 @@ void HomePage::refreshBody()
     }
 }
 
+void HomePage::buildTabs()
+{
+    if (m_pages)
+        return;
+    m_pages = new PageSwitcher(m_bodyArea);
+    m_pages->setObjectName(QStringLiteral("tabPages"));
+    m_pages->hide();
+    m_configTab = new ConfigTab(m_editor);
+    m_configTab->setObjectName(QStringLiteral("configTab"));
+    m_adjustment = new Adjustment;
+    m_adjustment->setObjectName(QStringLiteral("adjustmentTab"));
+    m_pages->addPage(m_configTab);
+    m_pages->addPage(m_adjustment);
+    m_pages->setCurrentIndex(m_selectedIndex, false);
+}
+
+void HomePage::dropTabs()
+{
+    if (!m_pages)
+        return;
+    m_pages->hide();
+    m_pages->deleteLater();
+    m_pages = nullptr;
+    m_configTab = nullptr;
+    m_adjustment = nullptr;
+}
+
 void HomePage::showTabs()
 {
     if (m_card) {
@@ -187,30 +214,21 @@ void HomePage::showTabs()
         m_card = nullptr;
         m_chooser = nullptr;
     }
-    if (m_pages)
+    buildTabs();
+    if (!m_pages->isHidden())
         return;
     m_bodyArea->layout()->setContentsMargins(0, 0, 0, 0);
-    m_pages = new PageSwitcher(m_bodyArea);
-    m_pages->setObjectName(QStringLiteral("tabPages"));
-    m_configTab = new ConfigTab(m_editor);
-    m_configTab->setObjectName(QStringLiteral("configTab"));
-    m_adjustment = new Adjustment;
-    m_adjustment->setObjectName(QStringLiteral("adjustmentTab"));
-    m_pages->addPage(m_configTab);
-    m_pages->addPage(m_adjustment);
-    m_pages->setCurrentIndex(m_selectedIndex, false);
     m_bodyArea->layout()->addWidget(m_pages);
+    m_pages->show();
 }
 
 void HomePage::showChooser(bool reading)
 {
-    if (m_pages) {
-        m_pages->hide();
-        m_pages->deleteLater();
-        m_pages = nullptr;
-        m_configTab = nullptr;
-        m_adjustment = nullptr;
-    }
+    // Tabs that were shown go. While a read runs, new ones are built ahead, hidden, and follow
+    // the records as they come in: showing them when the first section is in then costs no
+    // frame of its own.
+    if (m_pages && (!reading || !m_pages->isHidden()))
+        dropTabs();
     if (!m_card) {
         m_card = new Card(m_bodyArea, cardRadius, theme::color(theme::ColorRole::Card));
         m_card->setObjectName(QStringLiteral("bodyCard"));
@@ -234,6 +252,8 @@ void HomePage::showChooser(bool reading)
         m_card->layout()->addWidget(m_chooser);
         m_card->layout()->setAlignment(m_chooser, Qt::AlignCenter);
     }
+    if (reading)
+        buildTabs();
 }
 
 QWidget *HomePage::currentPage() const

@@ -90,6 +90,8 @@ protected:
 private:
     QWidget *buildTitleBar();
     void refreshBody();
+    void buildTabs();
+    void dropTabs();
     void showTabs();
     void showChooser(bool reading);
     void setSelectedIndex(int index);
