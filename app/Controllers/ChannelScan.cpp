@@ -17,10 +17,10 @@
 namespace kestova {
 namespace {
 
-constexpr int cmdReadChannel = 2;
-constexpr int cmdWriteChannel = 16;
+constexpr int scanReadSlot = 2;
+constexpr int scanWriteSlot = 16;
 
-struct Job {
+struct ScanJob {
     std::shared_ptr<Input> input;
     std::shared_ptr<Channel> plan;
 };
@@ -32,7 +32,9 @@ ChannelScan::ChannelScan(USBAPI &link, ScanOptions options) : m_link(link), m_op
 QCoro::Task<bool> ChannelScan::restore()
 {
     for (int slot = 0; slot < m_saved.size(); ++slot) {
-        const bool accepted = co_await m_link.writeData(cmdWriteChannel, m_saved.at(slot), {m_sectionId, slot});
+        const QList<int> address{m_sectionId, slot};
+        const QByteArray payload = m_saved.at(slot);
+        const bool accepted = co_await m_link.writeData(scanWriteSlot, payload, address);
         if (!accepted)
             co_return false;
     }
@@ -85,7 +87,7 @@ QCoro::Task<ScanResult> ChannelScan::run()
     m_sectionId = section->id;
 
     // Every input of the section with every plan channel it can carry.
-    QList<Job> jobs;
+    QList<ScanJob> jobs;
     for (const auto &input : inputs->inputs.value()) {
         if (input->sectionId != section->id)
             continue;
@@ -115,7 +117,8 @@ QCoro::Task<ScanResult> ChannelScan::run()
                 m_saved.clear();
                 co_return result;
             }
-            const QByteArray payload = co_await m_link.readData(cmdReadChannel, {section->id, slot});
+            const QList<int> address{section->id, slot};
+            const QByteArray payload = co_await m_link.readData(scanReadSlot, address);
             // Re-encoded from its values: the payload read ends with the reply's checksum.
             const auto stored = payload.size() <= 3 ? std::make_shared<Channel>(Channel::Values{})
                                                     : Channel::fromBinary(payload, slot);
@@ -132,7 +135,7 @@ QCoro::Task<ScanResult> ChannelScan::run()
         for (int from = 0; from < jobs.size() && !m_cancelled; from += batch) {
             const int count = std::min<int>(batch, int(jobs.size()) - from);
             for (int k = 0; k < count; ++k) {
-                const Job &job = jobs.at(from + k);
+                const ScanJob &job = jobs.at(from + k);
                 Channel::Values v;
                 v.enabled = 1;
                 v.index = k;
@@ -140,8 +143,9 @@ QCoro::Task<ScanResult> ChannelScan::run()
                 v.infreq = v.outfreq = job.plan->infreq;
                 v.bandwidth = job.plan->bandwidth;
                 v.level = 0;
-                const bool accepted =
-                    co_await m_link.writeData(cmdWriteChannel, Channel(v).toBinary(), {section->id, k});
+                const QList<int> address{section->id, k};
+                const QByteArray payload = Channel(v).toBinary();
+                const bool accepted = co_await m_link.writeData(scanWriteSlot, payload, address);
                 if (!accepted)
                     throw OperationError(QStringLiteral("The unit refused channel %1 (section %2, slot %3)")
                                              .arg(job.plan->label)
@@ -156,7 +160,7 @@ QCoro::Task<ScanResult> ChannelScan::run()
                 co_await waitUntil(std::min(deadline, steady_clock::now() + milliseconds(50)));
             } while (steady_clock::now() < deadline);
             for (int k = 0; k < count && !m_cancelled; ++k) {
-                const Job &job = jobs.at(from + k);
+                const ScanJob &job = jobs.at(from + k);
                 const int level = co_await channels->readChLevel(&m_link, m_options.section, k);
                 result.findings.append({job.input->id, job.input->title, job.plan, level, level >= threshold});
                 ++progress.done;

@@ -19,35 +19,30 @@
 namespace kestova {
 namespace {
 
-constexpr int cmdWriteChannel = 16;
+constexpr int trimWriteChannel = 16;
 
-int heldSum(qint64 a, qint64 b)
+int trimSum(qint64 a, qint64 b)
 {
     return int(std::clamp<qint64>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int latest(const TrimRow &row)
+int lastMeasured(const TrimRow &row)
 {
     return row.measuredAfter.value_or(row.measuredBefore);
 }
 
-QString labelOf(const TrimRow &row)
+QString trimLabel(const TrimRow &row)
 {
     return row.label.isEmpty() ? QStringLiteral("%1 kHz").arg(row.outfreq) : row.label;
 }
 
-QString names(const QList<const TrimRow *> &rows)
+QString channelNames(const QList<const TrimRow *> &rows)
 {
     QStringList out;
     for (const TrimRow *r : rows)
-        out << labelOf(*r);
+        out << trimLabel(*r);
     return out.join(QStringLiteral(", "));
 }
-
-// Thrown inside the run to end it with the tool's text.
-struct RunFailure {
-    QString text;
-};
 
 } // namespace
 
@@ -149,7 +144,7 @@ QCoro::Task<TrimResult> LevelTrim::run()
                 row.section = i;
                 row.slot = slot;
                 row.outfreq = c->outfreq;
-                row.aim = heldSum(sections.at(i)->selectedLevelValue.value(), c->eqlvl.value());
+                row.aim = trimSum(sections.at(i)->selectedLevelValue.value(), c->eqlvl.value());
                 row.trimBefore = row.trimAfter = c->adjustlvl.value();
                 rows.append(row);
             }
@@ -192,6 +187,10 @@ QCoro::Task<TrimResult> LevelTrim::run()
 
     const int limit = Channel::maxAdjust;
     while (result.rounds < m_options.maxRounds) {
+        if (m_cancelled) {
+            result.outcome = TrimResult::Outcome::Cancelled;
+            break;
+        }
         if (std::all_of(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }))
             break;
         // Each channel outside the tolerance steps by its measured difference.
@@ -201,7 +200,7 @@ QCoro::Task<TrimResult> LevelTrim::run()
             if (r.within)
                 continue;
             const int trim = r.channel->adjustlvl.value();
-            const int wanted = std::clamp(heldSum(trim, qint64(r.aim) - latest(r)), -limit, limit);
+            const int wanted = std::clamp(trimSum(trim, qint64(r.aim) - lastMeasured(r)), -limit, limit);
             if (wanted != trim)
                 steps.append({k, wanted});
         }
@@ -212,11 +211,6 @@ QCoro::Task<TrimResult> LevelTrim::run()
                 rows[k].trimAfter = wanted;
             break;
         }
-        if (m_cancelled) {
-            result.outcome = TrimResult::Outcome::Cancelled;
-            break;
-        }
-
         // The round's writes, each channel with its new level; finished even when a cancel
         // comes meanwhile, so the unit never holds half a round.
         QList<const TrimRow *> written;
@@ -226,15 +220,17 @@ QCoro::Task<TrimResult> LevelTrim::run()
             const int oldTrim = c.adjustlvl.value();
             const int oldLevel = c.level;
             c.adjustlvl = wanted;
-            c.level = heldSum(c.eqlvl.value(), wanted);
+            c.level = trimSum(c.eqlvl.value(), wanted);
             const int sectionId = sections.at(r.section)->id;
             QString failure;
             bool uncertain = false;
             try {
-                const bool accepted = co_await m_link.writeData(cmdWriteChannel, c.toBinary(), {sectionId, r.slot});
+                const QList<int> address{sectionId, r.slot};
+                const QByteArray payload = c.toBinary();
+                const bool accepted = co_await m_link.writeData(trimWriteChannel, payload, address);
                 if (!accepted)
                     failure = QStringLiteral("The unit refused channel %1 (section %2, slot %3)")
-                                  .arg(labelOf(r))
+                                  .arg(trimLabel(r))
                                   .arg(r.section)
                                   .arg(r.slot);
             } catch (const std::exception &e) {
@@ -257,11 +253,11 @@ QCoro::Task<TrimResult> LevelTrim::run()
                             .arg(result.rounds + 1)
                             .arg(written.size())
                             .arg(steps.size())
-                            .arg(names(written));
+                            .arg(channelNames(written));
             if (uncertain) {
                 state += QStringLiteral(" Whether %1 took its new trim is unknown; send the configuration once the "
                                         "unit answers again.")
-                             .arg(labelOf(r));
+                             .arg(trimLabel(r));
                 // The next send writes every slot again.
                 if (product)
                     product->configChanged = true;
@@ -288,9 +284,9 @@ QCoro::Task<TrimResult> LevelTrim::run()
     for (TrimRow &r : rows) {
         if (!m_options.dryRun)
             r.trimAfter = r.channel->adjustlvl.value();
-        const int missing = r.aim - latest(r);
+        const int missing = r.aim - lastMeasured(r);
         if (m_options.dryRun)
-            r.atLimit = !r.within && std::abs(heldSum(r.trimBefore, missing)) > limit;
+            r.atLimit = !r.within && std::abs(trimSum(r.trimBefore, missing)) > limit;
         else
             r.atLimit = !r.within && ((missing > 0 && r.trimAfter >= limit) || (missing < 0 && r.trimAfter <= -limit));
     }

@@ -71,9 +71,6 @@ public:
     QCoro::Task<TrimResult> run();
 
 private:
-    struct Failure {
-        QString text;
-    };
     QCoro::Task<bool> measure(QList<TrimRow> &rows, bool after);
     QCoro::Task<bool> settle();
     void report(int round, const QList<TrimRow> &rows) const;

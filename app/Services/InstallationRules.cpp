@@ -14,25 +14,25 @@
 namespace kestova {
 namespace {
 
-[[noreturn]] void bad(const QString &name, const QString &why)
+[[noreturn]] void rulesFault(const QString &name, const QString &why)
 {
     throw OperationError(QStringLiteral("rule set %1: %2").arg(name, why));
 }
 
-double numberAt(const Json &o, const char *key, const QString &name)
+double ruleNumber(const Json &o, const char *key, const QString &name)
 {
     if (!o.contains(key) || !o[key].is_number())
-        bad(name, QStringLiteral("%1 must be a number").arg(QLatin1String(key)));
+        rulesFault(name, QStringLiteral("%1 must be a number").arg(QLatin1String(key)));
     const double v = o[key].get<double>();
     if (!std::isfinite(v) || v < -100 || v > 200)
-        bad(name, QStringLiteral("%1 is out of range").arg(QLatin1String(key)));
+        rulesFault(name, QStringLiteral("%1 is out of range").arg(QLatin1String(key)));
     return v;
 }
 
-QString textAt(const Json &o, const char *key, const QString &name)
+QString ruleText(const Json &o, const char *key, const QString &name)
 {
     if (!o.contains(key) || !o[key].is_string())
-        bad(name, QStringLiteral("%1 must be a text").arg(QLatin1String(key)));
+        rulesFault(name, QStringLiteral("%1 must be a text").arg(QLatin1String(key)));
     return QString::fromStdString(o[key].get<std::string>());
 }
 
@@ -53,7 +53,7 @@ QString lossKey(const QString &serial)
     return QStringLiteral("outletLoss/%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
 }
 
-QString db(double v)
+QString dbFigure(double v)
 {
     return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
 }
@@ -66,46 +66,46 @@ RuleSet RuleSet::fromJson(const QByteArray &text, const QString &name)
     try {
         doc = parseJson(text);
     } catch (const JsonSyntaxError &e) {
-        bad(name, QStringLiteral("not valid JSON: %1").arg(e.reason()));
+        rulesFault(name, QStringLiteral("not valid JSON: %1").arg(e.reason()));
     }
     if (!doc.is_object())
-        bad(name, QStringLiteral("must be a JSON object"));
+        rulesFault(name, QStringLiteral("must be a JSON object"));
     RuleSet r;
     r.name = name;
-    r.title = textAt(doc, "title", name);
+    r.title = ruleText(doc, "title", name);
     r.summary = doc.value("summary", false);
     r.fallback = doc.value("fallback", false);
     if (doc.contains("countries")) {
         if (!doc["countries"].is_array())
-            bad(name, QStringLiteral("countries must be a list"));
+            rulesFault(name, QStringLiteral("countries must be a list"));
         for (const Json &c : doc["countries"])
             if (c.is_string())
                 r.countries.append(QString::fromStdString(c.get<std::string>()).toUpper());
     }
-    const QString signal = textAt(doc, "signal", name);
+    const QString signal = ruleText(doc, "signal", name);
     if (!doc.contains("signals") || !doc["signals"].is_array())
-        bad(name, QStringLiteral("signals must be a list"));
+        rulesFault(name, QStringLiteral("signals must be a list"));
     bool found = false;
     for (const Json &s : doc["signals"]) {
         if (!s.is_object())
-            bad(name, QStringLiteral("each signal must be an object"));
+            rulesFault(name, QStringLiteral("each signal must be an object"));
         SignalWindow w;
-        w.name = textAt(s, "name", name);
-        w.min = numberAt(s, "min", name);
-        w.max = numberAt(s, "max", name);
-        w.warnBelow = s.contains("warnBelow") ? numberAt(s, "warnBelow", name) : w.min;
-        w.warnAbove = s.contains("warnAbove") ? numberAt(s, "warnAbove", name) : w.max;
+        w.name = ruleText(s, "name", name);
+        w.min = ruleNumber(s, "min", name);
+        w.max = ruleNumber(s, "max", name);
+        w.warnBelow = s.contains("warnBelow") ? ruleNumber(s, "warnBelow", name) : w.min;
+        w.warnAbove = s.contains("warnAbove") ? ruleNumber(s, "warnAbove", name) : w.max;
         if (!(w.min <= w.warnBelow && w.warnBelow <= w.warnAbove && w.warnAbove <= w.max))
-            bad(name, QStringLiteral("signal %1 needs min <= warnBelow <= warnAbove <= max").arg(w.name));
+            rulesFault(name, QStringLiteral("signal %1 needs min <= warnBelow <= warnAbove <= max").arg(w.name));
         if (w.name == signal) {
             r.window = w;
             found = true;
         }
     }
     if (!found)
-        bad(name, QStringLiteral("signal %1 is not among the signals").arg(signal));
-    r.adjacentMaxDb = numberAt(doc, "adjacentMaxDb", name);
-    r.bandSpanMaxDb = numberAt(doc, "bandSpanMaxDb", name);
+        rulesFault(name, QStringLiteral("signal %1 is not among the signals").arg(signal));
+    r.adjacentMaxDb = ruleNumber(doc, "adjacentMaxDb", name);
+    r.bandSpanMaxDb = ruleNumber(doc, "bandSpanMaxDb", name);
     return r;
 }
 
@@ -161,7 +161,7 @@ std::optional<OutletLoss> OutletLoss::parse(const QString &text)
 
 QString OutletLoss::toString() const
 {
-    return QStringLiteral("%1:%2").arg(db(best), db(worst));
+    return QStringLiteral("%1:%2").arg(dbFigure(best), dbFigure(worst));
 }
 
 std::optional<OutletLoss> OutletLoss::stored(const QString &serial)
@@ -213,15 +213,15 @@ InstallationReport gradeInstallation(const RuleSet &rules, QList<MeasuredChannel
             g.reasons.append(why);
         };
         if (g.atWorst < w.min)
-            raise(Grade::Fail, QStringLiteral("%1 dBuV at the worst outlet, below %2").arg(db(g.atWorst), db(w.min)));
+            raise(Grade::Fail, QStringLiteral("%1 dBuV at the worst outlet, below %2").arg(dbFigure(g.atWorst), dbFigure(w.min)));
         else if (g.atWorst < w.warnBelow)
             raise(Grade::Warn,
-                  QStringLiteral("%1 dBuV at the worst outlet, less than %2").arg(db(g.atWorst), db(w.warnBelow)));
+                  QStringLiteral("%1 dBuV at the worst outlet, less than %2").arg(dbFigure(g.atWorst), dbFigure(w.warnBelow)));
         if (g.atBest > w.max)
-            raise(Grade::Fail, QStringLiteral("%1 dBuV at the best outlet, above %2").arg(db(g.atBest), db(w.max)));
+            raise(Grade::Fail, QStringLiteral("%1 dBuV at the best outlet, above %2").arg(dbFigure(g.atBest), dbFigure(w.max)));
         else if (g.atBest > w.warnAbove)
             raise(Grade::Warn,
-                  QStringLiteral("%1 dBuV at the best outlet, more than %2").arg(db(g.atBest), db(w.warnAbove)));
+                  QStringLiteral("%1 dBuV at the best outlet, more than %2").arg(dbFigure(g.atBest), dbFigure(w.warnAbove)));
         report.channels.append(g);
     }
     // Neighbours: channels of one section whose bands touch.
@@ -239,8 +239,8 @@ InstallationReport gradeInstallation(const RuleSet &rules, QList<MeasuredChannel
             if (diff > rules.adjacentMaxDb) {
                 const QString why = QStringLiteral("%1 dB from its neighbour %2, more than %3");
                 a.grade = b.grade = Grade::Fail;
-                a.reasons.append(why.arg(db(diff), b.channel.label, db(rules.adjacentMaxDb)));
-                b.reasons.append(why.arg(db(diff), a.channel.label, db(rules.adjacentMaxDb)));
+                a.reasons.append(why.arg(dbFigure(diff), b.channel.label, dbFigure(rules.adjacentMaxDb)));
+                b.reasons.append(why.arg(dbFigure(diff), a.channel.label, dbFigure(rules.adjacentMaxDb)));
             }
         }
     }

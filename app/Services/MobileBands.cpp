@@ -9,7 +9,7 @@
 namespace kestova {
 namespace {
 
-[[noreturn]] void bad(const QString &why)
+[[noreturn]] void bandsFault(const QString &why)
 {
     throw OperationError(QStringLiteral("mobile bands: %1").arg(why));
 }
@@ -17,7 +17,7 @@ namespace {
 int mhzToKhz(const Json &v, const QString &where)
 {
     if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 100000)
-        bad(QStringLiteral("%1 must be a frequency in MHz").arg(where));
+        bandsFault(QStringLiteral("%1 must be a frequency in MHz").arg(where));
     return int(v.get<double>() * 1000 + 0.5);
 }
 
@@ -29,32 +29,32 @@ MobileBands MobileBands::fromJson(const QByteArray &text)
     try {
         doc = parseJson(text);
     } catch (const JsonSyntaxError &e) {
-        bad(QStringLiteral("not valid JSON: %1").arg(e.reason()));
+        bandsFault(QStringLiteral("not valid JSON: %1").arg(e.reason()));
     }
     if (!doc.is_object() || !doc.contains("bands") || !doc["bands"].is_object())
-        bad(QStringLiteral("\"bands\" must be an object"));
+        bandsFault(QStringLiteral("\"bands\" must be an object"));
     QMap<QString, MobileBand> bands;
     for (auto it = doc["bands"].begin(); it != doc["bands"].end(); ++it) {
         const QString key = QString::fromStdString(it.key());
         const Json &b = it.value();
         if (!b.is_object() || !b.contains("name") || !b["name"].is_string() || !b.contains("fromMHz")
             || !b.contains("toMHz"))
-            bad(QStringLiteral("band %1 needs name, fromMHz and toMHz").arg(key));
+            bandsFault(QStringLiteral("band %1 needs name, fromMHz and toMHz").arg(key));
         MobileBand band{QString::fromStdString(b["name"].get<std::string>()),
                         mhzToKhz(b["fromMHz"], key + QStringLiteral(".fromMHz")),
                         mhzToKhz(b["toMHz"], key + QStringLiteral(".toMHz"))};
         if (band.toKhz <= band.fromKhz)
-            bad(QStringLiteral("band %1 ends before it starts").arg(key));
+            bandsFault(QStringLiteral("band %1 ends before it starts").arg(key));
         bands.insert(key, band);
     }
     auto list = [&](const Json &v, const QString &where) {
         if (!v.is_array())
-            bad(QStringLiteral("%1 must be a list of band names").arg(where));
+            bandsFault(QStringLiteral("%1 must be a list of band names").arg(where));
         QList<MobileBand> out;
         for (const Json &name : v) {
             const QString key = name.is_string() ? QString::fromStdString(name.get<std::string>()) : QString();
             if (!bands.contains(key))
-                bad(QStringLiteral("%1 names an unknown band").arg(where));
+                bandsFault(QStringLiteral("%1 names an unknown band").arg(where));
             out.append(bands.value(key));
         }
         return out;
@@ -64,7 +64,7 @@ MobileBands MobileBands::fromJson(const QByteArray &text)
         m.m_default = list(doc["default"], QStringLiteral("default"));
     if (doc.contains("countries")) {
         if (!doc["countries"].is_object())
-            bad(QStringLiteral("\"countries\" must be an object"));
+            bandsFault(QStringLiteral("\"countries\" must be an object"));
         for (auto it = doc["countries"].begin(); it != doc["countries"].end(); ++it) {
             const QString code = QString::fromStdString(it.key()).toUpper();
             m.m_countries.insert(code, list(it.value(), code));

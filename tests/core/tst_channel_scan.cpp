@@ -7,6 +7,7 @@
 #include "models/Channel.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <set>
 
 using namespace kestova;

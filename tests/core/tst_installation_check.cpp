@@ -68,8 +68,9 @@ void TestInstallationCheck::gradesOneChannel_data()
     QTest::newRow("best outlet above") << 90.0 << 15.0 << 30.0 << Grade::Fail
                                        << QStringLiteral("75 dBuV at the best outlet, above 74");
     QTest::newRow("no losses: the output itself") << 60.0 << 0.0 << 0.0 << Grade::Pass << QString();
-    QTest::newRow("network too long for the spread") << 80.0 << 2.0 << 40.0 << Grade::Fail
-                                                     << QStringLiteral("40 dBuV at the worst outlet, below 45");
+    QTest::newRow("network too long for the spread")
+        << 80.0 << 2.0 << 40.0 << Grade::Fail
+        << QStringLiteral("40 dBuV at the worst outlet, below 45;78 dBuV at the best outlet, above 74");
 }
 
 void TestInstallationCheck::gradesOneChannel()

@@ -8,6 +8,7 @@
 #include "models/Channel.h"
 #include "models/Section.h"
 
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <msgpack.hpp>
@@ -177,7 +178,7 @@ void TestLevelTrim::oneRoundsExactExchanges()
         if (row.trimAfter == row.trimBefore)
             continue;
         ++changed;
-        expected << line(16, {row.section, row.slot}, channelPayload(*row.channel, row.channel->eqlvl + row.trimAfter));
+        expected << line(16, {row.section, row.slot}, channelPayload(*row.channel, row.channel->eqlvl.value() + row.trimAfter));
     }
     QVERIFY(changed >= 4);
     expected << reads;
@@ -193,7 +194,7 @@ void TestLevelTrim::dryRunWritesNothing()
     const UnitModel before = rec->unit->model();
     QList<int> trims;
     for (const auto &c : fx.channels().channels)
-        trims << c->adjustlvl;
+        trims << c->adjustlvl.value();
     rec->forget();
 
     TrimOptions o = quick();
@@ -207,7 +208,7 @@ void TestLevelTrim::dryRunWritesNothing()
     QVERIFY(rec->unit->model() == before);
     QList<int> after;
     for (const auto &c : fx.channels().channels)
-        after << c->adjustlvl;
+        after << c->adjustlvl.value();
     QCOMPARE(after, trims);
     int proposals = 0;
     for (const TrimRow &row : r.rows) {

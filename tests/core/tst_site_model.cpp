@@ -33,7 +33,7 @@ bool writeSlot(VirtualUnit &unit, int section, int slot, QList<int> values)
         p.pack(v);
     const QByteArray reply =
         exchange(unit, frame::createCmd(16, {section, slot}, QByteArray(buffer.data(), qsizetype(buffer.size()))));
-    return reply.size() >= 2 && reply.at(1) == 0;
+    return reply == QByteArray(1, '\0'); // "00": accepted
 }
 
 int readLevel(VirtualUnit &unit, int section, int position)
@@ -130,7 +130,7 @@ void TestSiteModel::measuredOverTheWire()
     msgpack::sbuffer buffer;
     msgpack::packer<msgpack::sbuffer> p(buffer);
     p.pack(114), p.pack(1), p.pack(0), p.pack(2), p.pack(std::string("IT"));
-    QCOMPARE(exchange(unit, frame::createCmd(17, {0}, QByteArray(buffer.data(), qsizetype(buffer.size())))).at(1), char(0));
+    QCOMPARE(exchange(unit, frame::createCmd(17, {0}, QByteArray(buffer.data(), qsizetype(buffer.size())))), QByteArray(1, '\0'));
     QVERIFY(writeSlot(unit, 0, 0, {1, 1, 482000, 482000, 8000, -3}));
     QVERIFY(writeSlot(unit, 0, 1, {1, 2, 205500, 205500, 7000, 1}));
     QVERIFY(writeSlot(unit, 0, 2, {1, 1, 490000, 490000, 8000, 0})); // not on air
