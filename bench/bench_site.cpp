@@ -140,7 +140,7 @@ int main(int argc, char **argv)
 
     // In-process: what each operation puts on the wire.
     Figures countedTrim, countedScan;
-    int slots = 1;
+    int slotCount = 1;
     {
         auto counter = std::make_shared<CountingDevice>(VirtualUnit::fromJsonFile(unitFile));
         const UnitModel m = UnitModel::fromJsonFile(unitFile);
@@ -154,7 +154,7 @@ int main(int argc, char **argv)
         countedTrim = trim(root->link(), counter.get());
         counter->reset();
         countedScan = scan(root->link(), counter.get());
-        slots = std::max(1, SectionsController::to().sections.value().first()->maxChannelCnt);
+        slotCount = std::max(1, SectionsController::to().sections.value().first()->maxChannelCnt);
     }
 
     // Over a pseudo-terminal, timed: a fresh unit, so the trim starts where it did above.
@@ -172,7 +172,7 @@ int main(int argc, char **argv)
     Figures timedScan = scan(root->link(), nullptr);
 
     // Batches of the scan: one settle each.
-    countedScan.settles = int((countedScan.rows + slots - 1) / slots);
+    countedScan.settles = int((countedScan.rows + slotCount - 1) / slotCount);
 
     auto report = [&](const char *what, const Figures &c, const Figures &t) {
         const double waits = c.exchanges * pauseMs + c.settles * settleMs;
