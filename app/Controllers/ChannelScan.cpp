@@ -27,6 +27,15 @@ struct ScanJob {
 
 } // namespace
 
+QList<std::shared_ptr<Channel>> ScanResult::onAirAt(int inputId) const
+{
+    QList<std::shared_ptr<Channel>> out;
+    for (const ScanFinding &f : findings)
+        if (f.onAir && f.inputId == inputId)
+            out.append(f.planChannel);
+    return out;
+}
+
 ChannelScan::ChannelScan(USBAPI &link, ScanOptions options) : m_link(link), m_options(options) {}
 
 QCoro::Task<bool> ChannelScan::restore()

@@ -45,6 +45,10 @@ struct ScanResult {
     bool restored = true;        // the unit's own slots are back (or were never touched)
     QString restoreError;        // why they are not
     QString unitState;           // in words
+
+    // The plan's channels found on air at input `inputId`, in plan order: what the input's
+    // selection can be set to.
+    QList<std::shared_ptr<Channel>> onAirAt(int inputId) const;
 };
 
 class ChannelScan {

@@ -103,6 +103,14 @@ void TestChannelScan::findsExactlyTheChannelsOnAir()
     const Found found = onAir(r);
     QCOMPARE(found, expected(m, std::set<int>(inputs.begin(), inputs.end()), fx.channels().channelsPlan.value()));
     QVERIFY(found.size() >= 6);
+    // Per input, the plan's own records, ready to become the input's selection.
+    const auto plan = fx.channels().channelsPlan.value();
+    for (int input : inputs) {
+        for (const auto &c : r.onAirAt(input)) {
+            QVERIFY(plan.contains(c));
+            QVERIFY(found.count({input, c->infreq}));
+        }
+    }
     for (const ScanFinding &f : r.findings)
         QVERIFY2(f.onAir ? f.level > 90 : f.level < 60, qPrintable(f.planChannel->label));
     QCOMPARE(progress.last().done, int(r.findings.size()));
