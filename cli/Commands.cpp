@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "DeviceCommands.h"
 #include "ProfileCommands.h"
+#include "SiteCommands.h"
 
 #include "Controllers/SupportedDevicesController.h"
 #include "Services/USB_API.h"
@@ -68,6 +69,17 @@ const QList<Command> &commands()
          readProfile},
         {QStringLiteral("write"), QStringLiteral("write FILE"),
          QStringLiteral("sends the configuration of profile document FILE to the unit"), writeProfile},
+        {QStringLiteral("trim"), QStringLiteral("trim [--section N] [--tolerance DB] [--dry-run]"),
+         QStringLiteral("brings every channel's measured level to its aim by stepping its trim (at most 4 rounds); "
+                        "--dry-run only says what it would change"),
+         trim},
+        {QStringLiteral("check"), QStringLiteral("check [--rules NAME] [--loss BEST:WORST]"),
+         QStringLiteral("grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails"),
+         check},
+        {QStringLiteral("scan"), QStringLiteral("scan [--section N]"),
+         QStringLiteral("finds the plan's channels on air at each input of a section; the unit's channels are "
+                        "written back after"),
+         scan},
         {QStringLiteral("profiles"), QStringLiteral("profiles"),
          QStringLiteral("one line per saved profile: name, date, description (tab-separated)"), listProfiles,
          false},

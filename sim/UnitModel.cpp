@@ -4,7 +4,10 @@
 #include "core/Json.h"
 #include "core/OperationError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <set>
@@ -82,6 +85,22 @@ public:
         if (s.empty() && !allowEmpty)
             fail(keyPath(key), "must not be empty");
         return QString::fromStdString(s);
+    }
+
+    double number(const std::string &key, double min, double max)
+    {
+        const Json &v = value(key);
+        if (!v.is_number())
+            fail(keyPath(key), "must be a number");
+        const double n = v.get<double>();
+        if (!(n >= min && n <= max))
+            fail(keyPath(key), QStringLiteral("%1 is outside %2..%3").arg(n).arg(min).arg(max).toStdString());
+        return n;
+    }
+
+    double numberOr(const std::string &key, double fallback, double min, double max)
+    {
+        return has(key) ? number(key, min, max) : fallback;
     }
 
     bool boolean(const std::string &key)
@@ -201,7 +220,74 @@ UnitSection readSection(const Json &j, const std::string &path)
     return s;
 }
 
+UnitSite readSite(const Json &j)
+{
+    ObjectReader r(j, "site");
+    UnitSite site;
+    site.noiseFloor = r.numberOr("noiseFloor", site.noiseFloor, 0, 200);
+    site.maxOutput = r.numberOr("maxOutput", site.maxOutput, 0, 200);
+    site.agcTracking = r.numberOr("agcTracking", site.agcTracking, 0, 1);
+    site.noise = r.numberOr("noise", site.noise, 0, 10);
+    site.seed = quint32(r.integerOr("seed", int(site.seed), 0));
+    const Json &onAir = r.array("onAir");
+    std::set<std::pair<int, int>> seen;
+    for (size_t i = 0; i < onAir.size(); ++i) {
+        const std::string path = indexed("site", "onAir", i);
+        ObjectReader c(onAir[i], path);
+        OnAirChannel ch;
+        ch.inputId = c.integer("input", 0, 255);
+        ch.infreq = c.integer("infreq", 1);
+        ch.level = c.number("level", -20, 140);
+        c.finish();
+        if (!seen.insert({ch.inputId, ch.infreq}).second)
+            ObjectReader::fail(path, "input " + std::to_string(ch.inputId) + " lists " + std::to_string(ch.infreq)
+                                         + " twice");
+        site.onAir.push_back(ch);
+    }
+    r.finish();
+    return site;
+}
+
 } // namespace
+
+int responseRipple(int freqKhz)
+{
+    return (freqKhz / 1000) % 3 - 1;
+}
+
+const OnAirChannel *UnitSite::find(int inputId, int infreq) const
+{
+    for (const OnAirChannel &c : onAir)
+        if (c.inputId == inputId && c.infreq == infreq)
+            return &c;
+    return nullptr;
+}
+
+double UnitSite::outputLevel(const UnitSection &section, const UnitSlot &slot) const
+{
+    const OnAirChannel *carried = slot.enabled ? find(slot.inputID, slot.infreq) : nullptr;
+    if (!carried)
+        return noiseFloor;
+    // The channel's regulation holds the output near the set level over the input's window,
+    // off by agcTracking per dB from the window's middle; outside the window it follows the
+    // input dB for dB (too weak: out of gain; too strong: overdriven).
+    double low = 45, high = 85;
+    for (const UnitInput &in : section.inputs) {
+        if (in.id == slot.inputID && in.levelRange > 0) {
+            low = in.levelStart;
+            high = in.levelStart + in.levelRange;
+        }
+    }
+    const double middle = (low + high) / 2;
+    const double input = carried->level;
+    double error = agcTracking * (std::clamp(input, low, high) - middle);
+    if (input < low)
+        error -= low - input;
+    else if (input > high)
+        error += input - high;
+    const double out = section.level + slot.level + error + responseRipple(slot.infreq);
+    return std::max(std::min(out, maxOutput), noiseFloor);
+}
 
 int UnitInput::dcOptionCount() const
 {
@@ -254,6 +340,8 @@ UnitModel UnitModel::fromJson(const QByteArray &text)
         ObjectReader::fail("sections", "a unit has 1 to 255 sections");
     for (size_t i = 0; i < sections.size(); ++i)
         m.sections.push_back(readSection(sections[i], indexed("", "sections", i)));
+    if (r.has("site"))
+        m.site = readSite(r.value("site"));
     r.finish();
 
     // Channels name their input by id, so ids must be unique across the unit.
@@ -277,14 +365,55 @@ UnitModel UnitModel::fromJson(const QByteArray &text)
     return m;
 }
 
-UnitModel UnitModel::fromJsonFile(const QString &path)
+namespace {
+
+QByteArray readModelFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw OperationError(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+// A file with "base" names another model file (relative to its own folder) and replaces
+// some of its keys: a site for a shipped unit without a copy of the unit.
+QByteArray resolveBase(const QString &path, const QByteArray &text)
+{
+    Json doc;
     try {
-        return fromJson(file.readAll());
+        doc = parseJson(text);
+    } catch (const JsonSyntaxError &) {
+        return text; // fromJson names the fault
+    }
+    if (!doc.is_object() || !doc.contains("base"))
+        return text;
+    if (!doc["base"].is_string())
+        throw OperationError(QStringLiteral("base: must be a file name"));
+    const QString basePath =
+        QFileInfo(path).dir().filePath(QString::fromStdString(doc["base"].get<std::string>()));
+    Json merged;
+    try {
+        merged = parseJson(readModelFile(basePath));
+    } catch (const JsonSyntaxError &e) {
+        throw OperationError(QStringLiteral("base %1: not valid JSON: %2").arg(basePath, e.reason()));
+    }
+    if (!merged.is_object() || merged.contains("base"))
+        throw OperationError(QStringLiteral("base %1: must be a unit model without a base of its own").arg(basePath));
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "base")
+            merged[it.key()] = it.value();
+    return QByteArray::fromStdString(merged.dump());
+}
+
+} // namespace
+
+UnitModel UnitModel::fromJsonFile(const QString &path)
+{
+    try {
+        return fromJson(resolveBase(path, readModelFile(path)));
     } catch (const OperationError &e) {
+        if (e.text().startsWith(path))
+            throw;
         throw OperationError(QStringLiteral("%1: %2").arg(path, e.text()));
     }
 }

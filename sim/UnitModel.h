@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace kestova {
@@ -52,6 +53,35 @@ struct UnitSection {
     bool operator==(const UnitSection &) const = default;
 };
 
+// Where the unit is installed and how its amplifier answers, for measured levels that follow
+// what is written (see sim/README.md). Absent from a model: levels are the fixed formula of
+// VirtualUnit.
+struct OnAirChannel {
+    int inputId = 0;
+    int infreq = 0;     // kHz
+    double level = 0;   // dBuV at the unit's input
+    bool operator==(const OnAirChannel &) const = default;
+};
+
+struct UnitSite {
+    std::vector<OnAirChannel> onAir;
+    double noiseFloor = 45;   // dBuV measured in a slot whose channel is not on air
+    double maxOutput = 120;   // dBuV; no channel measures above it
+    double agcTracking = 0.1; // dB of output per dB of input away from the middle of the input's window
+    double noise = 0;         // measurement noise: uniform within +-noise dB; 0 none
+    quint32 seed = 1;
+
+    const OnAirChannel *find(int inputId, int infreq) const;
+    // The level a slot measures before noise and rounding: the section's level, the slot's
+    // written level, the input's regulation error and the response ripple, clipped at the
+    // maximum output; the noise floor when the slot is blank or its channel is not on air.
+    double outputLevel(const UnitSection &section, const UnitSlot &slot) const;
+    bool operator==(const UnitSite &) const = default;
+};
+
+// A response ripple of -1..1 dB, the same for the same frequency.
+int responseRipple(int freqKhz);
+
 struct UnitModel {
     QString modelName;
     QString softVersion;
@@ -66,6 +96,7 @@ struct UnitModel {
     int maxResTemp = 0;
     int alarmTemp = 0; // the temperature record's third value
     std::vector<UnitSection> sections;
+    std::optional<UnitSite> site;
 
     // Parses and checks a unit model document. Throws OperationError with a text that
     // names the offending key, e.g. `sections[0].inputs[1].id: 1 is used twice`.

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <cstdio>
+#include <cmath>
 #include <limits>
 #include <msgpack.hpp>
 #include <variant>
@@ -99,12 +100,6 @@ private:
     msgpack::sbuffer m_buffer;
     msgpack::packer<msgpack::sbuffer> m_packer{m_buffer};
 };
-
-// A few dB of response ripple, the same for the same frequency.
-int ripple(int freqKhz)
-{
-    return (freqKhz / 1000) % 3 - 1;
-}
 
 } // namespace
 
@@ -207,7 +202,11 @@ QString Fault::toString() const
 
 // ---- VirtualUnit -------------------------------------------------------------------------
 
-VirtualUnit::VirtualUnit(UnitModel model) : m_model(std::move(model)) {}
+VirtualUnit::VirtualUnit(UnitModel model) : m_model(std::move(model))
+{
+    if (m_model.site)
+        m_noise.seed(m_model.site->seed);
+}
 
 std::shared_ptr<VirtualUnit> VirtualUnit::fromJson(const QByteArray &text)
 {
@@ -504,16 +503,29 @@ QByteArray VirtualUnit::answerRead(int code, const QByteArray &data)
     return reply;
 }
 
-int VirtualUnit::measuredLevel(const UnitSection &section, int position) const
+int VirtualUnit::measuredLevel(const UnitSection &section, int position)
 {
+    const UnitSlot *measured = nullptr;
     int seen = 0;
     for (const UnitSlot &slot : section.channelSlots) {
-        if (!slot.enabled)
-            continue;
-        if (seen++ == position)
-            return std::max(0, section.level + slot.level + ripple(slot.infreq));
+        if (slot.enabled && seen++ == position) {
+            measured = &slot;
+            break;
+        }
     }
-    return std::max(0, section.level);
+    if (!m_model.site) {
+        if (!measured)
+            return std::max(0, section.level);
+        return std::max(0, section.level + measured->level + responseRipple(measured->infreq));
+    }
+    const UnitSite &site = *m_model.site;
+    double level = measured ? site.outputLevel(section, *measured) : site.noiseFloor;
+    if (site.noise > 0) {
+        // Uniform within +-noise from the engine's own output, the same on every platform.
+        const double u = double(m_noise()) / double(std::mt19937::max()) - 0.5;
+        level += 2 * site.noise * u;
+    }
+    return std::max(0, int(std::lround(level)));
 }
 
 bool VirtualUnit::applyWrite(int code, const QByteArray &data, const QByteArray &payload)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace kestova {
@@ -50,6 +51,7 @@ struct Fault {
 //  - Measured level (code 3) of position p in section s: the p-th enabled slot of s gives
 //    section level + slot level + a ripple of -1..1 dB taken from its frequency, never
 //    below 0; a position past the last enabled slot reads the section's output level.
+//    A model with a site measures as UnitSite::outputLevel says, plus its noise, rounded.
 //  - Code 20 restarts the highest-temperature record from the present temperature.
 //  - A write is refused ("01") when it addresses nothing, its payload does not decode to
 //    exactly the values expected, or a value is out of range (a section level outside the
@@ -94,7 +96,7 @@ private:
     void handleLine(QByteArray line);
     QByteArray answerRead(int code, const QByteArray &data);
     bool applyWrite(int code, const QByteArray &data, const QByteArray &payload);
-    int measuredLevel(const UnitSection &section, int position) const;
+    int measuredLevel(const UnitSection &section, int position);
     bool takesFault(Fault::Kind kind, int code, Fault *out = nullptr);
     bool unpluggedLocked() const;
     void trace(const char *what, const QByteArray &text) const;
@@ -109,6 +111,7 @@ private:
     bool m_forcedOff = false;
     bool m_verbose = false;
     int m_answered = 0;
+    std::mt19937 m_noise; // measurement noise of a site, seeded from it
 };
 
 } // namespace kestova

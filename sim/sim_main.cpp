@@ -38,7 +38,9 @@ void usage(FILE *to)
 {
     std::fprintf(to,
                  "usage: kestova-sim [--unit FILE] [--fault KIND[:ARG][@CODE][xCOUNT]]... [--verbose]\n"
-                 "  --unit FILE   unit model (JSON); the built-in CA-2216 when absent\n"
+                 "  --unit FILE   unit model (JSON); the built-in CA-2216 when absent; a model\n"
+                 "                with a site (sim/units/sites/) measures levels that follow\n"
+                 "                what is written (sim/README.md)\n"
                  "  --fault F     misbehave: noanswer, badcrc, nonhex, cut[:half|noeol], refuse,\n"
                  "                slow:MS, chunks:N, unplug:N; @CODE limits it to one command code,\n"
                  "                xCOUNT to its first COUNT uses (e.g. noanswer@5x2)\n"

@@ -1,0 +1,192 @@
+#include "Controllers/ChannelScan.h"
+
+#include "Controllers/ChannelsController.h"
+#include "Controllers/InputController.h"
+#include "Controllers/SectionsController.h"
+#include "Services/USB_API.h"
+#include "core/Log.h"
+#include "core/OperationError.h"
+#include "core/PreciseWait.h"
+#include "models/Channel.h"
+#include "models/Input.h"
+#include "models/Section.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace kestova {
+namespace {
+
+constexpr int scanReadSlot = 2;
+constexpr int scanWriteSlot = 16;
+
+struct ScanJob {
+    std::shared_ptr<Input> input;
+    std::shared_ptr<Channel> plan;
+};
+
+} // namespace
+
+QList<std::shared_ptr<Channel>> ScanResult::onAirAt(int inputId) const
+{
+    QList<std::shared_ptr<Channel>> out;
+    for (const ScanFinding &f : findings)
+        if (f.onAir && f.inputId == inputId)
+            out.append(f.planChannel);
+    return out;
+}
+
+ChannelScan::ChannelScan(USBAPI &link, ScanOptions options) : m_link(link), m_options(options) {}
+
+QCoro::Task<bool> ChannelScan::restore()
+{
+    for (int slot = 0; slot < m_saved.size(); ++slot) {
+        const QList<int> address{m_sectionId, slot};
+        const QByteArray payload = m_saved.at(slot);
+        const bool accepted = co_await m_link.writeData(scanWriteSlot, payload, address);
+        if (!accepted)
+            co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> ChannelScan::writeBack(ScanResult &result)
+{
+    if (m_saved.isEmpty())
+        co_return;
+    try {
+        result.restored = co_await restore();
+        if (!result.restored)
+            result.restoreError = QStringLiteral("The unit refused a slot");
+    } catch (const std::exception &e) {
+        result.restored = false;
+        result.restoreError = errorText(e);
+    }
+    if (result.restored)
+        result.unitState = QStringLiteral("The unit's own channels were written back.");
+    else
+        result.unitState = QStringLiteral("The unit's own channels could not be written back (%1): slots 0 to %2 of "
+                                          "section %3 may hold channels of the scan.")
+                               .arg(result.restoreError)
+                               .arg(m_saved.size() - 1)
+                               .arg(m_options.section);
+}
+
+QCoro::Task<ScanResult> ChannelScan::run()
+{
+    ScanResult result;
+    auto failBeforeWrites = [&](QString text) {
+        result.outcome = ScanResult::Outcome::Failed;
+        result.error = std::move(text);
+        result.unitState = QStringLiteral("Nothing was written.");
+        return result;
+    };
+
+    auto *sections = ControllerRegistry::find<SectionsController>();
+    auto *inputs = ControllerRegistry::find<InputController>();
+    auto *channels = ControllerRegistry::find<ChannelsController>();
+    if (!sections || !inputs || !channels || sections->sections.value().isEmpty())
+        co_return failBeforeWrites(QStringLiteral("No configuration read from a unit"));
+    const auto all = sections->sections.value();
+    if (m_options.section < 0 || m_options.section >= all.size())
+        co_return failBeforeWrites(QStringLiteral("The unit has no section %1").arg(m_options.section));
+    const auto section = all.at(m_options.section);
+    if (section->maxChannelCnt <= 0)
+        co_return failBeforeWrites(QStringLiteral("Section %1 has no channel slots").arg(m_options.section));
+    m_sectionId = section->id;
+
+    // Every input of the section with every plan channel it can carry.
+    QList<ScanJob> jobs;
+    for (const auto &input : inputs->inputs.value()) {
+        if (input->sectionId != section->id)
+            continue;
+        const auto unavailable = channels->getUnavailableChannels(input->frequecyRange);
+        for (const auto &plan : channels->channelsPlan.value())
+            if (!unavailable.contains(plan))
+                jobs.append({input, plan});
+    }
+    if (jobs.isEmpty())
+        co_return failBeforeWrites(QStringLiteral("Section %1 has no input that takes a channel of the plan")
+                                       .arg(m_options.section));
+    const int batch = section->maxChannelCnt;
+    const int used = std::min<int>(batch, int(jobs.size()));
+    const int threshold = section->selectedLevelValue.value() - m_options.onAirMargin;
+
+    const bool present = co_await m_link.checkDeviceStatus(false);
+    if (!present)
+        co_return failBeforeWrites(QStringLiteral("Device not found"));
+
+    // The slots the scan will use, as the unit holds them now.
+    m_saved.clear();
+    try {
+        for (int slot = 0; slot < used; ++slot) {
+            if (m_cancelled) {
+                result.outcome = ScanResult::Outcome::Cancelled;
+                result.unitState = QStringLiteral("Nothing was written.");
+                m_saved.clear();
+                co_return result;
+            }
+            const QList<int> address{section->id, slot};
+            const QByteArray payload = co_await m_link.readData(scanReadSlot, address);
+            // Re-encoded from its values: the payload read ends with the reply's checksum.
+            const auto stored = payload.size() <= 3 ? std::make_shared<Channel>(Channel::Values{})
+                                                    : Channel::fromBinary(payload, slot);
+            m_saved.append(stored->toBinary());
+        }
+    } catch (const std::exception &e) {
+        m_saved.clear();
+        co_return failBeforeWrites(errorText(e));
+    }
+
+    ScanProgress progress;
+    progress.total = int(jobs.size());
+    try {
+        for (int from = 0; from < jobs.size() && !m_cancelled; from += batch) {
+            const int count = std::min<int>(batch, int(jobs.size()) - from);
+            for (int k = 0; k < count; ++k) {
+                const ScanJob &job = jobs.at(from + k);
+                Channel::Values v;
+                v.enabled = 1;
+                v.index = k;
+                v.inputID = job.input->id;
+                v.infreq = v.outfreq = job.plan->infreq;
+                v.bandwidth = job.plan->bandwidth;
+                v.level = 0;
+                const QList<int> address{section->id, k};
+                const QByteArray payload = Channel(v).toBinary();
+                const bool accepted = co_await m_link.writeData(scanWriteSlot, payload, address);
+                if (!accepted)
+                    throw OperationError(QStringLiteral("The unit refused channel %1 (section %2, slot %3)")
+                                             .arg(job.plan->label)
+                                             .arg(m_options.section)
+                                             .arg(k));
+            }
+            using namespace std::chrono;
+            const auto deadline = steady_clock::now() + milliseconds(std::max(0, m_options.settleMs));
+            do {
+                if (m_cancelled)
+                    break;
+                co_await waitUntil(std::min(deadline, steady_clock::now() + milliseconds(50)));
+            } while (steady_clock::now() < deadline);
+            for (int k = 0; k < count && !m_cancelled; ++k) {
+                const ScanJob &job = jobs.at(from + k);
+                const int level = co_await channels->readChLevel(&m_link, m_options.section, k);
+                result.findings.append({job.input->id, job.input->title, job.plan, level, level >= threshold});
+                ++progress.done;
+                if (onProgress)
+                    onProgress(progress);
+            }
+        }
+        if (m_cancelled)
+            result.outcome = ScanResult::Outcome::Cancelled;
+    } catch (const std::exception &e) {
+        result.outcome = ScanResult::Outcome::Failed;
+        result.error = errorText(e);
+    }
+    co_await writeBack(result);
+    if (!result.restored)
+        logLine(QStringLiteral("Scan: %1").arg(result.unitState));
+    co_return result;
+}
+
+} // namespace kestova

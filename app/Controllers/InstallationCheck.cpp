@@ -1,0 +1,80 @@
+#include "Controllers/InstallationCheck.h"
+
+#include "Controllers/ChannelsController.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/SectionsController.h"
+#include "Services/MobileBands.h"
+#include "Services/USB_API.h"
+#include "models/Channel.h"
+#include "models/MainInfo.h"
+#include "models/Section.h"
+
+namespace kestova::installationCheck {
+
+QCoro::Task<QList<MeasuredChannel>> measure(USBAPI &link)
+{
+    auto &channels = ChannelsController::to();
+    const auto sections = SectionsController::to().sections.value();
+    QList<MeasuredChannel> out;
+    for (int i = 0; i < sections.size(); ++i) {
+        if (sections.at(i)->maxChannelCnt <= 0)
+            continue;
+        const auto own = channels.channelsOfSection(i);
+        for (int slot = 0; slot < own.size(); ++slot) {
+            const int level = co_await channels.readChLevel(&link, i, slot);
+            const auto &c = own.at(slot);
+            out.append({c->label, c->outfreq, c->bandwidth, i, double(level)});
+        }
+    }
+    co_return out;
+}
+
+QStringList mobileWarnings(const MobileBands &bands, const QString &country)
+{
+    QStringList warnings;
+    auto &channels = ChannelsController::to();
+    const auto all = channels.channels.value();
+    const auto sections = SectionsController::to().sections.value();
+    auto name = [](const Channel &c) {
+        return c.label.isEmpty() ? QStringLiteral("%1 MHz").arg(c.outfreq / 1000.0) : c.label;
+    };
+    for (const auto &c : all) {
+        if (const auto band = bands.bandOf(country, c->outfreq, c->bandwidth))
+            warnings.append(QStringLiteral("%1 (%2 MHz) lies in the %3 mobile band in %4")
+                                .arg(name(*c))
+                                .arg(c->outfreq / 1000.0)
+                                .arg(band->name, country));
+    }
+    // The LTE flag as the next send of the section parameters sets it: once set by a section
+    // it stays set for the later ones.
+    bool lte = false;
+    for (int i = 0; i < sections.size(); ++i) {
+        const auto &s = sections.at(i);
+        if (s->levelRange < 1)
+            continue;
+        if (!all.isEmpty() && qint64(all.last()->outfreq) > qint64(s->lteFiltersFreq1) * 1000)
+            lte = true;
+        if (lte || s->maxChannelCnt <= 0)
+            continue;
+        for (const auto &c : channels.channelsOfSection(i)) {
+            if (const auto band = bands.bandOf(country, c->outfreq, c->bandwidth)) {
+                warnings.append(QStringLiteral("Section %1: the LTE filter stays off while %2 lies in the %3 mobile band")
+                                    .arg(i)
+                                    .arg(name(*c), band->name));
+                break;
+            }
+        }
+    }
+    return warnings;
+}
+
+QCoro::Task<InstallationReport> run(USBAPI &link, RuleSet rules, OutletLoss loss)
+{
+    const auto measured = co_await measure(link);
+    InstallationReport report = gradeInstallation(rules, measured, loss);
+    const QString country = MainInfoController::to().mainInfo.value()->country.value();
+    report.warnings = mobileWarnings(MobileBands::load(), country);
+    co_return report;
+}
+
+} // namespace kestova::installationCheck

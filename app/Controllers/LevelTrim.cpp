@@ -1,0 +1,298 @@
+#include "Controllers/LevelTrim.h"
+
+#include "Controllers/ChannelsController.h"
+#include "Controllers/ProductController.h"
+#include "Controllers/SectionsController.h"
+#include "Services/USB_API.h"
+#include "core/Log.h"
+#include "core/OperationError.h"
+#include "core/PreciseWait.h"
+#include "models/Channel.h"
+#include "models/Section.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace kestova {
+namespace {
+
+constexpr int trimWriteChannel = 16;
+
+int trimSum(qint64 a, qint64 b)
+{
+    return int(std::clamp<qint64>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int lastMeasured(const TrimRow &row)
+{
+    return row.measuredAfter.value_or(row.measuredBefore);
+}
+
+QString trimLabel(const TrimRow &row)
+{
+    return row.label.isEmpty() ? QStringLiteral("%1 kHz").arg(row.outfreq) : row.label;
+}
+
+QString channelNames(const QList<const TrimRow *> &rows)
+{
+    QStringList out;
+    for (const TrimRow *r : rows)
+        out << trimLabel(*r);
+    return out.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+LevelTrim::LevelTrim(USBAPI &link, TrimOptions options) : m_link(link), m_options(options) {}
+
+bool LevelTrim::withinTolerance(int measured, int aim) const
+{
+    return std::abs(double(measured) - aim) <= m_options.tolerance;
+}
+
+void LevelTrim::report(int round, const QList<TrimRow> &rows) const
+{
+    if (!onProgress)
+        return;
+    TrimProgress p;
+    p.round = round;
+    p.maxRounds = m_options.maxRounds;
+    p.total = int(rows.size());
+    p.within = int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }));
+    onProgress(p);
+}
+
+QCoro::Task<bool> LevelTrim::measure(QList<TrimRow> &rows, bool after)
+{
+    auto &channels = ChannelsController::to();
+    for (TrimRow &row : rows) {
+        if (m_cancelled)
+            co_return false;
+        const int level = co_await channels.readChLevel(&m_link, row.section, row.slot);
+        if (after)
+            row.measuredAfter = level;
+        else
+            row.measuredBefore = level;
+        row.within = withinTolerance(level, row.aim);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> LevelTrim::settle()
+{
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(std::max(0, m_options.settleMs));
+    // In short steps, so that a cancel does not wait out the whole settle time.
+    do {
+        if (m_cancelled)
+            co_return false;
+        co_await waitUntil(std::min(deadline, steady_clock::now() + milliseconds(50)));
+    } while (steady_clock::now() < deadline);
+    co_return !m_cancelled;
+}
+
+QCoro::Task<TrimResult> LevelTrim::run()
+{
+    TrimResult result;
+    auto fail = [&](QString text, QString state) {
+        result.outcome = TrimResult::Outcome::Failed;
+        result.error = std::move(text);
+        result.unitState = std::move(state);
+        logLine(QStringLiteral("Trim: %1 %2").arg(result.error, result.unitState));
+    };
+
+    auto *sectionsController = ControllerRegistry::find<SectionsController>();
+    auto *channelsController = ControllerRegistry::find<ChannelsController>();
+    auto *product = ControllerRegistry::find<ProductController>();
+    if (!sectionsController || !channelsController || sectionsController->sections.value().isEmpty()) {
+        fail(QStringLiteral("No configuration read from a unit"), QStringLiteral("Nothing was written."));
+        co_return result;
+    }
+    if (product && product->configChanged.value() && !m_options.dryRun) {
+        // Single channel writes on top of unsent changes would leave the unit half of each.
+        fail(QStringLiteral("The configuration has changes not sent to the unit; send them first"),
+             QStringLiteral("Nothing was written."));
+        co_return result;
+    }
+    const auto sections = sectionsController->sections.value();
+    if (m_options.section && (*m_options.section < 0 || *m_options.section >= sections.size())) {
+        fail(QStringLiteral("The unit has no section %1").arg(*m_options.section), QStringLiteral("Nothing was written."));
+        co_return result;
+    }
+    if (m_options.section && sections.at(*m_options.section)->maxChannelCnt <= 0) {
+        fail(QStringLiteral("Section %1 has no channel slots").arg(*m_options.section),
+             QStringLiteral("Nothing was written."));
+        co_return result;
+    }
+
+    // The rows: each section's own channels in the slots the full write gives them.
+    QList<TrimRow> rows;
+    try {
+        for (int i = 0; i < sections.size(); ++i) {
+            if (sections.at(i)->maxChannelCnt <= 0 || (m_options.section && *m_options.section != i))
+                continue;
+            channelsController->equalize(i, false);
+            const auto own = channelsController->channelsOfSection(i);
+            for (int slot = 0; slot < own.size(); ++slot) {
+                const auto &c = own.at(slot);
+                TrimRow row;
+                row.channel = c;
+                row.label = c->label;
+                row.section = i;
+                row.slot = slot;
+                row.outfreq = c->outfreq;
+                row.aim = trimSum(sections.at(i)->selectedLevelValue.value(), c->eqlvl.value());
+                row.trimBefore = row.trimAfter = c->adjustlvl.value();
+                rows.append(row);
+            }
+        }
+    } catch (const std::exception &e) {
+        fail(errorText(e), QStringLiteral("Nothing was written."));
+        co_return result;
+    }
+    if (rows.isEmpty()) {
+        fail(QStringLiteral("No channels selected to trim"), QStringLiteral("Nothing was written."));
+        co_return result;
+    }
+
+    const bool present = co_await m_link.checkDeviceStatus(false);
+    if (!present) {
+        fail(QStringLiteral("Device not found"), QStringLiteral("Nothing was written."));
+        co_return result;
+    }
+
+    auto stateAfterRounds = [&](int rounds) {
+        if (rounds == 0)
+            return QStringLiteral("Nothing was written; the unit keeps its trims.");
+        return QStringLiteral("The unit holds the trims written in round %1 (the \"trim after\" column).").arg(rounds);
+    };
+
+    // First measurement.
+    try {
+        if (!co_await measure(rows, false)) {
+            result.outcome = TrimResult::Outcome::Cancelled;
+            result.unitState = stateAfterRounds(0);
+            result.rows = rows;
+            co_return result;
+        }
+    } catch (const std::exception &e) {
+        fail(errorText(e), stateAfterRounds(0));
+        result.rows = rows;
+        co_return result;
+    }
+    report(0, rows);
+
+    const int limit = Channel::maxAdjust;
+    while (result.rounds < m_options.maxRounds) {
+        if (m_cancelled) {
+            result.outcome = TrimResult::Outcome::Cancelled;
+            break;
+        }
+        if (std::all_of(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }))
+            break;
+        // Each channel outside the tolerance steps by its measured difference.
+        QList<QPair<int, int>> steps; // row, new trim
+        for (int k = 0; k < rows.size(); ++k) {
+            const TrimRow &r = rows.at(k);
+            if (r.within)
+                continue;
+            const int trim = r.channel->adjustlvl.value();
+            const int wanted = std::clamp(trimSum(trim, qint64(r.aim) - lastMeasured(r)), -limit, limit);
+            if (wanted != trim)
+                steps.append({k, wanted});
+        }
+        if (steps.isEmpty())
+            break;
+        if (m_options.dryRun) {
+            for (const auto &[k, wanted] : steps)
+                rows[k].trimAfter = wanted;
+            break;
+        }
+        // The round's writes, each channel with its new level; finished even when a cancel
+        // comes meanwhile, so the unit never holds half a round.
+        QList<const TrimRow *> written;
+        for (const auto &[k, wanted] : steps) {
+            TrimRow &r = rows[k];
+            Channel &c = *r.channel;
+            const int oldTrim = c.adjustlvl.value();
+            const int oldLevel = c.level;
+            c.adjustlvl = wanted;
+            c.level = trimSum(c.eqlvl.value(), wanted);
+            const int sectionId = sections.at(r.section)->id;
+            QString failure;
+            bool uncertain = false;
+            try {
+                const QList<int> address{sectionId, r.slot};
+                const QByteArray payload = c.toBinary();
+                const bool accepted = co_await m_link.writeData(trimWriteChannel, payload, address);
+                if (!accepted)
+                    failure = QStringLiteral("The unit refused channel %1 (section %2, slot %3)")
+                                  .arg(trimLabel(r))
+                                  .arg(r.section)
+                                  .arg(r.slot);
+            } catch (const std::exception &e) {
+                failure = errorText(e);
+                uncertain = true;
+            }
+            if (failure.isEmpty()) {
+                r.trimAfter = wanted;
+                written.append(&r);
+                continue;
+            }
+            c.adjustlvl = oldTrim;
+            c.level = oldLevel;
+            QString state;
+            if (written.isEmpty())
+                state = stateAfterRounds(result.rounds);
+            else
+                state = QStringLiteral("Round %1 was written for %2 of %3 channels (%4); the others keep the trims "
+                                       "of the round before.")
+                            .arg(result.rounds + 1)
+                            .arg(written.size())
+                            .arg(steps.size())
+                            .arg(channelNames(written));
+            if (uncertain) {
+                state += QStringLiteral(" Whether %1 took its new trim is unknown; send the configuration once the "
+                                        "unit answers again.")
+                             .arg(trimLabel(r));
+                // The next send writes every slot again.
+                if (product)
+                    product->configChanged = true;
+            }
+            fail(failure, state);
+            result.rows = rows;
+            co_return result;
+        }
+        ++result.rounds;
+
+        try {
+            if (!co_await settle() || !co_await measure(rows, true)) {
+                result.outcome = TrimResult::Outcome::Cancelled;
+                break;
+            }
+        } catch (const std::exception &e) {
+            fail(errorText(e), stateAfterRounds(result.rounds));
+            result.rows = rows;
+            co_return result;
+        }
+        report(result.rounds, rows);
+    }
+
+    for (TrimRow &r : rows) {
+        if (!m_options.dryRun)
+            r.trimAfter = r.channel->adjustlvl.value();
+        const int missing = r.aim - lastMeasured(r);
+        if (m_options.dryRun)
+            r.atLimit = !r.within && std::abs(trimSum(r.trimBefore, missing)) > limit;
+        else
+            r.atLimit = !r.within && ((missing > 0 && r.trimAfter >= limit) || (missing < 0 && r.trimAfter <= -limit));
+    }
+    result.unitState = stateAfterRounds(result.rounds);
+    result.rows = rows;
+    co_return result;
+}
+
+} // namespace kestova

@@ -1,0 +1,258 @@
+#include "Services/InstallationRules.h"
+
+#include "core/Assets.h"
+#include "core/Json.h"
+#include "core/OperationError.h"
+#include "core/Preferences.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace kestova {
+namespace {
+
+[[noreturn]] void rulesFault(const QString &name, const QString &why)
+{
+    throw OperationError(QStringLiteral("rule set %1: %2").arg(name, why));
+}
+
+double ruleNumber(const Json &o, const char *key, const QString &name)
+{
+    if (!o.contains(key) || !o[key].is_number())
+        rulesFault(name, QStringLiteral("%1 must be a number").arg(QLatin1String(key)));
+    const double v = o[key].get<double>();
+    if (!std::isfinite(v) || v < -100 || v > 200)
+        rulesFault(name, QStringLiteral("%1 is out of range").arg(QLatin1String(key)));
+    return v;
+}
+
+QString ruleText(const Json &o, const char *key, const QString &name)
+{
+    if (!o.contains(key) || !o[key].is_string())
+        rulesFault(name, QStringLiteral("%1 must be a text").arg(QLatin1String(key)));
+    return QString::fromStdString(o[key].get<std::string>());
+}
+
+// A rule set's name reaches a path: letters, digits, '-', '_' and '.' only, no leading dot.
+bool plainName(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 64 || name.startsWith(QLatin1Char('.')))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
+               || c == u'_' || c == u'.';
+    });
+}
+
+QString lossKey(const QString &serial)
+{
+    // The serial comes from the unit: encoded so that it stays one key.
+    return QStringLiteral("outletLoss/%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
+}
+
+QString dbFigure(double v)
+{
+    return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
+}
+
+} // namespace
+
+RuleSet RuleSet::fromJson(const QByteArray &text, const QString &name)
+{
+    Json doc;
+    try {
+        doc = parseJson(text);
+    } catch (const JsonSyntaxError &e) {
+        rulesFault(name, QStringLiteral("not valid JSON: %1").arg(e.reason()));
+    }
+    if (!doc.is_object())
+        rulesFault(name, QStringLiteral("must be a JSON object"));
+    RuleSet r;
+    r.name = name;
+    r.title = ruleText(doc, "title", name);
+    r.summary = doc.value("summary", false);
+    r.fallback = doc.value("fallback", false);
+    if (doc.contains("countries")) {
+        if (!doc["countries"].is_array())
+            rulesFault(name, QStringLiteral("countries must be a list"));
+        for (const Json &c : doc["countries"])
+            if (c.is_string())
+                r.countries.append(QString::fromStdString(c.get<std::string>()).toUpper());
+    }
+    const QString signal = ruleText(doc, "signal", name);
+    if (!doc.contains("signals") || !doc["signals"].is_array())
+        rulesFault(name, QStringLiteral("signals must be a list"));
+    bool found = false;
+    for (const Json &s : doc["signals"]) {
+        if (!s.is_object())
+            rulesFault(name, QStringLiteral("each signal must be an object"));
+        SignalWindow w;
+        w.name = ruleText(s, "name", name);
+        w.min = ruleNumber(s, "min", name);
+        w.max = ruleNumber(s, "max", name);
+        w.warnBelow = s.contains("warnBelow") ? ruleNumber(s, "warnBelow", name) : w.min;
+        w.warnAbove = s.contains("warnAbove") ? ruleNumber(s, "warnAbove", name) : w.max;
+        if (!(w.min <= w.warnBelow && w.warnBelow <= w.warnAbove && w.warnAbove <= w.max))
+            rulesFault(name, QStringLiteral("signal %1 needs min <= warnBelow <= warnAbove <= max").arg(w.name));
+        if (w.name == signal) {
+            r.window = w;
+            found = true;
+        }
+    }
+    if (!found)
+        rulesFault(name, QStringLiteral("signal %1 is not among the signals").arg(signal));
+    r.adjacentMaxDb = ruleNumber(doc, "adjacentMaxDb", name);
+    r.bandSpanMaxDb = ruleNumber(doc, "bandSpanMaxDb", name);
+    return r;
+}
+
+RuleSet RuleSet::load(const QString &name)
+{
+    if (!plainName(name))
+        throw OperationError(QStringLiteral("No rule set \"%1\"; there are: %2").arg(name, available().join(u", ")));
+    const QString path = QStringLiteral("assets/rules/%1.json").arg(name);
+    if (!QFileInfo::exists(assets::filePath(path)))
+        throw OperationError(QStringLiteral("No rule set \"%1\"; there are: %2").arg(name, available().join(u", ")));
+    return fromJson(assets::read(path), name);
+}
+
+QStringList RuleSet::available()
+{
+    QStringList names;
+    const QDir dir(assets::filePath(QStringLiteral("assets/rules")));
+    for (const QString &file : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        names.append(file.chopped(5));
+    return names;
+}
+
+QString RuleSet::defaultFor(const QString &country)
+{
+    QString fallback;
+    for (const QString &name : available()) {
+        try {
+            const RuleSet r = load(name);
+            if (r.countries.contains(country.toUpper()))
+                return name;
+            if (r.fallback && fallback.isEmpty())
+                fallback = name;
+        } catch (const OperationError &) {
+            // A broken file is named when it is asked for by name.
+        }
+    }
+    return fallback;
+}
+
+std::optional<OutletLoss> OutletLoss::parse(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool okBest = false, okWorst = false;
+    const double best = parts[0].trimmed().toDouble(&okBest);
+    const double worst = parts[1].trimmed().toDouble(&okWorst);
+    if (!okBest || !okWorst || !std::isfinite(best) || !std::isfinite(worst) || best < 0 || worst < best
+        || worst > 200)
+        return std::nullopt;
+    return OutletLoss{best, worst};
+}
+
+QString OutletLoss::toString() const
+{
+    return QStringLiteral("%1:%2").arg(dbFigure(best), dbFigure(worst));
+}
+
+std::optional<OutletLoss> OutletLoss::stored(const QString &serial)
+{
+    if (serial.isEmpty())
+        return std::nullopt;
+    return parse(preferences::text(lossKey(serial)));
+}
+
+void OutletLoss::store(const QString &serial, const OutletLoss &loss)
+{
+    if (!serial.isEmpty())
+        preferences::setText(lossKey(serial), loss.toString());
+}
+
+QString gradeName(Grade g)
+{
+    switch (g) {
+    case Grade::Pass: return QStringLiteral("pass");
+    case Grade::Warn: return QStringLiteral("warn");
+    case Grade::Fail: return QStringLiteral("fail");
+    }
+    return {};
+}
+
+Grade InstallationReport::overall() const
+{
+    Grade g = spreadGrade;
+    for (const ChannelGrade &c : channels)
+        g = std::max(g, c.grade);
+    if (g == Grade::Pass && !warnings.isEmpty())
+        g = Grade::Warn;
+    return g;
+}
+
+InstallationReport gradeInstallation(const RuleSet &rules, QList<MeasuredChannel> channels, const OutletLoss &loss)
+{
+    std::stable_sort(channels.begin(), channels.end(),
+                     [](const MeasuredChannel &a, const MeasuredChannel &b) { return a.freqKhz < b.freqKhz; });
+    InstallationReport report;
+    const SignalWindow &w = rules.window;
+    for (const MeasuredChannel &c : channels) {
+        ChannelGrade g;
+        g.channel = c;
+        g.atBest = c.level - loss.best;
+        g.atWorst = c.level - loss.worst;
+        auto raise = [&](Grade to, const QString &why) {
+            g.grade = std::max(g.grade, to);
+            g.reasons.append(why);
+        };
+        if (g.atWorst < w.min)
+            raise(Grade::Fail, QStringLiteral("%1 dBuV at the worst outlet, below %2").arg(dbFigure(g.atWorst), dbFigure(w.min)));
+        else if (g.atWorst < w.warnBelow)
+            raise(Grade::Warn,
+                  QStringLiteral("%1 dBuV at the worst outlet, less than %2").arg(dbFigure(g.atWorst), dbFigure(w.warnBelow)));
+        if (g.atBest > w.max)
+            raise(Grade::Fail, QStringLiteral("%1 dBuV at the best outlet, above %2").arg(dbFigure(g.atBest), dbFigure(w.max)));
+        else if (g.atBest > w.warnAbove)
+            raise(Grade::Warn,
+                  QStringLiteral("%1 dBuV at the best outlet, more than %2").arg(dbFigure(g.atBest), dbFigure(w.warnAbove)));
+        report.channels.append(g);
+    }
+    // Neighbours: channels of one section whose bands touch.
+    for (int i = 0; i < report.channels.size(); ++i) {
+        for (int j = i + 1; j < report.channels.size(); ++j) {
+            ChannelGrade &a = report.channels[i];
+            ChannelGrade &b = report.channels[j];
+            if (a.channel.section != b.channel.section)
+                continue;
+            const int widthA = a.channel.bandwidthKhz > 0 ? a.channel.bandwidthKhz : 8000;
+            const int widthB = b.channel.bandwidthKhz > 0 ? b.channel.bandwidthKhz : 8000;
+            if (qint64(b.channel.freqKhz) - a.channel.freqKhz > (widthA + widthB) / 2)
+                continue;
+            const double diff = std::abs(a.channel.level - b.channel.level);
+            if (diff > rules.adjacentMaxDb) {
+                const QString why = QStringLiteral("%1 dB from its neighbour %2, more than %3");
+                a.grade = b.grade = Grade::Fail;
+                a.reasons.append(why.arg(dbFigure(diff), b.channel.label, dbFigure(rules.adjacentMaxDb)));
+                b.reasons.append(why.arg(dbFigure(diff), a.channel.label, dbFigure(rules.adjacentMaxDb)));
+            }
+        }
+    }
+    if (!channels.isEmpty()) {
+        const auto [low, high] = std::minmax_element(channels.begin(), channels.end(), [](const auto &a, const auto &b) {
+            return a.level < b.level;
+        });
+        report.spread = high->level - low->level;
+        report.spreadGrade = report.spread > rules.bandSpanMaxDb ? Grade::Fail : Grade::Pass;
+        report.tilt = channels.last().level - channels.first().level;
+    }
+    return report;
+}
+
+} // namespace kestova

@@ -1,0 +1,259 @@
+#include "SiteCommands.h"
+
+#include "Session.h"
+
+#include "Controllers/ChannelScan.h"
+#include "Controllers/InstallationCheck.h"
+#include "Controllers/LevelTrim.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/ProductController.h"
+#include "Services/InstallationRules.h"
+#include "Services/USB_API.h"
+#include "core/OperationError.h"
+#include "models/Channel.h"
+#include "models/MainInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestova::cli {
+
+namespace {
+
+// The value after option `args[i]`; moves `i` onto it.
+QString valueOf(const QStringList &args, int &i, const char *command)
+{
+    if (i + 1 >= args.size())
+        throw UsageError{QStringLiteral("%1: %2 needs a value").arg(QLatin1String(command), args[i])};
+    return args[++i];
+}
+
+int sectionNumber(const QString &text, const char *command)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 0 || n > 255)
+        throw UsageError{QStringLiteral("%1: --section takes a section number from 0 to 255").arg(QLatin1String(command))};
+    return n;
+}
+
+QString mhz(int khz)
+{
+    return QString::number(khz / 1000.0, 'f', khz % 1000 ? 1 : 0);
+}
+
+QString dbText(double v)
+{
+    return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
+}
+
+} // namespace
+
+TrimArgs parseTrimArgs(const QStringList &args)
+{
+    TrimArgs t;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--section")) {
+            t.section = sectionNumber(valueOf(args, i, "trim"), "trim");
+        } else if (args[i] == QLatin1String("--tolerance")) {
+            bool ok = false;
+            t.tolerance = valueOf(args, i, "trim").toDouble(&ok);
+            if (!ok || !std::isfinite(t.tolerance) || t.tolerance < 0 || t.tolerance > 20)
+                throw UsageError{QStringLiteral("trim: --tolerance takes dB from 0 to 20, e.g. 1 or 0.5")};
+        } else if (args[i] == QLatin1String("--dry-run")) {
+            t.dryRun = true;
+        } else {
+            throw UsageError{QStringLiteral("trim: unknown argument %1").arg(args[i])};
+        }
+    }
+    return t;
+}
+
+CheckArgs parseCheckArgs(const QStringList &args)
+{
+    CheckArgs c;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--rules")) {
+            c.rules = valueOf(args, i, "check");
+        } else if (args[i] == QLatin1String("--loss")) {
+            c.loss = valueOf(args, i, "check");
+            if (!OutletLoss::parse(c.loss))
+                throw UsageError{QStringLiteral("check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21")};
+        } else {
+            throw UsageError{QStringLiteral("check: unknown argument %1").arg(args[i])};
+        }
+    }
+    return c;
+}
+
+int parseScanArgs(const QStringList &args)
+{
+    int section = 0;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--section"))
+            section = sectionNumber(valueOf(args, i, "scan"), "scan");
+        else
+            throw UsageError{QStringLiteral("scan: unknown argument %1").arg(args[i])};
+    }
+    return section;
+}
+
+QCoro::Task<int> trim(Context ctx)
+{
+    const TrimArgs a = parseTrimArgs(ctx.args);
+    ProductController &product = startSession(ctx);
+    if (!co_await readUnit(&product))
+        co_return Failed;
+
+    TrimOptions options;
+    options.section = a.section;
+    options.tolerance = a.tolerance;
+    options.dryRun = a.dryRun;
+    LevelTrim run(*product.usbApi, options);
+    run.onProgress = [&](const TrimProgress &p) {
+        err(p.round == 0 ? QStringLiteral("Measured: %1 of %2 channels within %3 dB").arg(p.within).arg(p.total).arg(dbText(a.tolerance))
+                         : QStringLiteral("Round %1 of %2: %3 of %4 channels within %5 dB")
+                               .arg(p.round)
+                               .arg(p.maxRounds)
+                               .arg(p.within)
+                               .arg(p.total)
+                               .arg(dbText(a.tolerance)));
+    };
+    const TrimResult r = co_await run.run();
+
+    if (!r.rows.isEmpty()) {
+        out(QStringList{QStringLiteral("channel"), QStringLiteral("section"), QStringLiteral("slot"),
+                        QStringLiteral("MHz"), QStringLiteral("aim"), QStringLiteral("measured before"),
+                        QStringLiteral("trim before"), a.dryRun ? QStringLiteral("trim proposed") : QStringLiteral("trim after"),
+                        QStringLiteral("measured after"), QStringLiteral("note")}
+                .join(QLatin1Char('\t')));
+    }
+    QStringList atLimit;
+    for (const TrimRow &row : r.rows) {
+        QString note;
+        if (row.atLimit) {
+            note = QStringLiteral("cannot reach its aim: trim at its limit");
+            atLimit << (row.label.isEmpty() ? mhz(row.outfreq) : row.label);
+        } else if (a.dryRun && row.trimAfter != row.trimBefore) {
+            note = QStringLiteral("would change");
+        }
+        out(QStringList{row.label, QString::number(row.section), QString::number(row.slot), mhz(row.outfreq),
+                        QString::number(row.aim), QString::number(row.measuredBefore), QString::number(row.trimBefore),
+                        QString::number(row.trimAfter),
+                        row.measuredAfter ? QString::number(*row.measuredAfter) : QStringLiteral("-"), note}
+                .join(QLatin1Char('\t')));
+    }
+    if (r.outcome == TrimResult::Outcome::Failed) {
+        err(QStringLiteral("Error: %1").arg(r.error));
+        err(r.unitState);
+        co_return Failed;
+    }
+    const int within = int(std::count_if(r.rows.begin(), r.rows.end(), [](const TrimRow &x) { return x.within; }));
+    if (a.dryRun) {
+        const int changes = int(std::count_if(r.rows.begin(), r.rows.end(),
+                                              [](const TrimRow &x) { return x.trimAfter != x.trimBefore; }));
+        err(QStringLiteral("Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.")
+                .arg(within)
+                .arg(r.rows.size())
+                .arg(dbText(a.tolerance))
+                .arg(changes));
+    } else {
+        err(QStringLiteral("%1 of %2 channels within %3 dB after %4 round(s). %5")
+                .arg(within)
+                .arg(r.rows.size())
+                .arg(dbText(a.tolerance))
+                .arg(r.rounds)
+                .arg(r.unitState));
+    }
+    if (!atLimit.isEmpty())
+        err(QStringLiteral("Could not reach their aim (trim at its limit): %1").arg(atLimit.join(u", ")));
+    co_return Ok;
+}
+
+QCoro::Task<int> check(Context ctx)
+{
+    const CheckArgs a = parseCheckArgs(ctx.args);
+    ProductController &product = startSession(ctx);
+    if (!co_await readUnit(&product))
+        co_return Failed;
+
+    const auto info = MainInfoController::to().mainInfo.value();
+    const QString country = info->country.value();
+    const QString name = a.rules.isEmpty() ? RuleSet::defaultFor(country) : a.rules;
+    if (name.isEmpty())
+        throw OperationError(QStringLiteral("No rule set in the assets"));
+    const RuleSet rules = RuleSet::load(name);
+
+    OutletLoss loss;
+    QString lossFrom;
+    if (!a.loss.isEmpty()) {
+        loss = *OutletLoss::parse(a.loss);
+        OutletLoss::store(info->serialNumber, loss);
+        lossFrom = QStringLiteral("given, remembered for %1").arg(info->serialNumber);
+    } else if (const auto stored = OutletLoss::stored(info->serialNumber)) {
+        loss = *stored;
+        lossFrom = QStringLiteral("remembered for %1").arg(info->serialNumber);
+    } else {
+        lossFrom = QStringLiteral("none given: levels at the unit's output (--loss BEST:WORST)");
+    }
+
+    const InstallationReport report = co_await installationCheck::run(*product.usbApi, rules, loss);
+    out(QStringLiteral("Rule set: %1 (%2)%3")
+            .arg(rules.name, rules.title, rules.summary ? QStringLiteral(", a summary") : QString()));
+    out(QStringLiteral("Signal: %1, %2 to %3 dBuV at the outlet")
+            .arg(rules.window.name, dbText(rules.window.min), dbText(rules.window.max)));
+    out(QStringLiteral("Outlet loss: best %1 dB, worst %2 dB (%3)").arg(dbText(loss.best), dbText(loss.worst), lossFrom));
+    out(QStringList{QStringLiteral("channel"), QStringLiteral("section"), QStringLiteral("MHz"),
+                    QStringLiteral("output"), QStringLiteral("best outlet"), QStringLiteral("worst outlet"),
+                    QStringLiteral("grade"), QStringLiteral("why")}
+            .join(QLatin1Char('\t')));
+    for (const ChannelGrade &g : report.channels)
+        out(QStringList{g.channel.label, QString::number(g.channel.section), mhz(g.channel.freqKhz),
+                        dbText(g.channel.level), dbText(g.atBest), dbText(g.atWorst), gradeName(g.grade),
+                        g.reasons.join(QStringLiteral("; "))}
+                .join(QLatin1Char('\t')));
+    out(QStringLiteral("Spread: %1 dB (at most %2): %3")
+            .arg(dbText(report.spread), dbText(rules.bandSpanMaxDb), gradeName(report.spreadGrade)));
+    out(QStringLiteral("Tilt: %1 dB from the lowest to the highest channel").arg(dbText(report.tilt)));
+    for (const QString &w : report.warnings)
+        out(QStringLiteral("Warning: %1").arg(w));
+    out(QStringLiteral("Result: %1").arg(gradeName(report.overall())));
+    if (report.overall() == Grade::Fail)
+        err(QStringLiteral("Error: the installation does not meet %1").arg(rules.name));
+    co_return report.overall() == Grade::Fail ? Failed : Ok;
+}
+
+QCoro::Task<int> scan(Context ctx)
+{
+    ScanOptions options;
+    options.section = parseScanArgs(ctx.args);
+    ProductController &product = startSession(ctx);
+    if (!co_await readUnit(&product))
+        co_return Failed;
+
+    ChannelScan run(*product.usbApi, options);
+    int lastTenth = -1;
+    run.onProgress = [&](const ScanProgress &p) {
+        const int tenth = p.total ? p.done * 10 / p.total : 10;
+        if (tenth != lastTenth)
+            err(QStringLiteral("Scanned %1 of %2").arg(p.done).arg(p.total));
+        lastTenth = tenth;
+    };
+    const ScanResult r = co_await run.run();
+    out(QStringList{QStringLiteral("input"), QStringLiteral("channel"), QStringLiteral("MHz"), QStringLiteral("level"),
+                    QStringLiteral("on air")}
+            .join(QLatin1Char('\t')));
+    for (const ScanFinding &f : r.findings)
+        out(QStringList{f.inputTitle, f.planChannel->label, mhz(f.planChannel->infreq), QString::number(f.level),
+                        f.onAir ? QStringLiteral("yes") : QStringLiteral("no")}
+                .join(QLatin1Char('\t')));
+    if (r.outcome == ScanResult::Outcome::Failed)
+        err(QStringLiteral("Error: %1").arg(r.error));
+    if (!r.restored)
+        err(QStringLiteral("Error: %1").arg(r.unitState));
+    else if (!r.unitState.isEmpty())
+        err(r.unitState);
+    co_return r.outcome == ScanResult::Outcome::Done && r.restored ? Ok : Failed;
+}
+
+} // namespace kestova::cli
