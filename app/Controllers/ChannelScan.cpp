@@ -3,6 +3,7 @@
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
 #include "Controllers/SectionsController.h"
+#include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
@@ -17,8 +18,8 @@
 namespace kestova {
 namespace {
 
-constexpr int scanReadSlot = 2;
-constexpr int scanWriteSlot = 16;
+constexpr int scanReadSlot = frame::ReadChannel;
+constexpr int scanWriteSlot = frame::WriteChannel;
 
 struct ScanJob {
     std::shared_ptr<Input> input;

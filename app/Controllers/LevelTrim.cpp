@@ -3,6 +3,7 @@
 #include "Controllers/ChannelsController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
+#include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
@@ -19,7 +20,7 @@
 namespace kestova {
 namespace {
 
-constexpr int trimWriteChannel = 16;
+constexpr int trimWriteChannel = frame::WriteChannel;
 
 int trimSum(qint64 a, qint64 b)
 {
