@@ -21,7 +21,7 @@ namespace {
 
 #ifdef _WIN32
 
-// Windows has no pseudo-terminals: a virtual unit named there is listed, and fails to open.
+// Windows has no pseudo-terminals: nothing is opened here (see listPorts).
 class PtyPort : public SerialPort {
 public:
     explicit PtyPort(QString path) : m_path(std::move(path)) {}
@@ -330,12 +330,18 @@ std::optional<PortInfo> VirtualPortBackend::parseEntry(const QString &entry)
 
 QList<PortInfo> VirtualPortBackend::listPorts()
 {
+#ifdef _WIN32
+    // There an entry names a serial port (COMn) that the serial-port plug-in lists and opens;
+    // the entry only gives it the unit's identity.
+    return {};
+#else
     QList<PortInfo> present;
     for (const PortInfo &p : m_ports) {
         if (QFileInfo::exists(p.name))
             present.append(p);
     }
     return present;
+#endif
 }
 
 std::shared_ptr<SerialPort> VirtualPortBackend::portByName(const PortInfo &info)
