@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 
 namespace kestova::serial {
 namespace {
@@ -163,61 +162,6 @@ private:
     QString m_error;
 };
 
-#ifdef _WIN32
-
-int hexDigit(QChar c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - '0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - 'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - 'A' + 10;
-    return -1;
-}
-
-// "COM5@0403:6001:SERIAL": the identity of the unit behind a serial port that has no USB
-// identity of its own (a simulated unit on the other end of a null-modem pair, or Wine's
-// mapping of a pseudo-terminal). The same entries that name virtual units elsewhere.
-std::optional<PortInfo> identityEntry(const QString &entry)
-{
-    const qsizetype at = entry.lastIndexOf(u'@');
-    if (at <= 0)
-        return std::nullopt;
-    PortInfo info;
-    info.name = entry.left(at).trimmed();
-    qsizetype pos = at + 1;
-    for (std::optional<int> *field : {&info.vid, &info.pid}) {
-        int value = 0;
-        const qsizetype from = pos;
-        for (; pos < entry.size() && entry.at(pos) != u':' && pos - from < 5; ++pos) {
-            const int digit = hexDigit(entry.at(pos));
-            if (digit < 0)
-                return std::nullopt;
-            value = value * 16 + digit;
-        }
-        if (pos == from || pos - from > 4 || pos >= entry.size())
-            return std::nullopt;
-        *field = value;
-        ++pos; // the ':'
-    }
-    info.serialNumber = entry.mid(pos).trimmed();
-    return info;
-}
-
-std::optional<PortInfo> identityOf(const QString &portName)
-{
-    const QStringList entries = qEnvironmentVariable("KESTOVA_VIRTUAL_PORTS").split(u',', Qt::SkipEmptyParts);
-    for (const QString &entry : entries) {
-        const auto info = identityEntry(entry.trimmed());
-        if (info && info->name.compare(portName, Qt::CaseInsensitive) == 0)
-            return info;
-    }
-    return std::nullopt;
-}
-
-#endif // _WIN32
-
 } // namespace
 
 QList<PortInfo> LibSerialPortBackend::listPorts()
@@ -242,15 +186,6 @@ QList<PortInfo> LibSerialPortBackend::listPorts()
             if (const char *serial = sp_get_port_usb_serial(*p))
                 info.serialNumber = QString::fromLocal8Bit(serial);
         }
-#ifdef _WIN32
-        if (!info.vid) {
-            if (const auto named = identityOf(info.name)) {
-                info.vid = named->vid;
-                info.pid = named->pid;
-                info.serialNumber = named->serialNumber;
-            }
-        }
-#endif
         out.append(info);
     }
     sp_free_port_list(ports);
