@@ -120,14 +120,8 @@ class Session:
             raise Failure("kestova-sim did not start: " + open(self.sim_log).read())
         pty, identity = self.entry.rsplit("@", 1)
         self.com_entry = f"{COM}@{identity}"
-        # The prefix maps COM5 to the unit's terminal; Wine reads its port links when its
-        # server starts, so the server is restarted.
-        link = os.path.join(self.prefix, "dosdevices", COM.lower())
-        if os.path.lexists(link):
-            os.remove(link)
-        os.symlink(pty, link)
-        wine_prefix.kill(self.wine, self.env)
-        log("virtual unit", self.entry, "as", self.com_entry)
+        link = wine_prefix.map_com_port(self.wine, self.env, COM, pty)
+        log("virtual unit", self.entry, "as", self.com_entry, "; dosdevices:", link, "->", os.readlink(link))
 
     def stop(self):
         if self.env:
@@ -300,6 +294,60 @@ def step_window(s, dpi, scale):
 
     wait_until("the home page to settle", settled, 30, interval=0.5)
     return before
+
+
+def twin_layout(s, content_size):
+    """Where section 0's level list, one of its options and "Send Parameters" lie, relative to
+    the content's top-left corner at 100 %. Read from the Linux window of the same sources
+    (same screens, fonts and layout) through its test probe, at the size of the Windows
+    program's content, since the Windows build carries no probe."""
+    sys.path.insert(0, os.path.join(s.source, "tests", "e2e"))
+    import window_e2e
+    twin = window_e2e.Session(argparse.Namespace(build=None, kestova=s.args.kestova, sim=s.args.sim,
+                                                 cli=s.args.cli, source=s.source, shots=None, keep=False))
+    try:
+        twin.start_display()
+        twin.start_sim()
+        twin.start_window()
+        window_e2e.wait_until("the Linux twin's first read", lambda: any(
+            w["hit"] for w in twin.find(name="configTab")) and not twin.state()["overlay"], 90)
+        wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(twin.window.pid)],
+                             env=twin.env, capture_output=True, text=True, timeout=30).stdout.split()[0]
+        subprocess.run(["xdotool", "windowsize", "--sync", wid, str(content_size[0]), str(content_size[1])],
+                       env=twin.env, check=True, timeout=30)
+        subprocess.run(["xdotool", "windowmove", "--sync", wid, "0", "0"], env=twin.env, check=True, timeout=30)
+        first = window_e2e.level_selectors(twin)[0]
+        at = [first["x"] + 1, first["y"] + 1]
+        first = twin.wait_widget("the twin's level list", class_="DropdownSelector", at=at)
+        old = int(first["text"])
+        target = old - 2
+        twin.click(first)
+        row = twin.wait_item(f"the twin's option {target}", str(target), 10, class_="DropdownSelector", at=at)
+        twin.click_item(row)
+        send = twin.wait_widget("the twin's Send Parameters", name="sendButton")
+        centre = lambda r: (r["x"] + r["w"] / 2, r["y"] + r["h"] / 2)  # noqa: E731
+        v = lambda r: (r["vx"] + r["vw"] / 2, r["vy"] + r["vh"] / 2)  # noqa: E731
+        return {"level": v(first), "option": centre(row), "send": v(send), "old": old, "target": target}
+    finally:
+        twin.stop()
+
+
+def step_level(s, layout, origin, scale):
+    """Section 0's level changed in its list and sent: the unit takes it."""
+    def click(point):
+        x, y = origin[0] + round(point[0] * scale), origin[1] + round(point[1] * scale)
+        s.xdotool("mousemove", "--sync", str(x), str(y))
+        s.xdotool("click", "1")
+
+    click(layout["level"])
+    # The open list: the picture changes under the pointer.
+    before = s.shot("level-list-before")
+    click(layout["option"])
+    sent_from = len(s.sim_text())
+    click(layout["send"])
+    wait_until("the write to reach the unit", lambda: any(
+        r.startswith(":") for r in requests(s.sim_text()[sent_from:])), 60)
+    log("level list used, send requested:", before)
 
 
 def step_exit(s, dpi):

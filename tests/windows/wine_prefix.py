@@ -11,7 +11,7 @@ time and hopes.
     wine_prefix.py kill --prefix DIR [--wine WINE64]
         ends the prefix's wineserver and whatever still runs in it
 
-As a module: environment(), boot(), run(), set_dpi(), kill().
+As a module: environment(), boot(), run(), set_dpi(), map_com_port(), kill().
 """
 
 import argparse
@@ -98,6 +98,23 @@ def set_dpi(wine, env, dpi):
     result = run(wine, env, ["reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
                              "/t", "REG_DWORD", "/d", str(dpi), "/f"])
     return result.returncode == 0
+
+
+def map_com_port(wine, env, com, device):
+    """Maps the COM port `com` (e.g. "COM5") of the prefix to the device file `device` (a
+    pseudo-terminal). Wine's mount manager makes dosdevices/comN from the prefix's port table
+    when its server starts (a bare link there it would replace), so the server is restarted
+    and the link awaited. Returns the link's path."""
+    result = run(wine, env, ["reg", "add", "HKLM\\Software\\Wine\\Ports", "/v", com, "/t", "REG_SZ",
+                             "/d", device, "/f"])
+    if result.returncode != 0:
+        raise RuntimeError(f"cannot map {com}: " + (result.stdout + result.stderr).decode(errors="replace"))
+    kill(wine, env)
+    listed = run(wine, env, ["reg", "query", "HKLM\\HARDWARE\\DEVICEMAP\\SERIALCOMM"])
+    link = os.path.join(env["WINEPREFIX"], "dosdevices", com.lower())
+    if com.encode() not in listed.stdout or os.path.realpath(link) != os.path.realpath(device):
+        raise RuntimeError(f"{com} is not mapped to {device}: " + listed.stdout.decode(errors="replace"))
+    return link
 
 
 def main():
