@@ -13,7 +13,7 @@ fully at start (the unit's request log equals a full read's), sends a changed le
 unit then holds, and on close asks its exit question, after whose "Yes" it ends with status 0.
 The program runs from a folder with a non-ASCII name.
 
-    wine_e2e.py --folder WINDOWS_FOLDER --sim KESTOVA_SIM --cli KESTOVA_CLI --source SOURCE_DIR
+    wine_e2e.py --folder WINDOWS_FOLDER --sim KESTOVA_SIM --cli KESTOVA_CLI --kestova KESTOVA --source SOURCE_DIR
                 [--shots DIR] [--keep]
 
 Exit status 0 when every step passed, 1 on a failure, 77 when Wine, Xvfb, xdotool or
@@ -325,44 +325,72 @@ def twin_layout(s, content_size):
         row = twin.wait_item(f"the twin's option {target}", str(target), 10, class_="DropdownSelector", at=at)
         twin.click_item(row)
         send = twin.wait_widget("the twin's Send Parameters", name="sendButton")
-        centre = lambda r: (r["x"] + r["w"] / 2, r["y"] + r["h"] / 2)  # noqa: E731
-        v = lambda r: (r["vx"] + r["vw"] / 2, r["vy"] + r["vh"] / 2)  # noqa: E731
-        return {"level": v(first), "option": centre(row), "send": v(send), "old": old, "target": target}
+        twin.key("Escape")
+        yes = twin.wait_widget("the twin's exit question's Yes", class_="TextButton", text="Yes",
+                               within="QuestionDialog")
+        return {"level": middle(first), "option": (row["x"] + row["w"] / 2, row["y"] + row["h"] / 2),
+                "send": middle(send), "yes": middle(yes), "old": old, "target": target}
     finally:
         twin.stop()
 
 
-def step_level(s, layout, origin, scale):
-    """Section 0's level changed in its list and sent: the unit takes it."""
-    def click(point):
-        x, y = origin[0] + round(point[0] * scale), origin[1] + round(point[1] * scale)
-        s.xdotool("mousemove", "--sync", str(x), str(y))
-        s.xdotool("click", "1")
+def middle(widget):
+    """The middle of the part of a widget that is on screen."""
+    return (widget["vx"] + widget["vw"] / 2, widget["vy"] + widget["vh"] / 2)
 
-    click(layout["level"])
-    # The open list: the picture changes under the pointer.
-    before = s.shot("level-list-before")
-    click(layout["option"])
+
+def click(s, point):
+    """A click at a point of the content given at 100 %, in the Windows window at its scale."""
+    x = s.content[0] + round(point[0] * s.scale)
+    y = s.content[1] + round(point[1] * s.scale)
+    s.xdotool("mousemove", "--sync", str(x), str(y))
+    s.xdotool("click", "1")
+
+
+def click_yes(s):
+    click(s, s.layout["yes"])
+
+
+def step_level(s):
+    """Section 0's level changed in its list and sent; the unit takes it (checked after exit)."""
+    layout = s.layout
+    home = s.shot("96dpi-before-level")
+    click(s, layout["level"])
+    wait_until("the level list to open", lambda: s.difference(s.shot("96dpi-level-list"), home) > 0.005, 10)
+    click(s, layout["option"])
     sent_from = len(s.sim_text())
-    click(layout["send"])
-    wait_until("the write to reach the unit", lambda: any(
-        r.startswith(":") for r in requests(s.sim_text()[sent_from:])), 60)
-    log("level list used, send requested:", before)
+    click(s, layout["send"])
+    # Every write request of the unit's protocol starts the same way as a read's, so the
+    # unit's state is asked after the program has ended; here only that the send happened.
+    wait_until("the send to reach the unit", lambda: len(requests(s.sim_text()[sent_from:])) > 0, 60)
+
+    def quiet():
+        now = len(s.sim_text())
+        same = now == quiet.last
+        quiet.last = now
+        return same
+    quiet.last = -1
+    wait_until("the send to finish", quiet, 90, interval=2.0)
+    log(f"section 0's level {layout['old']} -> {layout['target']} chosen and sent")
 
 
 def step_exit(s, dpi):
     """Closing asks the exit question; "Yes" ends the program with status 0."""
+    home = os.path.join(s.shots, f"{dpi}dpi-home.png")
     s.close_window()
-    time.sleep(0)  # the question is awaited below, not slept for
-    before = s.shot(f"{dpi}dpi-before-question") if False else None
-    question = wait_until("the exit question", lambda: s.window.poll() is None and
-                          (lambda p: p if s.difference(p, os.path.join(s.shots, f"{dpi}dpi-home.png")) > 0.02 else None)(
-                              s.shot(f"{dpi}dpi-exit-question")), 30)
-    log("exit question shown:", question, before)
-    if s.window.poll() is not None:
-        raise Failure(f"Kestova.exe ended without asking (status {s.window.returncode})")
-    s.xdotool("key", "--window", s.window_id, "Return")
-    status = s.window.wait(60)
+
+    def question():
+        if s.window.poll() is not None:
+            raise Failure(f"Kestova.exe ended without asking (status {s.window.returncode})")
+        path = s.shot(f"{dpi}dpi-exit-question")
+        return path if s.difference(path, home) > 0.02 else None
+
+    wait_until("the exit question", question, 30)
+    click_yes(s)
+    try:
+        status = s.window.wait(60)
+    except subprocess.TimeoutExpired:
+        raise Failure("Kestova.exe did not end after \"Yes\"")
     expect(f"exit status after \"Yes\" at {dpi} DPI", status, 0)
 
 
@@ -371,6 +399,7 @@ def main():
     parser.add_argument("--folder", required=True)
     parser.add_argument("--sim", required=True)
     parser.add_argument("--cli", required=True)
+    parser.add_argument("--kestova", required=True, help="the Linux window program (its probe shows where to click)")
     parser.add_argument("--source", required=True)
     parser.add_argument("--shots")
     parser.add_argument("--keep", action="store_true")
@@ -393,8 +422,20 @@ def main():
         s.start_sim()
         step_cli(s)
         for dpi, scale in ((96, 1.0), (144, 1.5)):
+            s.scale = scale
             step_window(s, dpi, scale)
+            if dpi == 96:
+                s.layout = twin_layout(s, (s.content[2], s.content[3]))
+                step_level(s)
             step_exit(s, dpi)
+        # The unit holds the level sent from the window, and nothing else changed.
+        status, doc, err = s.linux_cli("read")
+        if status != 0:
+            raise Failure("kestova-cli read: " + err)
+        unit = json.loads(doc)
+        wanted = json.loads(json.dumps(s.unit))
+        wanted["sections"][0]["selectedLevelValue"] = s.layout["target"]
+        expect("the unit after the window's send", unit, wanted)
         log("passed; pictures in", s.shots)
         return 0
     except (Failure, RuntimeError, subprocess.SubprocessError, OSError) as e:
