@@ -5,7 +5,8 @@
 ; Installs for the current user (no administrator rights) or for all users, chosen on a page or
 ; with /CurrentUser or /AllUsers; silently with /S, into another folder with /D=<folder>.
 
-Unicode true
+; A 64-bit installer, as the program is: it needs no 32-bit subsystem (nor does Wine).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !ifndef VERSION
@@ -43,7 +44,6 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 ; The file version of the installer itself, from the project's version.
 VIProductVersion "${VERSION}.0"
@@ -70,16 +70,14 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GPL-3.0-or-later"
 
 !insertmacro MUI_LANGUAGE "English"
 
+Var GivenDir
+
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "${PRODUCT} needs 64-bit Windows." /SD IDOK
-    Abort
-  ${EndIf}
   ; A folder given with /D= wins over the install mode's default folder.
-  StrCpy $1 $INSTDIR
+  StrCpy $GivenDir $INSTDIR
   !insertmacro MULTIUSER_INIT
-  ${If} $1 != ""
-    StrCpy $INSTDIR $1
+  ${If} $GivenDir != ""
+    StrCpy $INSTDIR $GivenDir
   ${EndIf}
 FunctionEnd
 

@@ -103,7 +103,9 @@ def main():
         prefix = os.path.join(tmp, "prefix")
         env = wine_prefix.boot(prefix, wine, display, log=log)
 
-        run = wine_prefix.run(wine, env, [installer, "/S", "/CurrentUser", "/D=" + TARGET], timeout=300)
+        # NSIS takes /D= unquoted as the command line's end; Wine quotes an argument with
+        # spaces, so the folder goes in as words.
+        run = wine_prefix.run(wine, env, [installer, "/S", "/CurrentUser", *("/D=" + TARGET).split(" ")], timeout=300)
         if run.returncode != 0:
             raise Failure(f"silent install ended with status {run.returncode}")
         installed = os.path.join(prefix, "drive_c", TARGET[3:])
