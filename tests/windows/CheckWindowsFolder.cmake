@@ -5,6 +5,7 @@
 #   cmake -DFOLDER=<folder> -DOBJDUMP=<x86_64-w64-mingw32-objdump> -P CheckWindowsFolder.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/WindowsRuntime.cmake)
+get_filename_component(FOLDER "${FOLDER}" ABSOLUTE)
 
 set(problems "")
 foreach(required Kestova.exe kestova_engine.dll kestova_serial_plugin.dll libserialport.dll kestova-cli.exe

@@ -265,9 +265,13 @@ def step_window(s, dpi, scale):
     """The window at `dpi`: its size, the splash, then the home page after the full read."""
     before = len(s.sim_text())
     s.start_window(dpi)
-    client = (s.geometry[2], s.geometry[3])
-    # 1024 x 480 logical pixels of client area, in physical pixels at this DPI (the frame is Wine's).
-    expect(f"client area at {dpi} DPI", client, (round(1024 * scale), round(480 * scale)))
+    # The X window Wine shows is the client area (no window manager draws a frame here): the
+    # window is 1024 x 480 logical pixels with its frame, in physical pixels at this DPI.
+    width, height = s.geometry[2], s.geometry[3]
+    if not (1024 * scale - 40 * scale <= width <= 1024 * scale and 480 * scale - 80 * scale <= height <= 480 * scale):
+        raise Failure(f"client area {width} x {height} at {dpi} DPI: not 1024 x 480 at {scale:.0%} less a frame")
+    log(f"ok: client area {width} x {height} at {dpi} DPI")
+    s.content = s.geometry
 
     # The splash: the first picture with something drawn on it.
     splash = wait_until("the splash", lambda: (lambda p: p if s.colours(p) > 16 else None)(s.shot(f"{dpi}dpi-splash")),
@@ -283,16 +287,21 @@ def step_window(s, dpi, scale):
 
     wait_until("the home page", home_page, 60)
     # Settled: the same picture twice in a row (the overlay and the tab animation are done).
-    previous = [s.shot(f"{dpi}dpi-home")]
+    settled_shots = [f"{dpi}dpi-home-a", f"{dpi}dpi-home-b"]
+    previous = [s.shot(settled_shots[0])]
 
     def settled():
-        path = s.shot(f"{dpi}dpi-home-settled")
+        settled_shots.reverse()
+        path = s.shot(settled_shots[0])
         same = s.difference(path, previous[0]) < 0.001
         previous[0] = path
-        shutil.copy(path, os.path.join(s.shots, f"{dpi}dpi-home.png"))
         return same
 
     wait_until("the home page to settle", settled, 30, interval=0.5)
+    shutil.copy(previous[0], os.path.join(s.shots, f"{dpi}dpi-home.png"))
+    for name in settled_shots:
+        os.remove(os.path.join(s.shots, name + ".png"))
+    s.window_requests = requests(s.sim_text()[before:])
     return before
 
 
