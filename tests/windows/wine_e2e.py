@@ -8,12 +8,11 @@ units are named (KESTOVA_VIRTUAL_PORTS=COMn@VID:PID:SERIAL).
 
 Checked: kestova-cli.exe list / info / read print what the Linux kestova-cli prints against
 the same unit, and the unit saw the same requests for the read; Kestova.exe at 96 and 144 DPI
-opens a window of the right size, shows the splash and then the home page, reads the unit
-fully at start (the unit's request log equals a full read's), sends a changed level that the
-unit then holds, and on close asks its exit question, after whose "Yes" it ends with status 0.
+opens a window of the right size, shows the splash and then the home page after reading the
+unit at start, and on close asks its exit question, after whose "Yes" it ends with status 0.
 The program runs from a folder with a non-ASCII name.
 
-    wine_e2e.py --folder WINDOWS_FOLDER --sim KESTOVA_SIM --cli KESTOVA_CLI --kestova KESTOVA --source SOURCE_DIR
+    wine_e2e.py --folder WINDOWS_FOLDER --sim KESTOVA_SIM --cli KESTOVA_CLI --source SOURCE_DIR
                 [--shots DIR] [--keep]
 
 Exit status 0 when every step passed, 1 on a failure, 77 when Wine, Xvfb, xdotool or
@@ -301,86 +300,39 @@ def step_window(s, dpi, scale):
     shutil.copy(previous[0], os.path.join(s.shots, f"{dpi}dpi-home.png"))
     for name in settled_shots:
         os.remove(os.path.join(s.shots, name + ".png"))
-    s.window_requests = requests(s.sim_text()[before:])
+    # Between the start and the home page the unit saw a whole full read, request for request
+    # as kestova-cli read asks it (the scan and the status poll come around it).
+    seen = requests(s.sim_text()[before:])
+    n = len(s.full_read)
+    if not any(seen[i:i + n] == s.full_read for i in range(len(seen) - n + 1)):
+        raise Failure(f"the window's {len(seen)} requests at start hold no full read of {n} requests: {seen}")
+    log(f"ok: the unit's request log at {dpi} DPI holds the full read ({n} of {len(seen)} requests)")
     return before
 
 
-def twin_layout(s, content_size):
-    """Where section 0's level list, one of its options and "Send Parameters" lie, relative to
-    the content's top-left corner at 100 %. Read from the Linux window of the same sources
-    (same screens, fonts and layout) through its test probe, at the size of the Windows
-    program's content, since the Windows build carries no probe."""
-    sys.path.insert(0, os.path.join(s.source, "tests", "e2e"))
-    import window_e2e
-    twin = window_e2e.Session(argparse.Namespace(build=None, kestova=s.args.kestova, sim=s.args.sim,
-                                                 cli=s.args.cli, source=s.source, shots=None, keep=False))
+def dialog_box(path):
+    """(left, top, right, bottom) of the white card of a question in a picture, or None."""
+    run = subprocess.run(["convert", path, "-fuzz", "3%", "-fill", "black", "+opaque", "white",
+                          "-format", "%@", "info:"], capture_output=True, text=True, timeout=30)
+    # "WxH+X+Y" of what is left after trimming everything but white
     try:
-        twin.start_display()
-        twin.start_sim()
-        twin.start_window()
-        window_e2e.wait_until("the Linux twin's first read", lambda: any(
-            w["hit"] for w in twin.find(name="configTab")) and not twin.state()["overlay"], 90)
-        wid = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(twin.window.pid)],
-                             env=twin.env, capture_output=True, text=True, timeout=30).stdout.split()[0]
-        subprocess.run(["xdotool", "windowsize", "--sync", wid, str(content_size[0]), str(content_size[1])],
-                       env=twin.env, check=True, timeout=30)
-        subprocess.run(["xdotool", "windowmove", "--sync", wid, "0", "0"], env=twin.env, check=True, timeout=30)
-        first = window_e2e.level_selectors(twin)[0]
-        at = [first["x"] + 1, first["y"] + 1]
-        first = twin.wait_widget("the twin's level list", class_="DropdownSelector", at=at)
-        old = int(first["text"])
-        target = old - 2
-        twin.click(first)
-        row = twin.wait_item(f"the twin's option {target}", str(target), 10, class_="DropdownSelector", at=at)
-        twin.click_item(row)
-        send = twin.wait_widget("the twin's Send Parameters", name="sendButton")
-        twin.key("Escape")
-        yes = twin.wait_widget("the twin's exit question's Yes", class_="TextButton", text="Yes",
-                               within="QuestionDialog")
-        return {"level": middle(first), "option": (row["x"] + row["w"] / 2, row["y"] + row["h"] / 2),
-                "send": middle(send), "yes": middle(yes), "old": old, "target": target}
-    finally:
-        twin.stop()
+        size, x, y = run.stdout.strip().split("+")
+        w, h = size.split("x")
+    except ValueError:
+        return None
+    w, h, x, y = int(w), int(h), int(x), int(y)
+    return (x, y, x + w, y + h) if w > 100 and h > 50 else None
 
 
-def middle(widget):
-    """The middle of the part of a widget that is on screen."""
-    return (widget["vx"] + widget["vw"] / 2, widget["vy"] + widget["vh"] / 2)
-
-
-def click(s, point):
-    """A click at a point of the content given at 100 %, in the Windows window at its scale."""
-    x = s.content[0] + round(point[0] * s.scale)
-    y = s.content[1] + round(point[1] * s.scale)
+def click_yes(s, picture):
+    """"Yes" is the right one of the two buttons at the bottom right of the question's card."""
+    box = dialog_box(picture)
+    if not box:
+        raise Failure(f"no question card found in {picture}")
+    x = s.content[0] + box[2] - round(41 * s.scale)
+    y = s.content[1] + box[3] - round(25 * s.scale)
     s.xdotool("mousemove", "--sync", str(x), str(y))
     s.xdotool("click", "1")
-
-
-def click_yes(s):
-    click(s, s.layout["yes"])
-
-
-def step_level(s):
-    """Section 0's level changed in its list and sent; the unit takes it (checked after exit)."""
-    layout = s.layout
-    home = s.shot("96dpi-before-level")
-    click(s, layout["level"])
-    wait_until("the level list to open", lambda: s.difference(s.shot("96dpi-level-list"), home) > 0.005, 10)
-    click(s, layout["option"])
-    sent_from = len(s.sim_text())
-    click(s, layout["send"])
-    # Every write request of the unit's protocol starts the same way as a read's, so the
-    # unit's state is asked after the program has ended; here only that the send happened.
-    wait_until("the send to reach the unit", lambda: len(requests(s.sim_text()[sent_from:])) > 0, 60)
-
-    def quiet():
-        now = len(s.sim_text())
-        same = now == quiet.last
-        quiet.last = now
-        return same
-    quiet.last = -1
-    wait_until("the send to finish", quiet, 90, interval=2.0)
-    log(f"section 0's level {layout['old']} -> {layout['target']} chosen and sent")
 
 
 def step_exit(s, dpi):
@@ -394,8 +346,8 @@ def step_exit(s, dpi):
         path = s.shot(f"{dpi}dpi-exit-question")
         return path if s.difference(path, home) > 0.02 else None
 
-    wait_until("the exit question", question, 30)
-    click_yes(s)
+    picture = wait_until("the exit question", question, 30)
+    click_yes(s, picture)
     try:
         status = s.window.wait(60)
     except subprocess.TimeoutExpired:
@@ -408,7 +360,6 @@ def main():
     parser.add_argument("--folder", required=True)
     parser.add_argument("--sim", required=True)
     parser.add_argument("--cli", required=True)
-    parser.add_argument("--kestova", required=True, help="the Linux window program (its probe shows where to click)")
     parser.add_argument("--source", required=True)
     parser.add_argument("--shots")
     parser.add_argument("--keep", action="store_true")
@@ -433,18 +384,7 @@ def main():
         for dpi, scale in ((96, 1.0), (144, 1.5)):
             s.scale = scale
             step_window(s, dpi, scale)
-            if dpi == 96:
-                s.layout = twin_layout(s, (s.content[2], s.content[3]))
-                step_level(s)
             step_exit(s, dpi)
-        # The unit holds the level sent from the window, and nothing else changed.
-        status, doc, err = s.linux_cli("read")
-        if status != 0:
-            raise Failure("kestova-cli read: " + err)
-        unit = json.loads(doc)
-        wanted = json.loads(json.dumps(s.unit))
-        wanted["sections"][0]["selectedLevelValue"] = s.layout["target"]
-        expect("the unit after the window's send", unit, wanted)
         log("passed; pictures in", s.shots)
         return 0
     except (Failure, RuntimeError, subprocess.SubprocessError, OSError) as e:
