@@ -7,7 +7,12 @@
 
 ; A 64-bit installer, as the program is: it needs no 32-bit subsystem (nor does Wine).
 Target amd64-unicode
-SetCompressor /SOLID lzma
+; LZMA makes the smallest installer; COMPRESSOR (zlib) a quick one, for tests.
+!ifdef COMPRESSOR
+  SetCompressor ${COMPRESSOR}
+!else
+  SetCompressor /SOLID lzma
+!endif
 
 !ifndef VERSION
   !error "Define VERSION (see the top of this file)"

@@ -83,7 +83,7 @@ def main():
         version = re.search(r"^project\(Kestova VERSION ([0-9.]+)", open(os.path.join(args.source, "CMakeLists.txt")).read(),
                             re.M).group(1)
         installer = os.path.join(tmp, "Kestova-setup.exe")
-        made = subprocess.run([os.path.join(args.source, "scripts", "package-windows"), args.folder, "--output", installer],
+        made = subprocess.run([os.path.join(args.source, "scripts", "package-windows"), args.folder, "--output", installer, "--fast"],
                               capture_output=True, text=True, timeout=600)
         if made.returncode != 0:
             raise Failure("scripts/package-windows: " + made.stdout + made.stderr)
