@@ -350,8 +350,8 @@ QStringList loadFonts()
     if (f.loaded)
         return failed;
     for (int w : kanitWeights) {
-        const QString latin = addFont(QStringLiteral("fonts/kanit/kanit-latin-%1-normal.woff2").arg(w), failed);
-        const QString ext = addFont(QStringLiteral("fonts/kanit/kanit-latin-ext-%1-normal.woff2").arg(w), failed);
+        const QString latin = addFont(QStringLiteral("fonts/kanit/kanit-latin-%1-normal.ttf").arg(w), failed);
+        const QString ext = addFont(QStringLiteral("fonts/kanit/kanit-latin-ext-%1-normal.ttf").arg(w), failed);
         if (!latin.isEmpty())
             f.latin.insert(w, latin);
         if (!ext.isEmpty())

@@ -2,6 +2,8 @@
 
 #include <libserialport.h>
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -97,8 +99,15 @@ public:
             return -1;
         }
         sp_return n = sp_input_waiting(m_port);
-        if (n == 0 && timeoutMs > 0) { // zero would mean "wait forever" to sp_wait
-            if (!check(sp_wait(m_events, unsigned(timeoutMs))))
+        // sp_wait can come back before the time with nothing to read (on Windows the port's
+        // event can be signalled by what was already read), so it is asked again until bytes
+        // come or the time is over: 0 means none came in time, never "woken early".
+        const QDeadlineTimer deadline(timeoutMs > 0 ? timeoutMs : 0);
+        while (n == 0 && !deadline.hasExpired()) {
+            const qint64 left = deadline.remainingTime();
+            if (left <= 0) // zero would mean "wait forever" to sp_wait
+                break;
+            if (!check(sp_wait(m_events, unsigned(left))))
                 return -1;
             n = sp_input_waiting(m_port);
         }

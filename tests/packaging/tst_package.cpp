@@ -148,6 +148,21 @@ private slots:
         QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, x.path()}).exitCode == 0);
         const QString copyright = QString::fromUtf8(readFile(x.filePath(QStringLiteral("usr/share/doc/kestova/copyright"))));
         QCOMPARE(copyright.count(QStringLiteral("/usr/share/kestova/")) - int(copyright.contains(QStringLiteral("THIRD_PARTY.md"))), licences);
+        // Machine-readable, with Kestova's own licence for everything not named otherwise.
+        QVERIFY2(copyright.startsWith(QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")),
+                 qPrintable(copyright.left(200)));
+        QVERIFY2(copyright.contains(QStringLiteral("\nFiles: *\nCopyright: ")) && copyright.contains(QStringLiteral("License: GPL-3.0+\n")),
+                 qPrintable(copyright));
+        // Every licence a Files paragraph names has its own paragraph.
+        static const QRegularExpression named(QStringLiteral("^Files: .*\n(?:.+\n)*?License: (\\S+)$"), QRegularExpression::MultilineOption);
+        for (auto m = named.globalMatch(copyright); m.hasNext();) {
+            const QString licence = m.next().captured(1);
+            QVERIFY2(copyright.contains(QStringLiteral("\n\nLicense: ") + licence + u'\n'), qPrintable(licence));
+        }
+        if (KESTOVA_HAVE_GUI) {
+            const QString metainfo = QString::fromUtf8(readFile(x.filePath(QStringLiteral("usr/share/metainfo/") + appId + QStringLiteral(".metainfo.xml"))));
+            QVERIFY2(metainfo.contains(QStringLiteral("<project_license>GPL-3.0-or-later</project_license>")), qPrintable(metainfo));
+        }
         // The rule in the package is the one made from this catalogue.
         QCOMPARE(readFile(x.filePath(QStringLiteral("usr/lib/udev/rules.d/70-kestova.rules"))), readFile(QStringLiteral(KESTOVA_UDEV_RULES)));
         // Nothing of the build or the source tree leaks in.

@@ -153,8 +153,15 @@ private slots:
         // No downloads of Mono or Gecko, no menu entries: a bare prefix.
         m_environment.insert("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d");
 
-        const Run boot = runWine({"wineboot", "--init"});
-        QVERIFY2(boot.finished && boot.exitCode == 0, qPrintable(boot.describe()));
+        // Booted by the helper every Wine test shares: it waits until the prefix answers and
+        // boots again when a boot under load came up half made.
+        QProcess boot;
+        boot.setProcessEnvironment(m_environment);
+        boot.start(QStringLiteral(KESTOVA_PYTHON3),
+                   {QStringLiteral(KESTOVA_WINE_PREFIX_HELPER), "boot", "--prefix", m_prefix.path(), "--wine", kWine});
+        const bool booted = boot.waitForFinished(15 * 60 * 1000) && boot.exitStatus() == QProcess::NormalExit
+            && boot.exitCode() == 0;
+        QVERIFY2(booted, boot.readAllStandardError().constData());
         m_dpi = 0;
         QVERIFY(setDpi(96));
 

@@ -1,5 +1,6 @@
 #include "Services/serial/VirtualPortBackend.h"
 
+#include "Services/serial/ProvidedBackends.h"
 #include "core/Log.h"
 
 #include <QDeadlineTimer>
@@ -19,28 +20,7 @@
 namespace kestova::serial {
 namespace {
 
-#ifdef _WIN32
-
-// Windows has no pseudo-terminals: a virtual unit named there is listed, and fails to open.
-class PtyPort : public SerialPort {
-public:
-    explicit PtyPort(QString path) : m_path(std::move(path)) {}
-    QString name() const override { return m_path; }
-    bool open() override { return false; }
-    bool setBaudrate(int) override { return false; }
-    bool setDtr(bool) override { return false; }
-    bool setRts(bool) override { return false; }
-    bool write(const QByteArray &, int) override { return false; }
-    int waitReadable(int) override { return -1; }
-    QByteArray readWaiting() override { return {}; }
-    void close() override {}
-    QString lastError() const override { return QStringLiteral("Virtual units need a pseudo-terminal, which Windows has not"); }
-
-private:
-    QString m_path;
-};
-
-#else
+#ifndef _WIN32
 
 QString errnoText(const char *what, int err)
 {
@@ -254,7 +234,7 @@ private:
     QString m_error;
 };
 
-#endif // _WIN32
+#endif // not _WIN32
 
 } // namespace
 
@@ -330,17 +310,44 @@ std::optional<PortInfo> VirtualPortBackend::parseEntry(const QString &entry)
 
 QList<PortInfo> VirtualPortBackend::listPorts()
 {
+#ifdef _WIN32
+    // Windows has no pseudo-terminals. There an entry names a serial port (COMn) with a unit
+    // behind it that the port cannot identify: a simulated unit at the far end of a null-modem
+    // pair, or a pseudo-terminal that Wine maps to a COM port. The port is the machine's, listed
+    // and opened by the serial-port plug-in; the entry lends it the unit's identity.
+    QList<PortInfo> present;
+    if (m_ports.isEmpty())
+        return present;
+    ProvidedPortBackend machine;
+    const QList<PortInfo> listed = machine.listPorts();
+    for (const PortInfo &p : m_ports) {
+        for (const PortInfo &l : listed) {
+            if (l.name.compare(p.name, Qt::CaseInsensitive) == 0) {
+                PortInfo named = p;
+                named.name = l.name;
+                present.append(named);
+                break;
+            }
+        }
+    }
+    return present;
+#else
     QList<PortInfo> present;
     for (const PortInfo &p : m_ports) {
         if (QFileInfo::exists(p.name))
             present.append(p);
     }
     return present;
+#endif
 }
 
 std::shared_ptr<SerialPort> VirtualPortBackend::portByName(const PortInfo &info)
 {
+#ifdef _WIN32
+    return ProvidedPortBackend().portByName(info);
+#else
     return std::make_shared<PtyPort>(info.name);
+#endif
 }
 
 } // namespace kestova::serial

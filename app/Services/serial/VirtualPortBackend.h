@@ -6,7 +6,8 @@
 
 namespace kestova::serial {
 
-// Virtual units served on POSIX pseudo-terminals, which libserialport cannot open.
+// Virtual units served on POSIX pseudo-terminals, which libserialport cannot open (on Windows:
+// units behind serial ports that cannot identify them, see listPorts).
 // Each is named by an entry "PATH@VID:PID:SERIAL" (VID and PID in hex).
 class VirtualPortBackend : public PortBackend {
 public:
