@@ -125,8 +125,8 @@ QCoro::Task<int> report(Context ctx)
     ReportData data = collectReport(product, levels);
     data.installer = visit.installer;
     data.site = visit.site;
-    const VisitHistory history;
-    if (const auto previous = history.latest(visit.serial)) {
+    const VisitHistory records;
+    if (const auto previous = records.latest(visit.serial)) {
         data.previousVisit = previous->date;
         for (const profile::Difference &d : profile::differences(previous->profile, visit.profile))
             data.changesSincePrevious.append(d.line());
@@ -139,7 +139,7 @@ QCoro::Task<int> report(Context ctx)
         throw OperationError(QStringLiteral("Cannot write %1").arg(e.text()));
     }
     try {
-        history.add(visit);
+        records.add(visit);
     } catch (const OperationError &e) {
         throw OperationError(QStringLiteral("The report was written, but the visit could not be recorded: %1").arg(e.text()));
     }

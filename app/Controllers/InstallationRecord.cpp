@@ -16,6 +16,9 @@
 
 #include <QMap>
 
+#include <algorithm>
+#include <limits>
+
 namespace kestova {
 
 namespace record_detail {
@@ -83,12 +86,12 @@ UnitConfiguration UnitConfiguration::written()
         const auto own = channels.channelsOfSection(position);
         for (int slot = 0; slot < section->maxChannelCnt; ++slot) {
             if (slot < own.size()) {
-                c.slots.append(slotOf(section->id, slot, *own.at(slot)));
+                c.channelSlots.append(slotOf(section->id, slot, *own.at(slot)));
             } else {
                 Slot blank;
                 blank.section = section->id;
                 blank.slot = slot;
-                c.slots.append(blank);
+                c.channelSlots.append(blank);
             }
         }
     }
@@ -109,12 +112,12 @@ UnitConfiguration UnitConfiguration::read()
             bySlot.insert(channel->index, channel);
         for (int slot = 0; slot < section->maxChannelCnt; ++slot) {
             if (const auto channel = bySlot.value(slot)) {
-                c.slots.append(slotOf(section->id, slot, *channel));
+                c.channelSlots.append(slotOf(section->id, slot, *channel));
             } else {
                 Slot blank;
                 blank.section = section->id;
                 blank.slot = slot;
-                c.slots.append(blank);
+                c.channelSlots.append(blank);
             }
         }
     }
@@ -135,11 +138,11 @@ QString firstDifference(const UnitConfiguration &expected, const UnitConfigurati
         if (a->eq != e.eq)
             return QStringLiteral("section %1: written equalizer %2, the unit has %3").arg(e.section).arg(e.eq).arg(a->eq);
     }
-    for (const auto &e : expected.slots) {
-        const auto a = std::find_if(actual.slots.begin(), actual.slots.end(), [&](const UnitConfiguration::Slot &s) {
+    for (const auto &e : expected.channelSlots) {
+        const auto a = std::find_if(actual.channelSlots.begin(), actual.channelSlots.end(), [&](const UnitConfiguration::Slot &s) {
             return s.section == e.section && s.slot == e.slot;
         });
-        if (a == actual.slots.end())
+        if (a == actual.channelSlots.end())
             return QStringLiteral("section %1 slot %2: written, but the unit reports no such slot").arg(e.section).arg(e.slot);
         if (!sameSlot(e, *a))
             return QStringLiteral("section %1 slot %2: written %3, the unit has %4")

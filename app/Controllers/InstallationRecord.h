@@ -41,10 +41,10 @@ struct UnitConfiguration {
     };
     QString country;
     QList<SectionParams> sections; // those with output levels
-    QList<Slot> slots;             // every slot of every section with slots
+    QList<Slot> channelSlots;      // every slot of every section with slots
     QList<Dc> dc;                  // inputs with DC options
 
-    // As the last full write sent it: each section's channels fill its slots from slot 0,
+    // As the last full write sent it: each section's channels fill its channelSlots from slot 0,
     // the rest blank.
     static UnitConfiguration written();
     // As the last full read found it: each channel in the slot it was read from. A slot
@@ -53,7 +53,7 @@ struct UnitConfiguration {
 };
 
 // The first place where `actual` differs from `expected`, in the order a write sends them
-// (sections, slots, DC supplies), as "section 0 slot 3: written 21 (474 MHz) level 3, the
+// (sections, channelSlots, DC supplies), as "section 0 slot 3: written 21 (474 MHz) level 3, the
 // unit has an empty slot"; empty when they agree.
 QString firstDifference(const UnitConfiguration &expected, const UnitConfiguration &actual);
 
@@ -67,7 +67,7 @@ struct VerifiedWrite {
 // controllers hold what the read found afterwards.
 QCoro::Task<VerifiedWrite> writeAndVerify(ProductController &product);
 
-// One level reading per selected channel of every section with slots, slot 0 first, with
+// One level reading per selected channel of every section with channelSlots, slot 0 first, with
 // the target the chart shows for it.
 QCoro::Task<QList<MeasuredLevel>> measureLevels(USBAPI *link);
 

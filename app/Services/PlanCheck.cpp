@@ -3,6 +3,9 @@
 #include "Services/ProfileDiff.h"
 #include "models/Channel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <set>
 

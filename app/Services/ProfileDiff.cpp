@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -96,7 +98,7 @@ struct Sides {
 
 // Elements of an array keyed and kept in key order, each side's.
 template <typename Key, typename KeyOf>
-std::map<Key, Sides> pair(const Json &fromArray, const Json &toArray, KeyOf keyOf)
+std::map<Key, Sides> pairUp(const Json &fromArray, const Json &toArray, KeyOf keyOf)
 {
     std::map<Key, Sides> paired;
     for (const Json &e : fromArray)
@@ -152,13 +154,13 @@ QList<Difference> differences(const Json &from, const Json &to)
         out.append({unit, change(QStringLiteral("country"), text(infoA, "country"), text(infoB, "country"))});
     compareNumbers(out, unit, infoA, infoB, {{"sectionCnt", "sections"}});
 
-    const auto sections = pair<qint64>(array(from, "sections"), array(to, "sections"),
+    const auto sections = pairUp<qint64>(array(from, "sections"), array(to, "sections"),
                                        [](const Json &s) { return number(s, "id"); });
     // Inputs by their section, then position; channels by input id, then frequency.
-    const auto inputs = pair<std::tuple<qint64, qint64, qint64>>(
+    const auto inputs = pairUp<std::tuple<qint64, qint64, qint64>>(
         array(from, "inputs"), array(to, "inputs"),
         [](const Json &i) { return std::tuple{number(i, "sectionId"), number(i, "index"), number(i, "id")}; });
-    const auto channels = pair<std::tuple<qint64, qint64, qint64>>(
+    const auto channels = pairUp<std::tuple<qint64, qint64, qint64>>(
         array(from, "channels"), array(to, "channels"),
         [](const Json &c) { return std::tuple{number(c, "inputID"), number(c, "infreq"), number(c, "outfreq")}; });
 

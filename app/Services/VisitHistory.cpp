@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 #include <filesystem>
 
 namespace kestova {
@@ -144,7 +145,9 @@ QString VisitHistory::add(const VisitRecord &record) const
     const QString stem = record.date.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     // Names sort in time order; a visit in the same second as another takes the next number.
     for (int n = 1; n <= 9999; ++n) {
-        const QString path = QStringLiteral("%1/%2-%3%4").arg(folder, stem).arg(n, 4, 10, QLatin1Char('0')).arg(kSuffix);
+        // Joined, not formatted: the folder's own name may hold "%2F".
+        const QString path = folder + QLatin1Char('/') + stem + QLatin1Char('-')
+            + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) + kSuffix;
         if (files::writeNewFile(files::fromText(path), bytes))
             return path;
     }

@@ -25,6 +25,8 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -335,7 +337,7 @@ ReportData collectReport(const ProductController &product, const QList<MeasuredL
             if (const auto name = it->find("name"); name != it->end() && name->is_string())
                 r.countryName = toQString(name->get<std::string>());
     } catch (const std::exception &e) {
-        logLine(QStringLiteral("Report: country list: %1").arg(errorText(e)));
+        logLine(QStringLiteral("Report: country list: %1").arg(QString::fromUtf8(e.what())));
     }
     if (const auto t = TempController::to().temperature.value()) {
         r.currentTemperature = t->currTemp;

@@ -13,6 +13,7 @@
 #include "Services/fileManagment.h"
 #include "core/Files.h"
 #include "core/Json.h"
+#include "core/OperationError.h"
 #include "models/Channel.h"
 
 #include <QDir>
@@ -169,13 +170,18 @@ private slots:
             for (int i = 0; i < perThread; ++i) {
                 VisitRecord mine = r;
                 mine.installer = QStringLiteral("%1-%2").arg(thread).arg(i);
-                paths.append(history.add(mine));
+                try {
+                    paths.append(history.add(mine));
+                } catch (const OperationError &e) {
+                    paths.append(QStringLiteral("failed: ") + e.text());
+                }
             }
             return paths;
         };
         auto a = QtConcurrent::run(writeSome, 1);
         auto b = QtConcurrent::run(writeSome, 2);
         const QStringList paths = a.result() + b.result();
+        QVERIFY2(!paths.join(QLatin1Char(' ')).contains(QStringLiteral("failed: ")), qPrintable(paths.join(QLatin1Char('\n'))));
         QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), 2 * perThread);
 
         QCOMPARE(history.serials(), QStringList{QStringLiteral("../SIM 1")});
@@ -330,7 +336,7 @@ private slots:
         UnitConfiguration::Slot blank;
         blank.section = 0;
         blank.slot = 1;
-        a.slots = {s, blank};
+        a.channelSlots = {s, blank};
         a.dc = {{0, 0, 1, QStringLiteral("UHF 1"), 1}};
         QCOMPARE(firstDifference(a, a), QString());
 
@@ -339,11 +345,11 @@ private slots:
         QCOMPARE(firstDifference(a, b), QStringLiteral("country: written DE, the unit has AT"));
         b = a;
         b.sections[0].eq = 2;
-        b.slots[1] = s; // later differences are not the first
+        b.channelSlots[1] = s; // later differences are not the first
         QCOMPARE(firstDifference(a, b), QStringLiteral("section 0: written equalizer 3, the unit has 2"));
         b = a;
-        b.slots[1] = s;
-        b.slots[1].slot = 1;
+        b.channelSlots[1] = s;
+        b.channelSlots[1].slot = 1;
         QCOMPARE(firstDifference(a, b), QStringLiteral("section 0 slot 1: written an empty slot, the unit has 21 (474 MHz) level 2"));
         b = a;
         b.dc[0].value = 0;
