@@ -92,6 +92,13 @@ int main(int argc, char **argv)
     if (!usageError && line.command == QLatin1String("report")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The GUI application's remarks about the desktop session (no runtime folder, no
+        // display) concern no PDF: they belong in the diagnostic log, not between results.
+        static const bool verbose = line.verbose;
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg || verbose)
+                diagnostic(message);
+        });
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
