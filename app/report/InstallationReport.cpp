@@ -147,9 +147,10 @@ public:
     QPainter &painter() { return m_p; }
     double scale() const { return m_scale; }
 
-    void heading(const QString &title)
+    // A section title, kept on one page with the first `following` points of what it heads.
+    void heading(const QString &title, double following = 40)
     {
-        need(60);
+        need(35 + following);
         advance(12);
         text(0, m_width, title.toUpper(), font(15, QFont::Normal, true), kAccent);
         advance(17);
@@ -205,8 +206,7 @@ void table(Layout &l, const QList<Column> &columns, const QList<QStringList> &ro
         l.need(18 + 16);
         l.fill(0, l.y(), l.width(), 16, kShade);
         for (int i = 0; i < columns.size(); ++i)
-            l.text(x[i] + pad, w[i] - 2 * pad, columns[i].title.toUpper(), headFont, kMuted,
-                   int(columns[i].align | Qt::AlignVCenter), 4);
+            l.text(x[i] + pad, w[i] - 2 * pad, columns[i].title, headFont, kMuted, int(columns[i].align), 4);
         l.advance(16);
     };
     header();
@@ -459,22 +459,23 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
                                 in.gain.isEmpty() ? QStringLiteral("--") : in.gain});
         }
     }
-    table(l, {{QStringLiteral("Section"), 0.8}, {QStringLiteral("Output level"), 1.8}, {QStringLiteral("Equalizer"), 1},
-              {QStringLiteral("Input"), 1.6}, {QStringLiteral("DC supply"), 1.1}, {QStringLiteral("Gain"), 1.2}},
+    table(l, {{QStringLiteral("SECTION"), 0.8}, {QStringLiteral("OUTPUT LEVEL"), 1.8}, {QStringLiteral("EQUALIZER"), 1},
+              {QStringLiteral("INPUT"), 1.6}, {QStringLiteral("DC SUPPLY"), 1.1}, {QStringLiteral("GAIN"), 1.2}},
           sectionRows);
 
     l.heading(QStringLiteral("Channels"));
     const bool graded = std::any_of(r.channels.begin(), r.channels.end(), [](const ReportChannel &c) { return !c.grade.isEmpty(); });
-    QList<Column> channelColumns{{QStringLiteral("Sec."), 0.6, Qt::AlignLeft},
-                                 {QStringLiteral("Channel"), 1.0, Qt::AlignLeft},
-                                 {QStringLiteral("In MHz"), 1.0, Qt::AlignRight},
-                                 {QStringLiteral("Out MHz"), 1.0, Qt::AlignRight},
-                                 {QStringLiteral("Input"), 1.4, Qt::AlignLeft},
-                                 {QStringLiteral("Trim dB"), 0.9, Qt::AlignRight},
-                                 {QStringLiteral("Measured dBµV"), 1.4, Qt::AlignRight},
-                                 {QStringLiteral("Target dBµV"), 1.2, Qt::AlignRight}};
+    // Units keep their case: "DBΜV" would be another unit.
+    QList<Column> channelColumns{{QStringLiteral("SEC."), 0.6, Qt::AlignLeft},
+                                 {QStringLiteral("CHANNEL"), 1.0, Qt::AlignLeft},
+                                 {QStringLiteral("IN MHz"), 1.0, Qt::AlignRight},
+                                 {QStringLiteral("OUT MHz"), 1.0, Qt::AlignRight},
+                                 {QStringLiteral("INPUT"), 1.4, Qt::AlignLeft},
+                                 {QStringLiteral("TRIM dB"), 0.9, Qt::AlignRight},
+                                 {QStringLiteral("MEASURED dBµV"), 1.4, Qt::AlignRight},
+                                 {QStringLiteral("TARGET dBµV"), 1.2, Qt::AlignRight}};
     if (graded)
-        channelColumns.append({QStringLiteral("Grade"), 1.0, Qt::AlignLeft});
+        channelColumns.append({QStringLiteral("GRADE"), 1.0, Qt::AlignLeft});
     QList<QStringList> channelRows;
     for (const ReportChannel &c : r.channels) {
         QStringList row{QString::number(c.section), c.label, profile::megahertz(c.infreq), profile::megahertz(c.outfreq),
@@ -498,7 +499,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
         if (!charted.contains(c.section))
             charted.append(c.section);
     if (!charted.isEmpty()) {
-        l.heading(QStringLiteral("Level chart"));
+        l.heading(QStringLiteral("Level chart"), 240);
         for (const int section : charted) {
             QList<ReportChannel> own;
             for (const ReportChannel &c : r.channels)
