@@ -40,7 +40,7 @@ void usage(FILE *to)
                  "usage: kestova-sim [--unit FILE] [--fault KIND[:ARG][@CODE][xCOUNT]]... [--verbose]\n"
                  "  --unit FILE   unit model (JSON); the built-in CA-2216 when absent\n"
                  "  --fault F     misbehave: noanswer, badcrc, nonhex, cut[:half|noeol], refuse,\n"
-                 "                slow:MS, chunks:N, unplug:N; @CODE limits it to one command code,\n"
+                 "                drop[:SKIP], slow:MS, chunks:N, unplug:N; @CODE limits it to one command code,\n"
                  "                xCOUNT to its first COUNT uses (e.g. noanswer@5x2)\n"
                  "  --verbose     trace requests and replies on standard error\n");
 }
