@@ -171,7 +171,8 @@ private slots:
         blockingWait(SendFlow::send(SendFlow::configurationTab));
 
         QCOMPARE(!fx.questions->asked.isEmpty(), asked);
-        QCOMPARE(std::any_of(rec->codes().begin(), rec->codes().end(), isWrite), written);
+        const QList<int> codes = rec->codes();
+        QCOMPARE(std::any_of(codes.begin(), codes.end(), isWrite), written);
         const VisitHistory history(visits.path());
         QCOMPARE(history.serials().size(), written ? 1 : 0);
         if (written) {

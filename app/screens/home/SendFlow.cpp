@@ -81,7 +81,7 @@ QCoro::Task<bool> confirmChanges()
     co_return confirmed;
 }
 
-QCoro::Task<> write()
+QCoro::Task<> sendConfiguration()
 {
     auto &product = ProductController::to();
     if (!SendFlow::verifiesWrites()) {
@@ -144,7 +144,7 @@ QCoro::Task<> SendFlow::send(int index)
     }
     if (barsReady) {
         try {
-            co_await write();
+            co_await sendConfiguration();
         } catch (const std::exception &e) {
             reportEscapedError(e);
         }

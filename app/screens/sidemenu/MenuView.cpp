@@ -312,7 +312,8 @@ void MenuView::exportReport()
         if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
             path += QStringLiteral(".pdf");
         // The read and the measuring take a while: the overlay shows meanwhile.
-        runTask(this, m_records.exportReport(path, answer->installer, answer->site), {.overlay = true});
+        runTask(this, [this, path, texts = *answer] { return m_records.exportReport(path, texts.installer, texts.site); },
+                {.overlay = true});
     });
 }
 
