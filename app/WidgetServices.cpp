@@ -1,6 +1,10 @@
 #include "WidgetServices.h"
 
+#include "Controllers/ProductController.h"
+#include "Services/ProfileDiff.h"
 #include "core/Log.h"
+#include "report/InstallationReport.h"
+#include "screens/sidemenu/RecordsModel.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/Snackbar.h"
 #include "widgets/loader.h"
@@ -26,6 +30,17 @@ WidgetServices installWidgetServices(QWidget *window)
     ui::setNoticeSink(s.notices);
     ui::setQuestionService(s.questions);
     ui::setLoaderSink(s.loader);
+    RecordsModel::setReportRenderer([](const VisitRecord &visit, const std::optional<VisitRecord> &previous) {
+        ReportData data = collectReport(ProductController::to(), visit.levels);
+        data.installer = visit.installer;
+        data.site = visit.site;
+        if (previous) {
+            data.previousVisit = previous->date;
+            for (const profile::Difference &d : profile::differences(previous->profile, visit.profile))
+                data.changesSincePrevious.append(d.line());
+        }
+        return renderReport(data, reportPageSize());
+    });
     return s;
 }
 
@@ -34,6 +49,7 @@ void uninstallWidgetServices()
     ui::setNoticeSink(nullptr);
     ui::setQuestionService(nullptr);
     ui::setLoaderSink(nullptr);
+    RecordsModel::setReportRenderer({});
 }
 
 } // namespace kestova

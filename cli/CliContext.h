@@ -16,7 +16,12 @@ class USBAPI;
 namespace kestova::cli {
 
 // Exit statuses of every command.
-enum Exit { Ok = 0, Failed = 1, Usage = 2 };
+enum Exit {
+    Ok = 0,
+    Failed = 1,
+    Usage = 2,
+    Different = 101, // exits 1 like Failed, but nothing went wrong: the compared things differ
+};
 
 // What every command gets: its own arguments and the global options.
 struct Context {
@@ -24,6 +29,7 @@ struct Context {
     QList<QByteArray> rawArgs; // the same as the system handed them over (file names)
     QStringList portEntries; // --port
     QString assetsDir;       // --assets
+    QString profilesDir;     // --profiles, else KESTOVA_PROFILES
     bool verbose = false;
     CoreRoot *root = nullptr; // the core of this run, catalogue registered
 };

@@ -36,19 +36,21 @@ CommandLine parseCommandLine(const QList<QByteArray> &argv)
     CommandLine line;
     for (qsizetype i = 0; i < argv.size(); ++i) {
         const QByteArray &a = argv[i];
-        if (isOption(a, "--port") || isOption(a, "--assets")) {
+        if (isOption(a, "--port") || isOption(a, "--assets") || isOption(a, "--profiles")) {
             if (i + 1 >= argv.size())
                 throw UsageError{QStringLiteral("%1 needs a value").arg(QString::fromLatin1(a))};
             const QByteArray &value = argv[++i];
             if (isOption(a, "--port")) {
                 line.portEntries.append(QFile::decodeName(value));
             } else {
-                // The asset root is kept as text; a name that text cannot carry would name
+                // Folders are kept as text; a name that text cannot carry would name
                 // another folder.
                 if (!files::roundTrips(value))
-                    throw UsageError{QStringLiteral("--assets: the folder name %1 is not valid in the system's encoding")
-                                         .arg(files::displayName(files::fromBytes(value)))};
-                line.assetsDir = QFile::decodeName(value);
+                    throw UsageError{QStringLiteral("%1: the folder name %2 is not valid in the system's encoding")
+                                         .arg(QString::fromLatin1(a), files::displayName(files::fromBytes(value)))};
+                if (value.isEmpty() && isOption(a, "--profiles"))
+                    throw UsageError{QStringLiteral("--profiles needs a folder")};
+                (isOption(a, "--assets") ? line.assetsDir : line.profilesDir) = QFile::decodeName(value);
             }
         } else if (isOption(a, "--verbose") || isOption(a, "-v")) {
             line.verbose = true;

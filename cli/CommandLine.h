@@ -24,6 +24,7 @@ struct CommandLine {
     QList<QByteArray> rawArgs;  // the same as the system handed them over (file names)
     QStringList portEntries;    // --port
     QString assetsDir;          // --assets
+    QString profilesDir;        // --profiles: the shared folder of profiles and visit records
     bool verbose = false;
 };
 

@@ -2,6 +2,7 @@
 #include "DeviceCommands.h"
 #include "ProfileCommands.h"
 #include "SiteCommands.h"
+#include "RecordCommands.h"
 
 #include "Controllers/SupportedDevicesController.h"
 #include "Services/USB_API.h"
@@ -67,8 +68,10 @@ const QList<Command> &commands()
         {QStringLiteral("read"), QStringLiteral("read [--output FILE] [--description TEXT]"),
          QStringLiteral("reads the unit; its profile document to FILE or standard output (no final newline)"),
          readProfile},
-        {QStringLiteral("write"), QStringLiteral("write FILE"),
-         QStringLiteral("sends the configuration of profile document FILE to the unit"), writeProfile},
+        {QStringLiteral("write"), QStringLiteral("write [--verify] FILE"),
+         QStringLiteral("sends the configuration of profile document FILE to the unit; --verify reads it back and "
+                        "names the first slot or section the unit did not keep"),
+         writeProfile},
         {QStringLiteral("trim"), QStringLiteral("trim [--section N] [--tolerance DB] [--dry-run]"),
          QStringLiteral("brings every channel's measured level to its aim by stepping its trim (at most 4 rounds); "
                         "--dry-run only says what it would change"),
@@ -83,6 +86,19 @@ const QList<Command> &commands()
         {QStringLiteral("profiles"), QStringLiteral("profiles"),
          QStringLiteral("one line per saved profile: name, date, description (tab-separated)"), listProfiles,
          false},
+        {QStringLiteral("report"), QStringLiteral("report --output FILE.pdf [--installer NAME] [--site TEXT]"),
+         QStringLiteral("reads the unit and measures its levels; the installation report as a PDF, kept as a visit"),
+         report},
+        {QStringLiteral("history"), QStringLiteral("history [SERIAL]"),
+         QStringLiteral("the recorded visits: one line per unit, or per visit of the unit SERIAL"), history, false},
+        {QStringLiteral("diff"), QStringLiteral("diff A B"),
+         QStringLiteral("what differs from profile A to profile B (a file, or unit for the unit's configuration); "
+                        "exit 1 when they differ"),
+         diff, false},
+        {QStringLiteral("plan-check"), QStringLiteral("plan-check [--country CC] [FOLDER] [--apply]"),
+         QStringLiteral("saved profiles with channels no longer in the plan, and the nearest free channel; "
+                        "--apply writes updated copies beside them"),
+         planCheck, false},
     };
     return all;
 }

@@ -1,7 +1,9 @@
 #include "ProfileCommands.h"
 
+#include "RecordCommands.h"
 #include "Session.h"
 
+#include "Controllers/InstallationRecord.h"
 #include "Controllers/ProductController.h"
 #include "Services/fileManagment.h"
 #include "core/Files.h"
@@ -39,6 +41,9 @@ QString field(QString text)
     return text;
 }
 
+
+} // namespace
+
 Json decodeDocument(const std::filesystem::path &path)
 {
     const QByteArray bytes = files::readRegularFile(path, FileManager::maxProfileBytes);
@@ -54,8 +59,6 @@ Json decodeDocument(const std::filesystem::path &path)
                                  .arg(name, QString::fromUtf8(document.type_name())));
     return document;
 }
-
-} // namespace
 
 QCoro::Task<int> readProfile(Context ctx)
 {
@@ -82,6 +85,15 @@ QCoro::Task<int> readProfile(Context ctx)
 
 QCoro::Task<int> writeProfile(Context ctx)
 {
+    // --verify: the full write is read back and compared; plain write sends the write alone.
+    bool verify = false;
+    for (qsizetype i = ctx.args.size() - 1; i >= 0; --i) {
+        if (ctx.args[i] == QLatin1String("--verify")) {
+            verify = true;
+            ctx.args.removeAt(i);
+            ctx.rawArgs.removeAt(i);
+        }
+    }
     const QByteArray file = parseWriteFile(ctx.args, ctx.rawArgs);
     // The file is checked before any controller or unit is touched.
     Json document = decodeDocument(files::fromBytes(file));
@@ -94,8 +106,21 @@ QCoro::Task<int> writeProfile(Context ctx)
     // cut off midway.
     co_await product.profilePlanLoaded();
     // The document is the configuration: the write's own presence check selects the unit.
-    const bool written = co_await product.writeConfigToDevice(false);
-    co_return written ? Ok : Failed;
+    if (!verify) {
+        const bool written = co_await product.writeConfigToDevice(false);
+        if (written)
+            recordWrite(product, QStringLiteral("write"), QString());
+        co_return written ? Ok : Failed;
+    }
+    const VerifiedWrite outcome = co_await writeAndVerify(product);
+    if (!outcome.written)
+        co_return Failed;
+    // A write that did not hold is a visit too: the record says what the unit kept.
+    recordWrite(product, QStringLiteral("verified write"),
+                outcome.verified ? QString() : QStringLiteral("Verification failed: %1").arg(outcome.difference));
+    if (!outcome.verified)
+        err(QStringLiteral("Error: Verification failed: %1").arg(outcome.difference));
+    co_return outcome.verified ? Ok : Failed;
 }
 
 QCoro::Task<int> listProfiles(Context ctx)

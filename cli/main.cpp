@@ -7,6 +7,7 @@
 #include "Controllers/CoreRoot.h"
 #include "Controllers/SupportedDevicesController.h"
 #include "Services/PluginRegistrar.h"
+#include "Services/StorageFolders.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
@@ -15,7 +16,10 @@
 #include "kestova_serial_plugin.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace kestova::cli {
 
@@ -54,6 +58,8 @@ void usage(FILE *to)
                  "\nOptions:\n"
                  "  --port PATH@VID:PID:SERIAL               a virtual unit to look for too (VID, PID in hex); repeatable\n"
                  "  --assets DIR                             the asset folder (catalogue, channel plans, default profiles)\n"
+                 "  --profiles DIR                           a shared folder for the profiles and the visit records\n"
+                 "                                           (default: KESTOVA_PROFILES, else the window's choice)\n"
                  "  -v, --verbose                            the diagnostic log on standard error\n"
                  "  -h, --help                               this text\n"
                  "  --version                                the version\n"
@@ -70,21 +76,41 @@ int main(int argc, char **argv)
     using namespace kestova;
     using namespace kestova::cli;
 
-    QCoreApplication app(argc, argv);
+    // The command line is taken apart first: the report draws, so it needs the GUI
+    // application (offscreen when nothing says otherwise: it draws into a PDF, not a screen).
+    QList<QByteArray> argvBytes;
+    for (int i = 1; i < argc; ++i)
+        argvBytes.append(QByteArray(argv[i]));
+    CommandLine line;
+    std::optional<UsageError> usageError;
+    try {
+        line = parseCommandLine(argvBytes);
+    } catch (const UsageError &e) {
+        usageError = e;
+    }
+    std::unique_ptr<QCoreApplication> app;
+    if (!usageError && line.command == QLatin1String("report")) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The GUI application's remarks about the desktop session (no runtime folder, no
+        // display) concern no PDF: they belong in the diagnostic log, not between results.
+        static const bool verbose = line.verbose;
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg || verbose)
+                diagnostic(message);
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Kestova"));
     QCoreApplication::setApplicationName(QStringLiteral("Kestova"));
     // The USB serial ports come from the serial-port plug-in, registered as a host registers it.
     PluginRegistrar serialPlugin(QStringLiteral(KESTOVA_SERIAL_PLUGIN_NAME));
     kestova_serial_plugin_register(serialPlugin.handle());
 
-    QList<QByteArray> argvBytes;
-    for (int i = 1; i < argc; ++i)
-        argvBytes.append(QByteArray(argv[i]));
-    CommandLine line;
-    try {
-        line = parseCommandLine(argvBytes);
-    } catch (const UsageError &e) {
-        err(e.message);
+    if (usageError) {
+        err(usageError->message);
         usage(stderr);
         return Usage;
     }
@@ -108,7 +134,11 @@ int main(int argc, char **argv)
     ctx.rawArgs = line.rawArgs;
     ctx.portEntries = line.portEntries;
     ctx.assetsDir = line.assetsDir;
+    ctx.profilesDir = line.profilesDir.isEmpty() ? qEnvironmentVariable("KESTOVA_PROFILES") : line.profilesDir;
     ctx.verbose = line.verbose;
+    // A shared folder given here holds the profiles and visit records of this run.
+    if (!ctx.profilesDir.isEmpty())
+        storage::setSharedFolder(ctx.profilesDir);
 
     // Standard output carries the results; the diagnostic log goes to standard error on request.
     setLogSink(ctx.verbose ? LogSink([](const QString &l) { diagnostic(l); }) : LogSink([](const QString &) {}));
@@ -139,6 +169,8 @@ int main(int argc, char **argv)
         err(QStringLiteral("Error: %1").arg(errorText(e)));
         return Failed;
     }
+    if (status == Different)
+        return Failed; // the differences are the output: no error line
     if (status == Ok && errorPrinted())
         return Failed;
     if (status == Failed && !errorPrinted())

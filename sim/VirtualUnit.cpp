@@ -113,7 +113,7 @@ struct KindName {
 constexpr KindName kKindNames[] = {
     {Fault::Kind::NoAnswer, "noanswer"}, {Fault::Kind::BadCrc, "badcrc"}, {Fault::Kind::NonHex, "nonhex"},
     {Fault::Kind::Cut, "cut"},           {Fault::Kind::Refuse, "refuse"}, {Fault::Kind::Slow, "slow"},
-    {Fault::Kind::Chunks, "chunks"},     {Fault::Kind::Unplug, "unplug"},
+    {Fault::Kind::Chunks, "chunks"},     {Fault::Kind::Unplug, "unplug"}, {Fault::Kind::Drop, "drop"},
 };
 } // namespace
 
@@ -138,7 +138,7 @@ Fault Fault::parse(const QString &text)
         }
     }
     if (!known)
-        throw bad(QStringLiteral("unknown kind; one of noanswer, badcrc, nonhex, cut, refuse, slow, chunks, unplug"));
+        throw bad(QStringLiteral("unknown kind; one of noanswer, badcrc, nonhex, cut, refuse, drop, slow, chunks, unplug"));
 
     const QString arg = match.captured(2);
     auto number = [&](int min) {
@@ -152,6 +152,7 @@ Fault Fault::parse(const QString &text)
     case Kind::Slow: f.arg = number(0); break;
     case Kind::Chunks: f.arg = number(1); break;
     case Kind::Unplug: f.arg = number(0); break;
+    case Kind::Drop: f.arg = arg.isEmpty() ? 0 : number(0); break;
     case Kind::Cut:
         if (arg.isEmpty() || arg == QLatin1String("half"))
             f.arg = 0;
@@ -190,6 +191,10 @@ QString Fault::toString() const
     }
     switch (kind) {
     case Kind::Slow: case Kind::Chunks: case Kind::Unplug: s += QStringLiteral(":%1").arg(arg); break;
+    case Kind::Drop:
+        if (arg)
+            s += QStringLiteral(":%1").arg(arg);
+        break;
     case Kind::Cut: s += arg ? QStringLiteral(":noeol") : QStringLiteral(":half"); break;
     default: break;
     }
@@ -325,6 +330,10 @@ bool VirtualUnit::takesFault(Fault::Kind kind, int code, Fault *out)
     for (Fault &f : m_faults) {
         if (f.kind != kind || (f.code && *f.code != code) || (f.remaining && *f.remaining < 1))
             continue;
+        if (f.kind == Fault::Kind::Drop && f.arg > 0) {
+            --f.arg; // one of the writes let through before the drop
+            return false;
+        }
         if (f.remaining)
             --*f.remaining;
         if (out)
@@ -366,8 +375,15 @@ void VirtualUnit::handleLine(QByteArray line)
     QByteArray reply;
     if (isWrite(code)) {
         bool accepted = false;
-        if (!takesFault(Fault::Kind::Refuse, code) && body.size() >= dataCount)
-            accepted = applyWrite(code, body.left(dataCount), body.mid(dataCount));
+        if (!takesFault(Fault::Kind::Refuse, code) && body.size() >= dataCount) {
+            if (takesFault(Fault::Kind::Drop, code)) {
+                // Acknowledged and forgotten: only reading it back shows.
+                trace("dropped a write (fault):", line);
+                accepted = true;
+            } else {
+                accepted = applyWrite(code, body.left(dataCount), body.mid(dataCount));
+            }
+        }
         if (!accepted)
             trace("refused:", line);
         reply.append(char(accepted ? 0 : 1));

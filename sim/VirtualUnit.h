@@ -22,6 +22,8 @@ namespace kestova {
 //   nonhex              the reply text is not hex ("zz..." in front)
 //   cut[:half|noeol]    the reply is cut short: half of it (default), or all but the CR LF
 //   refuse              writes are refused ("01") and not carried out
+//   drop[:SKIP]         writes are acknowledged ("00") but not carried out; the first SKIP
+//                       matching writes still are (drop:3@16x1 loses the fourth slot write)
 //   slow:MS             the reply is held back MS milliseconds
 //   chunks:N            the reply is handed over N bytes at a time
 //   unplug:N            the unit vanishes once it has answered N more requests, counted
@@ -29,9 +31,9 @@ namespace kestova {
 // @CODE limits a fault to requests with that command code (decimal), xCOUNT to its first
 // COUNT uses; "noanswer@5x2" drops the first two temperature reads. unplug takes neither.
 struct Fault {
-    enum class Kind { NoAnswer, BadCrc, NonHex, Cut, Refuse, Slow, Chunks, Unplug };
+    enum class Kind { NoAnswer, BadCrc, NonHex, Cut, Refuse, Slow, Chunks, Unplug, Drop };
     Kind kind = Kind::NoAnswer;
-    int arg = 0;                   // slow: ms; chunks: bytes; unplug: answers; cut: 1 = no CR LF
+    int arg = 0;                   // slow: ms; chunks: bytes; unplug: answers; cut: 1 = no CR LF; drop: writes let through first
     std::optional<int> code;       // only requests with this code
     std::optional<int> remaining;  // uses left; none = unlimited
 

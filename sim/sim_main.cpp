@@ -42,7 +42,7 @@ void usage(FILE *to)
                  "                with a site (sim/units/sites/) measures levels that follow\n"
                  "                what is written (sim/README.md)\n"
                  "  --fault F     misbehave: noanswer, badcrc, nonhex, cut[:half|noeol], refuse,\n"
-                 "                slow:MS, chunks:N, unplug:N; @CODE limits it to one command code,\n"
+                 "                drop[:SKIP], slow:MS, chunks:N, unplug:N; @CODE limits it to one command code,\n"
                  "                xCOUNT to its first COUNT uses (e.g. noanswer@5x2)\n"
                  "  --verbose     trace requests and replies on standard error\n");
 }

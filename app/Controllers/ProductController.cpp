@@ -1,6 +1,7 @@
 #include "Controllers/ProductController.h"
 
 #include "Controllers/ChannelsController.h"
+#include "Controllers/InstallationRecord.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/SectionsController.h"
@@ -222,6 +223,8 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
         co_return false;
     }
     readingDevice = false;
+    lastReadDocument = std::make_shared<const Json>(currentDocument(*this));
+    profileApplied = false;
     co_return true;
 }
 
@@ -374,6 +377,7 @@ QCoro::Task<bool> ProductController::loadDevicefromJson(Json document)
 
         configLoaded = true;
         configChanged = true;
+        profileApplied = true;
         co_return true;
     } catch (const std::exception &e) {
         logLine(QStringLiteral("loadDevicefromJson: %1").arg(errorText(e)));

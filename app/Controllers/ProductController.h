@@ -31,6 +31,10 @@ public:
     QProperty<bool> configLoaded{false};
     QProperty<bool> readingDevice{false};
     QProperty<bool> configChanged{false};
+    // The profile document of the configuration as the last full read found it (null before
+    // one), and whether a profile was applied since: what a send is compared with.
+    std::shared_ptr<const Json> lastReadDocument;
+    bool profileApplied = false;
 
     QCoro::Task<> onInit() override;
     QCoro::Task<QString> readCountry();

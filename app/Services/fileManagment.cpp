@@ -1,5 +1,6 @@
 #include "Services/fileManagment.h"
 
+#include "Services/StorageFolders.h"
 #include "Services/functions.h"
 #include "core/Files.h"
 #include "core/Json.h"
@@ -8,6 +9,7 @@
 #include "core/UiServices.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -83,6 +85,17 @@ struct NextTurn {
 };
 
 QString profilePath(const QString &folder, const QString &name) { return folder + QLatin1Char('/') + name + kExtension; }
+
+// The shared folder when one is chosen, else "KestovaProfiles" in the documents folder.
+QString profilesFolderNow()
+{
+    QString base = baseFolderOverride();
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (base.isEmpty())
+        base = QDir::homePath();
+    return storage::profilesFolder(base + QStringLiteral("/KestovaProfiles"));
+}
 
 bool makeFolder(const QString &folder)
 {
@@ -164,14 +177,26 @@ void FileManager::writeFileAtomically(const QString &path, const QByteArray &byt
 
 void FileManager::setBaseFolder(const QString &folder) { baseFolderOverride() = folder; }
 
+QByteArray FileManager::digest(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+bool FileManager::changedSinceListed(int index) const
+{
+    if (index < 0 || index >= files.size())
+        return false;
+    const std::shared_ptr<PFile> row = files.at(index);
+    if (row->seenName.isEmpty() || row->seenName != row->name)
+        return false;
+    const QString path = profilePath(profilesFolderNow(), row->name);
+    try {
+        return digest(readProfileBytes(path)) != row->seenDigest;
+    } catch (const OperationError &) {
+        return false; // gone or unreadable: nothing there to lose by a write
+    }
+}
+
 QCoro::Task<QString> FileManager::_localPath()
 {
-    QString base = baseFolderOverride();
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (base.isEmpty())
-        base = QDir::homePath();
-    co_return base + QStringLiteral("/KestovaProfiles");
+    co_return profilesFolderNow();
 }
 
 FileManager::ProfileSummary FileManager::summarize(const QByteArray &bytes)
@@ -243,8 +268,10 @@ QCoro::Task<bool> FileManager::findAllFiles()
             continue;
         const QString fileName = QFile::decodeName(nameBytes);
         ProfileSummary summary;
+        QByteArray bytes;
         try {
-            summary = summarize(files::readRegularFile(entry, maxProfileBytes));
+            bytes = files::readRegularFile(entry, maxProfileBytes);
+            summary = summarize(bytes);
         } catch (const OperationError &e) {
             fileFailure(QStringLiteral("read"), e.text());
             allRead = false;
@@ -265,6 +292,8 @@ QCoro::Task<bool> FileManager::findAllFiles()
                                            QLocale::c().toString(info.lastModified().date(), kDateFormat),
                                            summary.description);
         row->saved = true;
+        row->seenName = row->name;
+        row->seenDigest = digest(bytes);
         files.append(std::move(row));
 
         co_await NextTurn{};
@@ -310,8 +339,11 @@ QCoro::Task<bool> FileManager::writeProfileToFile(int index)
     const QString path = profilePath(folder, name);
 
     if (QFileInfo::exists(path)) {
-        const bool confirmed = co_await ui::questions().ask(QStringLiteral("Overwrite"),
-                                                            QStringLiteral("Do you realy want to overwrite this profile?"));
+        QString question = QStringLiteral("Do you realy want to overwrite this profile?");
+        // On a shared folder another laptop may have saved it meanwhile: say so before it is lost.
+        if (changedSinceListed(index))
+            question += QStringLiteral("\n\"%1\" was changed on disk since it was listed.").arg(name);
+        const bool confirmed = co_await ui::questions().ask(QStringLiteral("Overwrite"), question);
         if (!confirmed)
             co_return true;
     }
@@ -329,6 +361,8 @@ QCoro::Task<bool> FileManager::writeProfileToFile(int index)
 
     row->edited = false;
     row->saved = true;
+    row->seenName = name;
+    row->seenDigest = digest(document.toUtf8());
     files.refresh();
     Utils::showSnackbar(QStringLiteral("Success"), QStringLiteral("Profile saved"));
     co_return true;

@@ -30,6 +30,11 @@ public:
 
     // Today in the row date form.
     static QString today();
+
+    // The file as this row last saw it (listed or written): its name and a digest of its
+    // bytes. None for a row that never had a file.
+    QString seenName;
+    QByteArray seenDigest;
 };
 
 // The profiles folder and the list of profile rows that the profile manager edits.
@@ -69,6 +74,11 @@ public:
     static QCoro::Task<QString> readProfileFromFile(QString name);
     // The profiles folder.
     static QCoro::Task<QString> _localPath();
+
+    // Whether the file of row `index` was changed on disk (by another program or laptop)
+    // since the row last saw it; false for a row that never had a file, or whose file is gone.
+    bool changedSinceListed(int index) const;
+    static QByteArray digest(const QByteArray &bytes);
 
     // Only these names ever reach the file system: a name is also a path component.
     static bool isValidName(const QString &name);

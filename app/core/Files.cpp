@@ -32,6 +32,19 @@ void writeFile(const std::filesystem::path &path, const QByteArray &bytes, Speci
         throw OperationError(QStringLiteral("%1: %2").arg(name, file.errorString()));
 }
 
+bool writeNewFile(const std::filesystem::path &path, const QByteArray &bytes)
+{
+    const QString name = displayName(path);
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.remove();
+        throw OperationError(QStringLiteral("%1: %2").arg(name, file.errorString()));
+    }
+    return true;
+}
+
 QByteArray readRegularFile(const std::filesystem::path &path, qint64 maxBytes)
 {
     const QString name = displayName(path);
@@ -186,6 +199,55 @@ void writeFile(const std::filesystem::path &path, const QByteArray &bytes, Speci
         return;
     }
     replace(path, bytes, exists ? &st : nullptr);
+}
+
+bool writeNewFile(const std::filesystem::path &path, const QByteArray &bytes)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::string pattern = (folder / ".kestova-new.XXXXXX").native();
+    Descriptor fd(::mkstemp(pattern.data()));
+    if (fd.get() < 0)
+        fail(path, systemReason(errno));
+    const fs::path temporary(pattern);
+    const auto abandon = [&](int error) {
+        ::unlink(temporary.c_str());
+        fail(path, systemReason(error));
+    };
+    if (::fchmod(fd.get(), newFileMode()) != 0)
+        abandon(errno);
+    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0)
+        abandon(errno);
+    if (!fd.close())
+        abandon(errno);
+    // A hard link appears complete and fails when the name is taken, where a rename would
+    // replace what another writer has just put there.
+    if (::link(temporary.c_str(), path.c_str()) == 0) {
+        ::unlink(temporary.c_str());
+    } else if (errno == EEXIST) {
+        ::unlink(temporary.c_str());
+        return false;
+    } else if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EXDEV) {
+        // File systems without hard links (some network shares): a new file opened
+        // exclusively; a reader may meet it while it is being written.
+        ::unlink(temporary.c_str());
+        Descriptor direct(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+        if (direct.get() < 0) {
+            if (errno == EEXIST)
+                return false;
+            fail(path, systemReason(errno));
+        }
+        if (!writeAll(direct.get(), bytes) || ::fsync(direct.get()) != 0 || !direct.close()) {
+            const int error = errno;
+            ::unlink(path.c_str());
+            fail(path, systemReason(error));
+        }
+    } else {
+        abandon(errno);
+    }
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get());
+    return true;
 }
 
 QByteArray readRegularFile(const std::filesystem::path &path, qint64 maxBytes)

@@ -23,6 +23,12 @@ enum class SpecialTarget {
 // "NAME: reason".
 void writeFile(const std::filesystem::path &path, const QByteArray &bytes, SpecialTarget special);
 
+// Writes `bytes` as a new file at `path`, complete or not at all, and never over an existing
+// one: answers false (writing nothing) when `path` exists already, so that two writers
+// choosing the same name both keep their file under different names. Throws OperationError
+// "NAME: reason" on any other failure.
+bool writeNewFile(const std::filesystem::path &path, const QByteArray &bytes);
+
 // The whole content of a regular file of at most `maxBytes`; a pipe, a device or a folder
 // is refused without blocking. Throws OperationError "NAME: reason".
 QByteArray readRegularFile(const std::filesystem::path &path, qint64 maxBytes);

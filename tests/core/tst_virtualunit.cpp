@@ -332,6 +332,8 @@ void TestVirtualUnit::faults_data()
     QTest::newRow("cut noeol") << "cut:noeol" << "noeol";
     QTest::newRow("refuse") << "refuse" << "refused";
     QTest::newRow("refuse code 18 only") << "refuse@18" << "refused 18";
+    QTest::newRow("drop") << "drop" << "dropped";
+    QTest::newRow("drop the second DC write only") << "drop:1@18x1" << "dropped second";
     QTest::newRow("slow") << "slow:300" << "slow";
     QTest::newRow("chunks") << "chunks:4" << "chunks";
     QTest::newRow("unplug") << "unplug:2" << "unplug";
@@ -381,6 +383,16 @@ void TestVirtualUnit::faults()
     } else if (expect == "refused 18") {
         QCOMPARE(send(*unit, writeDc(0, 0, 1)), QByteArray("01\r\n"));
         QCOMPARE(send(*unit, frame::createCmd(20)), QByteArray("00\r\n"));
+    } else if (expect == "dropped") {
+        QCOMPARE(send(*unit, writeDc(0, 0, 1)), QByteArray("00\r\n")); // acknowledged
+        QCOMPARE(unit->model().sections[0].inputs[0].dcValue, 2);        // not carried out
+    } else if (expect == "dropped second") {
+        QCOMPARE(send(*unit, writeDc(0, 0, 1)), QByteArray("00\r\n"));
+        QCOMPARE(unit->model().sections[0].inputs[0].dcValue, 1);
+        QCOMPARE(send(*unit, writeDc(0, 0, 0)), QByteArray("00\r\n"));
+        QCOMPARE(unit->model().sections[0].inputs[0].dcValue, 1); // lost
+        QCOMPARE(send(*unit, writeDc(0, 0, 0)), QByteArray("00\r\n"));
+        QCOMPARE(unit->model().sections[0].inputs[0].dcValue, 0);
     } else if (expect == "slow") {
         unit->receiveFromHost(read0);
         QCOMPARE(unit->takeForHost(0), QByteArray()); // held back
@@ -420,6 +432,9 @@ void TestVirtualUnit::faultSyntax_data()
     QTest::newRow("code and count") << "noanswer@5x2" << "noanswer@5x2";
     QTest::newRow("cut default") << "cut@2" << "cut:half@2";
     QTest::newRow("slow") << "slow:250@3" << "slow:250@3";
+    QTest::newRow("drop") << "drop" << "drop";
+    QTest::newRow("drop after two") << "drop:2@16x1" << "drop:2@16x1";
+    QTest::newRow("drop needs a number") << "drop:x" << "";
     QTest::newRow("unknown kind") << "explode" << "";
     QTest::newRow("slow without ms") << "slow" << "";
     QTest::newRow("chunks of 0") << "chunks:0" << "";

@@ -9,8 +9,14 @@
 #include "models/MainInfo.h"
 #include "models/Temperature.h"
 #include "widgets/countryPicker.h"
+#include "screens/home/SendFlow.h"
+#include "screens/sidemenu/ReportDialog.h"
+#include "Services/StorageFolders.h"
+#include "widgets/Buttons.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
@@ -104,6 +110,37 @@ private slots:
         // Close asks the drawer to close.
         QTest::mouseClick(menu.view.closeButton(), Qt::LeftButton);
         QCOMPARE(menu.closes, 1);
+    }
+
+    // The records: the last visits of the unit after a send, the send preferences both ways,
+    // and a report that is cancelled in its dialog writing nothing.
+    void records()
+    {
+        QTemporaryDir visits;
+        storage::setDefaultVisitsFolder(visits.path());
+        UnitFixture fx(QStringLiteral("CA-2216"));
+        Menu menu;
+        QCOMPARE(menu.view.visitLines(), QStringList{QStringLiteral("No visits recorded")});
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        SendFlow::setShowsChangesBeforeSend(false);
+        blockingWait(SendFlow::send(SendFlow::configurationTab));
+        QTRY_COMPARE(menu.view.visitLines().size(), 1);
+        QVERIFY2(menu.view.visitLines().first().endsWith(QStringLiteral("  write  ok")), qPrintable(menu.view.visitLines().first()));
+
+        QVERIFY(!menu.view.changesBox()->isChecked());
+        menu.view.verifyBox()->click();
+        QVERIFY(SendFlow::verifiesWrites());
+        menu.view.changesBox()->click();
+        QVERIFY(SendFlow::showsChangesBeforeSend());
+
+        QTest::mouseClick(menu.view.reportButton(), Qt::LeftButton);
+        ReportDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = menu.view.window()->findChild<ReportDialog *>()));
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!menu.view.window()->findChild<ReportDialog *>());
+        QCOMPARE(menu.view.visitLines().size(), 1);
+        QVERIFY(fx.notices->seen.isEmpty() || fx.notices->seen.last().first != QLatin1String("Error"));
+        storage::setDefaultVisitsFolder(QString());
     }
 
     void afterAProfileLoad()

@@ -87,6 +87,7 @@ private slots:
     void nameCheck();
     void listedRowsWriteOnlyAfterAnEdit();
     void writeThenOverwrite();
+    void overwriteNamesAChangeOnDisk();
     void closesAtOnceWithoutEdits();
     void closeAsksWhileRowsAreEdited();
     void writtenRowNoLongerAsks();
@@ -370,6 +371,28 @@ void TstProfileManager::writeThenOverwrite()
     QTRY_COMPARE(m_fixture->notices->seen.size(), 2);
     QVERIFY(!openQuestion());
     QVERIFY(m_dialog && m_dialog->isOpen());
+}
+
+// Another laptop saved the profile into the shared folder after it was listed: the question
+// says so before the file is replaced.
+void TstProfileManager::overwriteNamesAChangeOnDisk()
+{
+    useRealQuestions();
+    QVERIFY(m_fixture->putProfile(QStringLiteral("Shared"), QStringLiteral("mine")));
+    openManager();
+    QCOMPARE(table()->rowCount(), 1);
+    typeInto(0, 2, QStringLiteral("!"));
+    QVERIFY(m_fixture->putProfile(QStringLiteral("Shared"), QStringLiteral("theirs")));
+
+    QTest::mouseClick(actions(0)->writeButton(), Qt::LeftButton);
+    QTRY_VERIFY(openQuestion());
+    QCOMPARE(openQuestion()->title(), QStringLiteral("Overwrite"));
+    QCOMPARE(openQuestion()->content(), QStringLiteral("Do you realy want to overwrite this profile?\n"
+                                                       "\"Shared\" was changed on disk since it was listed."));
+    QVERIFY(openQuestion()->contentLabel()->text().contains(QStringLiteral("was changed on disk")));
+    QTest::mouseClick(openQuestion()->noButton(), Qt::LeftButton);
+    QTRY_VERIFY(!openQuestion());
+    QCOMPARE(descriptionIn(m_fixture->file(QStringLiteral("Shared"))), QStringLiteral("theirs"));
 }
 
 void TstProfileManager::closesAtOnceWithoutEdits()

@@ -3,11 +3,19 @@
 // regeneration skipping the write), the read, and leaving a configuration without a unit.
 #include "screens/home/SendFlow.h"
 
+#include "Controllers/InstallationRecord.h"
+#include "core/Json.h"
+
+#include "Controllers/ChannelsController.h"
 #include "Services/CommandFrame.h"
+#include "Services/StorageFolders.h"
+#include "Services/VisitHistory.h"
+#include "models/Channel.h"
 #include "models/Section.h"
 #include "support/RecordingUnit.h"
 #include "support/UnitFixture.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -120,6 +128,103 @@ private slots:
         // A failed regeneration is only logged: no notice of the flow's own.
         if (!fault.isEmpty())
             QVERIFY(fx.notices->seen.isEmpty());
+    }
+
+    // The question of what will change, and the visit a completed write leaves.
+    void changesConfirmedBeforeSend_data()
+    {
+        QTest::addColumn<QString>("preference"); // "", "on", "off"
+        QTest::addColumn<bool>("changeLevel");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("on, confirmed: written") << QStringLiteral("on") << true << true << true << true;
+        QTest::newRow("on, cancelled: nothing written") << QStringLiteral("on") << true << false << true << false;
+        QTest::newRow("on, equal documents: no question") << QStringLiteral("on") << false << false << false << true;
+        QTest::newRow("off: no question") << QStringLiteral("off") << true << false << false << true;
+        QTest::newRow("unset, no profile applied: no question") << QString() << true << false << false << true;
+    }
+
+    void changesConfirmedBeforeSend()
+    {
+        QFETCH(QString, preference);
+        QFETCH(bool, changeLevel);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        QTemporaryDir visits;
+        storage::setDefaultVisitsFolder(visits.path());
+        UnitFixture fx{QString()};
+        auto rec = readRecording(fx, QStringLiteral("CA-2216"));
+        QVERIFY(rec);
+        if (!preference.isEmpty())
+            SendFlow::setShowsChangesBeforeSend(preference == QLatin1String("on"));
+        const int level = fx.sections().sections.at(0)->selectedLevelValue.value();
+        if (changeLevel)
+            fx.sections().sections.at(0)->selectedLevelValue = level - 2;
+        QCOMPARE(SendFlow::changesToSend().isEmpty(), !changeLevel);
+        if (changeLevel)
+            QVERIFY2(SendFlow::changesToSend().join(QLatin1Char('\n')).contains(QStringLiteral("section 0")),
+                     qPrintable(SendFlow::changesToSend().join(QLatin1Char('\n'))));
+        fx.questions->answer = answer;
+
+        blockingWait(SendFlow::send(SendFlow::configurationTab));
+
+        QCOMPARE(!fx.questions->asked.isEmpty(), asked);
+        const QList<int> codes = rec->codes();
+        QCOMPARE(std::any_of(codes.begin(), codes.end(), isWrite), written);
+        const VisitHistory history(visits.path());
+        QCOMPARE(history.serials().size(), written ? 1 : 0);
+        if (written) {
+            const auto visit = history.latest(history.serials().first());
+            QVERIFY(visit);
+            QCOMPARE(visit->event, QStringLiteral("write"));
+            QVERIFY(visit->result.isEmpty());
+        }
+        storage::setDefaultVisitsFolder(QString());
+    }
+
+    void changesShownByDefaultAfterAProfile()
+    {
+        UnitFixture fx{QString()};
+        QVERIFY(readRecording(fx, QStringLiteral("CA-2216")));
+        QVERIFY(!SendFlow::showsChangesBeforeSend());
+        QVERIFY(blockingWait(fx.product->loadDevicefromJson(currentDocument(*fx.product))));
+        QVERIFY(SendFlow::showsChangesBeforeSend());
+        // The installer's choice holds either way.
+        SendFlow::setShowsChangesBeforeSend(false);
+        QVERIFY(!SendFlow::showsChangesBeforeSend());
+        SendFlow::setShowsChangesBeforeSend(true);
+        QVERIFY(blockingWait(SendFlow::read()));
+        QVERIFY(SendFlow::showsChangesBeforeSend());
+    }
+
+    void verifiedSendNamesTheDroppedSlot()
+    {
+        QTemporaryDir visits;
+        storage::setDefaultVisitsFolder(visits.path());
+        UnitFixture fx{QString()};
+        auto rec = readRecording(fx, QStringLiteral("CA-3432"));
+        QVERIFY(rec);
+        SendFlow::setShowsChangesBeforeSend(false);
+        SendFlow::setVerifiesWrites(true);
+        for (const auto &c : fx.channels().channelsOfSection(0))
+            c->adjustlvl = c->adjustlvl.value() + 1;
+        rec->unit->addFault(Fault::parse(QStringLiteral("drop:3@16x1")));
+
+        blockingWait(SendFlow::send(SendFlow::configurationTab));
+
+        const auto error = std::find_if(fx.notices->seen.begin(), fx.notices->seen.end(),
+                                        [](const auto &n) { return n.first == QLatin1String("Error"); });
+        QVERIFY(error != fx.notices->seen.end());
+        QVERIFY2(error->second.contains(QStringLiteral("section 0 slot 3")), qPrintable(error->second));
+        const VisitHistory history(visits.path());
+        QCOMPARE(history.serials().size(), 1);
+        const auto visit = history.latest(history.serials().first());
+        QVERIFY(visit);
+        QCOMPARE(visit->event, QStringLiteral("verified write"));
+        QVERIFY(visit->result.contains(QStringLiteral("section 0 slot 3")));
+        storage::setDefaultVisitsFolder(QString());
     }
 
     void adjustmentStepOnlyBeforeTheAdjustmentTab()

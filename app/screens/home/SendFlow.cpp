@@ -1,11 +1,19 @@
 #include "screens/home/SendFlow.h"
 
 #include "Controllers/ChannelsController.h"
+#include "Controllers/InstallationRecord.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
+#include "Services/ProfileDiff.h"
 #include "Services/USB_API.h"
+#include "Services/VisitHistory.h"
 #include "core/Failures.h"
+#include "core/Json.h"
 #include "core/Log.h"
+#include "core/OperationError.h"
+#include "core/Preferences.h"
+#include "core/UiServices.h"
+#include "screens/sidemenu/RecordsModel.h"
 
 namespace kestova {
 
@@ -33,8 +41,96 @@ QCoro::Task<> SendFlow::adjustBeforeTab(int index)
     }
 }
 
+namespace {
+
+const QString changesKey = QStringLiteral("showChangesBeforeSend");
+const QString verifyKey = QStringLiteral("verifiedWrites");
+// A question the window can still show whole; the rest is counted.
+constexpr qsizetype shownChanges = 12;
+
+QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+
+// Written, and kept as a visit; a visit that cannot be kept does not undo the write.
+void recordVisit(const QString &event, const QString &result)
+{
+    try {
+        VisitRecord record = currentVisit(ProductController::to(), event);
+        record.result = result;
+        VisitHistory().add(record);
+        RecordsModel::visitsKept() = RecordsModel::visitsKept().value() + 1;
+    } catch (const OperationError &e) {
+        ui::notices().showNotice(QStringLiteral("Error"),
+                                 QStringLiteral("The unit was written, but the visit could not be recorded: %1").arg(e.text()));
+    }
+}
+
+// Whether the installer wants the write after seeing what it changes; true when it changes nothing.
+QCoro::Task<bool> confirmChanges()
+{
+    if (!SendFlow::showsChangesBeforeSend())
+        co_return true;
+    const QStringList changes = SendFlow::changesToSend();
+    if (changes.isEmpty())
+        co_return true;
+    QStringList shown = changes.mid(0, shownChanges);
+    if (changes.size() > shownChanges)
+        shown.append(QStringLiteral("... and %1 more").arg(changes.size() - shownChanges));
+    const bool confirmed = co_await ui::questions().ask(
+        QStringLiteral("What will change"),
+        QStringLiteral("Sending changes the unit as it was last read:\n%1\n\nSend these changes?").arg(shown.join(QLatin1Char('\n'))));
+    co_return confirmed;
+}
+
+QCoro::Task<> sendConfiguration()
+{
+    auto &product = ProductController::to();
+    if (!SendFlow::verifiesWrites()) {
+        const bool written = co_await product.writeConfigToDevice(false); // it reports success and failure itself
+        if (written)
+            recordVisit(QStringLiteral("write"), QString());
+        co_return;
+    }
+    const VerifiedWrite result = co_await writeAndVerify(product);
+    if (!result.written)
+        co_return;
+    if (!result.verified)
+        ui::notices().showNotice(QStringLiteral("Error"),
+                                 QStringLiteral("The unit does not hold what was written: %1").arg(result.difference));
+    recordVisit(QStringLiteral("verified write"), result.verified ? QString() : result.difference);
+}
+
+} // namespace
+
+bool SendFlow::showsChangesBeforeSend()
+{
+    const QString stored = preferences::text(changesKey);
+    if (stored.isEmpty())
+        return ProductController::to().profileApplied;
+    return stored == QLatin1String("on");
+}
+
+void SendFlow::setShowsChangesBeforeSend(bool on) { preferences::setText(changesKey, onOff(on)); }
+
+bool SendFlow::verifiesWrites() { return preferences::text(verifyKey) == QLatin1String("on"); }
+
+void SendFlow::setVerifiesWrites(bool on) { preferences::setText(verifyKey, onOff(on)); }
+
+QStringList SendFlow::changesToSend()
+{
+    const auto &product = ProductController::to();
+    // Before any read the unit's configuration is unknown: everything is shown as a change.
+    const Json before = product.lastReadDocument ? *product.lastReadDocument : Json::object();
+    QStringList lines;
+    for (const profile::Difference &d : profile::differences(before, currentDocument(product)))
+        lines.append(d.line());
+    return lines;
+}
+
 QCoro::Task<> SendFlow::send(int index)
 {
+    const bool confirmed = co_await confirmChanges();
+    if (!confirmed)
+        co_return;
     bool barsReady = true;
     if (index == adjustmentTab) {
         try {
@@ -48,8 +144,7 @@ QCoro::Task<> SendFlow::send(int index)
     }
     if (barsReady) {
         try {
-            const bool written = co_await ProductController::to().writeConfigToDevice(false);
-            Q_UNUSED(written); // it reports success and failure itself
+            co_await sendConfiguration();
         } catch (const std::exception &e) {
             reportEscapedError(e);
         }

@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 #include <QProperty>
+#include <QString>
+#include <QStringList>
 
 namespace kestova {
 
@@ -35,9 +37,20 @@ public:
     // The adjustment step that comes before the adjustment tab is shown. Its failures end in
     // its own notices; whatever happens, the tab change goes on.
     static QCoro::Task<> adjustBeforeTab(int index);
+    // Whether "Send Parameters" first shows what will change. Unset: on once a profile was
+    // applied since the last read.
+    static bool showsChangesBeforeSend();
+    static void setShowsChangesBeforeSend(bool on);
+    // Whether a send reads the configuration back and compares it with what was written.
+    static bool verifiesWrites();
+    static void setVerifiesWrites(bool on);
+    // What a send would change on the unit as last read, one line each.
+    static QStringList changesToSend();
+
     // "Send Parameters" from the tab at `index` (the page shows the overlay meanwhile): the
     // level bars of every section first when the adjustment tab shows, then the write. A failed regeneration skips the
-    // write (and is only logged); the overlay goes in every case.
+    // write (and is only logged); the overlay goes in every case. With the preference, the
+    // changes are confirmed first (a cancel writes nothing); a completed write is kept as a visit.
     static QCoro::Task<> send(int index);
 };
 

@@ -4,14 +4,23 @@
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "gui/Watcher.h"
+#include "core/UiServices.h"
 #include "models/MainInfo.h"
 #include "models/Temperature.h"
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
 #include "widgets/countryPicker.h"
 #include "screens/devicechooser/DeviceRow.h"
+#include "screens/sidemenu/ReportDialog.h"
 
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +39,7 @@ constexpr int pictureLeft = 6;
 // top left corner.
 constexpr int pictureOverlap = MenuView::pictureSize / 2;
 constexpr int resetIconSize = 18;
+constexpr int visitsShown = 3;
 
 qreal pageTextScale() { return theme::clampedTextScale(1.2, 1.35); }
 
@@ -100,7 +110,16 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     const qreal scale = pageTextScale();
     const QColor accent = theme::color(theme::ColorRole::Accent);
 
-    m_column = new QWidget(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                                           "QScrollBar:vertical { width: 6px; background: transparent; }"
+                                           "QScrollBar::handle:vertical { background: rgba(255,255,255,90); border-radius: 3px; }"
+                                           "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+    m_column = new QWidget;
+    m_column->setAttribute(Qt::WA_TranslucentBackground);
     auto *column = new QVBoxLayout(m_column);
     column->setContentsMargins(columnMargin, 6, columnMargin, columnMargin);
     column->setSpacing(10);
@@ -168,7 +187,50 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     country->addWidget(m_countryButton, 1, Qt::AlignLeft);
     m_countryCard->setMinimumHeight(m_countryButton->sizeHint().height() + 12);
     column->addWidget(m_countryCard);
+
+    // 5. The records.
+    m_recordsCard = new Card(m_column, cardRadius, theme::color(theme::ColorRole::Card));
+    auto *records = new QVBoxLayout(m_recordsCard);
+    records->setContentsMargins(cardPadding, 6, 8, 10);
+    records->setSpacing(4);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(4);
+    m_report = new TextButton(QStringLiteral("Export report"), theme::TextRole::TitleSmall, plainTextButtonStyle(),
+                              lineTextScale, m_recordsCard);
+    m_report->setTextColor(accent);
+    m_folder = new TextButton(QStringLiteral("Shared folder"), theme::TextRole::TitleSmall, plainTextButtonStyle(),
+                              lineTextScale, m_recordsCard);
+    m_folder->setTextColor(accent);
+    actions->addWidget(m_report);
+    actions->addStretch(1);
+    actions->addWidget(m_folder);
+    records->addLayout(actions);
+    m_folderLine = new QLabel(m_recordsCard);
+    m_folderLine->setTextFormat(Qt::PlainText);
+    theme::applyTextStyle(m_folderLine, theme::TextRole::LabelLarge, 1.0);
+    records->addWidget(m_folderLine);
+    const auto box = [&](const QString &text) {
+        auto *b = new QCheckBox(text, m_recordsCard);
+        theme::applyTextStyle(b, theme::TextRole::TitleSmall, lineTextScale);
+        records->addWidget(b);
+        return b;
+    };
+    m_changes = box(QStringLiteral("Show changes before Send"));
+    m_verify = box(QStringLiteral("Verify after Send"));
+    auto *visitsHeading = new QLabel(QStringLiteral("Last visits:"), m_recordsCard);
+    visitsHeading->setTextFormat(Qt::PlainText);
+    theme::applyTextStyle(visitsHeading, theme::TextRole::TitleSmall, lineTextScale);
+    records->addWidget(visitsHeading);
+    for (int i = 0; i < visitsShown; ++i) {
+        auto *line = new QLabel(m_recordsCard);
+        line->setTextFormat(Qt::PlainText);
+        theme::applyTextStyle(line, theme::TextRole::LabelLarge, 1.0);
+        records->addWidget(line);
+        m_visitLines.append(line);
+    }
+    column->addWidget(m_recordsCard);
     column->addStretch(1);
+    m_scroll->setWidget(m_column);
 
     connect(m_close, &QAbstractButton::clicked, this, [this] {
         if (m_drawer.close)
@@ -178,12 +240,24 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
         runTask(this, m_model.resetTemperature(), unattended);
     });
     connect(m_countryButton, &QAbstractButton::clicked, this, [this] { openPicker(); });
+    connect(m_report, &QAbstractButton::clicked, this, [this] { exportReport(); });
+    connect(m_folder, &QAbstractButton::clicked, this, [this] { chooseSharedFolder(); });
+    connect(m_changes, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != m_records.showsChangesBeforeSend())
+            m_records.setShowsChangesBeforeSend(on);
+    });
+    connect(m_verify, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != m_records.verifiesWrites())
+            m_records.setVerifiesWrites(on);
+    });
 
     m_infoWatcher = watch(this, [this] { refreshInfo(); }, m_model.identity(), m_model.temperature());
     m_pictureWatcher = watch(this, [this] { refreshPicture(); }, m_model.supportedDevices(), m_model.identity());
     // The country changes inside the record as well as with it: the record's own country is
     // watched anew whenever the record is replaced.
     m_countryWatcher = new Watcher(this, [this] { refreshCountry(); });
+    m_recordsWatcher = watch(this, [this] { refreshRecords(); }, m_model.identity(), RecordsModel::visitsKept(),
+                             m_records.configLoaded());
     refreshNow();
 }
 
@@ -198,6 +272,64 @@ void MenuView::refreshNow()
     m_infoWatcher->refreshNow();
     m_pictureWatcher->refreshNow();
     m_countryWatcher->refreshNow();
+    m_recordsWatcher->refreshNow();
+}
+
+void MenuView::refreshRecords()
+{
+    const QSignalBlocker changes(m_changes);
+    const QSignalBlocker verify(m_verify);
+    m_changes->setChecked(m_records.showsChangesBeforeSend());
+    m_verify->setChecked(m_records.verifiesWrites());
+    const QString folder = m_records.sharedFolder();
+    m_folderLine->setText(folder.isEmpty() ? QStringLiteral("Profiles and visits: this computer")
+                                           : QStringLiteral("Profiles and visits: %1").arg(QDir::toNativeSeparators(folder)));
+    m_folderLine->setToolTip(folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder));
+    const QStringList lines = m_records.lastVisits(visitsShown);
+    for (int i = 0; i < m_visitLines.size(); ++i) {
+        QString text = lines.value(i);
+        if (i == 0 && lines.isEmpty())
+            text = QStringLiteral("No visits recorded");
+        m_visitLines[i]->setText(text);
+        m_visitLines[i]->setToolTip(text);
+        m_visitLines[i]->setVisible(!text.isEmpty());
+    }
+}
+
+void MenuView::exportReport()
+{
+    runTask(this, ReportDialog::ask(m_installer, m_site, window()), [this](const std::optional<ReportDialog::Answer> &answer) {
+        if (!answer)
+            return;
+        m_installer = answer->installer;
+        m_site = answer->site;
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString suggested =
+            QDir(documents).filePath(QStringLiteral("Report %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export report"), suggested, QStringLiteral("PDF (*.pdf)"));
+        if (path.isEmpty())
+            return; // cancelled
+        if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pdf");
+        // The read and the measuring take a while: the overlay shows meanwhile.
+        runTask(this, [this, path, texts = *answer] { return m_records.exportReport(path, texts.installer, texts.site); },
+                {.overlay = true});
+    });
+}
+
+void MenuView::chooseSharedFolder()
+{
+    const QString current = m_records.sharedFolder();
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Shared folder for profiles and visits"),
+                                                             current.isEmpty() ? QDir::homePath() : current);
+    if (folder.isEmpty())
+        return; // cancelled: nothing changes
+    if (const QString problem = m_records.setSharedFolder(folder); !problem.isEmpty()) {
+        ui::notices().showNotice(QStringLiteral("Error"), problem);
+        return;
+    }
+    ui::notices().showNotice(QStringLiteral("Success"), QStringLiteral("Profiles and visits are kept in the shared folder"));
+    refreshRecords();
 }
 
 void MenuView::refreshInfo()
@@ -286,12 +418,28 @@ QAbstractButton *MenuView::closeButton() const { return m_close; }
 
 QAbstractButton *MenuView::resetButton() const { return m_reset; }
 
+QAbstractButton *MenuView::reportButton() const { return m_report; }
+
+QAbstractButton *MenuView::folderButton() const { return m_folder; }
+
+QWidget *MenuView::column() const { return m_scroll; }
+
+QStringList MenuView::visitLines() const
+{
+    QStringList out;
+    for (const QLabel *l : m_visitLines) {
+        if (!l->isHidden())
+            out.append(l->text());
+    }
+    return out;
+}
+
 void MenuView::paintEvent(QPaintEvent *)
 {
     // The panel is the column's strip, the window's height; the drawer's grey page shows
     // around the zoomed screen beside it.
     QPainter p(this);
-    p.fillRect(QRect(m_column->x(), 0, width() - m_column->x(), height()), QColor::fromRgba(theme::drawerPanelRgb));
+    p.fillRect(QRect(m_scroll->x(), 0, width() - m_scroll->x(), height()), QColor::fromRgba(theme::drawerPanelRgb));
 }
 
 void MenuView::resizeEvent(QResizeEvent *e)
@@ -308,7 +456,7 @@ void MenuView::placeColumn()
     const int windowWidth = w ? w->width() : width();
     const int wanted = qMax(columnMinimumWidth, qRound(windowWidth * columnShare));
     const int columnWidth = qMin(width(), wanted);
-    m_column->setGeometry(width() - columnWidth, 0, columnWidth, height());
+    m_scroll->setGeometry(width() - columnWidth, 0, columnWidth, height());
 }
 
 void MenuView::placeInfo()

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "screens/sidemenu/MenuModel.h"
+#include "screens/sidemenu/RecordsModel.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
+class QCheckBox;
 class QLabel;
+class QScrollArea;
 
 namespace kestova {
 
@@ -17,12 +20,14 @@ class CountryButton;
 class CountryPicker;
 class IconButton;
 class InfoLine;
+class TextButton;
 class Watcher;
 
 // The side drawer's menu: what the tool knows of the unit (identity and temperature, with a
 // button that resets the recorded highest temperature), the model's picture, and the country
 // that selects the channel plan. It keeps nothing of its own: every group is rebuilt from
-// the controller that holds it.
+// the controller that holds it. Below them the records: the installation report, the
+// last visits of the unit, the send preferences and the shared folder.
 class MenuView : public QWidget {
     Q_OBJECT
 public:
@@ -45,9 +50,21 @@ public:
     CountryButton *countryButton() const;
     QAbstractButton *closeButton() const;
     QAbstractButton *resetButton() const;
+    QAbstractButton *reportButton() const;
+    QAbstractButton *folderButton() const;
+    QCheckBox *changesBox() const { return m_changes; }
+    QCheckBox *verifyBox() const { return m_verify; }
+    // The last visits as listed; "No visits recorded" while none are.
+    QStringList visitLines() const;
     // The picker while it is open.
     CountryPicker *picker() const { return m_picker; }
-    QWidget *column() const { return m_column; }
+    // The column as placed at the panel's edge (it scrolls where the window is low).
+    QWidget *column() const;
+
+    // "Export report": the installer and site, then the file, then the report.
+    void exportReport();
+    // "Shared folder": a folder chosen, or back to the user's own folders.
+    void chooseSharedFolder();
 
     // Opens the country picker, as the country button does.
     CountryPicker *openPicker();
@@ -63,11 +80,14 @@ private:
     void refreshInfo();
     void refreshPicture();
     void refreshCountry();
+    void refreshRecords();
     void placeColumn();
     void placeInfo();
 
     DrawerHandle &m_drawer;
     MenuModel m_model;
+    RecordsModel m_records;
+    QScrollArea *m_scroll = nullptr;
     QWidget *m_column = nullptr;
     IconButton *m_close = nullptr;
     QWidget *m_infoArea = nullptr;
@@ -80,10 +100,19 @@ private:
     CountryButton *m_countryButton = nullptr;
     QPointer<CountryPicker> m_picker;
     QString m_picturePath;
+    Card *m_recordsCard = nullptr;
+    TextButton *m_report = nullptr;
+    TextButton *m_folder = nullptr;
+    QCheckBox *m_changes = nullptr;
+    QCheckBox *m_verify = nullptr;
+    QLabel *m_folderLine = nullptr;
+    QList<QLabel *> m_visitLines;
+    QString m_installer, m_site; // the last ones given, offered again
 
     Watcher *m_infoWatcher = nullptr;
     Watcher *m_pictureWatcher = nullptr;
     Watcher *m_countryWatcher = nullptr;
+    Watcher *m_recordsWatcher = nullptr;
 };
 
 } // namespace kestova

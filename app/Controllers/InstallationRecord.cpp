@@ -1,0 +1,256 @@
+#include "Controllers/InstallationRecord.h"
+
+#include "Controllers/ChannelsController.h"
+#include "Controllers/InputController.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/ProductController.h"
+#include "Controllers/SectionsController.h"
+#include "Services/ProfileDiff.h"
+#include "Services/USB_API.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "models/Channel.h"
+#include "models/Input.h"
+#include "models/MainInfo.h"
+#include "models/Section.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <limits>
+
+namespace kestova {
+
+namespace record_detail {
+
+UnitConfiguration common()
+{
+    UnitConfiguration c;
+    if (const auto info = MainInfoController::to().mainInfo.value())
+        c.country = info->country.value();
+    for (const auto &section : SectionsController::to().sections)
+        if (section->levelRange >= 1)
+            c.sections.append({section->id, section->selectedLevelValue.value(), section->eqValue.value()});
+    for (const auto &input : InputController::to().inputs)
+        if (input->dcTypeMask >= 1)
+            c.dc.append({input->sectionId, input->index, input->id, input->title, input->dcValue.value()});
+    return c;
+}
+
+UnitConfiguration::Slot slotOf(int section, int slot, const Channel &channel)
+{
+    UnitConfiguration::Slot s;
+    s.section = section;
+    s.slot = slot;
+    s.blank = false;
+    s.enabled = channel.enabled;
+    s.inputID = channel.inputID;
+    s.infreq = channel.infreq;
+    s.outfreq = channel.outfreq;
+    s.bandwidth = channel.bandwidth;
+    s.level = channel.level;
+    s.label = channel.label;
+    return s;
+}
+
+QString slotText(const UnitConfiguration::Slot &s)
+{
+    if (s.blank)
+        return QStringLiteral("an empty slot");
+    const QString name = s.label.isEmpty() ? QStringLiteral("%1 MHz").arg(profile::megahertz(s.infreq))
+                                           : QStringLiteral("%1 (%2 MHz)").arg(s.label, profile::megahertz(s.infreq));
+    return QStringLiteral("%1 level %2").arg(name).arg(s.level);
+}
+
+bool sameSlot(const UnitConfiguration::Slot &a, const UnitConfiguration::Slot &b)
+{
+    if (a.blank || b.blank)
+        return a.blank == b.blank;
+    return a.enabled == b.enabled && a.inputID == b.inputID && a.infreq == b.infreq && a.outfreq == b.outfreq
+        && a.bandwidth == b.bandwidth && a.level == b.level;
+}
+
+} // namespace record_detail
+
+using namespace record_detail;
+
+UnitConfiguration UnitConfiguration::written()
+{
+    UnitConfiguration c = common();
+    auto &channels = ChannelsController::to();
+    const auto sections = SectionsController::to().sections.value();
+    for (int position = 0; position < sections.size(); ++position) {
+        const auto &section = sections.at(position);
+        if (section->maxChannelCnt <= 0)
+            continue;
+        const auto own = channels.channelsOfSection(position);
+        for (int slot = 0; slot < section->maxChannelCnt; ++slot) {
+            if (slot < own.size()) {
+                c.channelSlots.append(slotOf(section->id, slot, *own.at(slot)));
+            } else {
+                Slot blank;
+                blank.section = section->id;
+                blank.slot = slot;
+                c.channelSlots.append(blank);
+            }
+        }
+    }
+    return c;
+}
+
+UnitConfiguration UnitConfiguration::read()
+{
+    UnitConfiguration c = common();
+    auto &channels = ChannelsController::to();
+    const auto sections = SectionsController::to().sections.value();
+    for (int position = 0; position < sections.size(); ++position) {
+        const auto &section = sections.at(position);
+        if (section->maxChannelCnt <= 0)
+            continue;
+        QMap<int, std::shared_ptr<Channel>> bySlot;
+        for (const auto &channel : channels.channelsOfSection(position))
+            bySlot.insert(channel->index, channel);
+        for (int slot = 0; slot < section->maxChannelCnt; ++slot) {
+            if (const auto channel = bySlot.value(slot)) {
+                c.channelSlots.append(slotOf(section->id, slot, *channel));
+            } else {
+                Slot blank;
+                blank.section = section->id;
+                blank.slot = slot;
+                c.channelSlots.append(blank);
+            }
+        }
+    }
+    return c;
+}
+
+QString firstDifference(const UnitConfiguration &expected, const UnitConfiguration &actual)
+{
+    if (expected.country != actual.country)
+        return QStringLiteral("country: written %1, the unit has %2").arg(expected.country, actual.country);
+    for (const auto &e : expected.sections) {
+        const auto a = std::find_if(actual.sections.begin(), actual.sections.end(),
+                                    [&](const UnitConfiguration::SectionParams &s) { return s.section == e.section; });
+        if (a == actual.sections.end())
+            return QStringLiteral("section %1: written, but the unit reports no such section").arg(e.section);
+        if (a->level != e.level)
+            return QStringLiteral("section %1: written level %2, the unit has %3").arg(e.section).arg(e.level).arg(a->level);
+        if (a->eq != e.eq)
+            return QStringLiteral("section %1: written equalizer %2, the unit has %3").arg(e.section).arg(e.eq).arg(a->eq);
+    }
+    for (const auto &e : expected.channelSlots) {
+        const auto a = std::find_if(actual.channelSlots.begin(), actual.channelSlots.end(), [&](const UnitConfiguration::Slot &s) {
+            return s.section == e.section && s.slot == e.slot;
+        });
+        if (a == actual.channelSlots.end())
+            return QStringLiteral("section %1 slot %2: written, but the unit reports no such slot").arg(e.section).arg(e.slot);
+        if (!sameSlot(e, *a))
+            return QStringLiteral("section %1 slot %2: written %3, the unit has %4")
+                .arg(e.section)
+                .arg(e.slot)
+                .arg(slotText(e), slotText(*a));
+    }
+    for (const auto &e : expected.dc) {
+        const auto a = std::find_if(actual.dc.begin(), actual.dc.end(), [&](const UnitConfiguration::Dc &d) {
+            return d.section == e.section && d.index == e.index;
+        });
+        const QString place = QStringLiteral("section %1 input %2 \"%3\"").arg(e.section).arg(e.id).arg(e.title);
+        if (a == actual.dc.end())
+            return QStringLiteral("%1: written, but the unit reports no such input").arg(place);
+        if (a->value != e.value)
+            return QStringLiteral("%1: written DC value %2, the unit has %3").arg(place).arg(e.value).arg(a->value);
+    }
+    return {};
+}
+
+QCoro::Task<VerifiedWrite> writeAndVerify(ProductController &product)
+{
+    VerifiedWrite result;
+    result.written = co_await product.writeConfigToDevice(false);
+    if (!result.written)
+        co_return result;
+    const UnitConfiguration expected = UnitConfiguration::written();
+    // The read-back is the full read itself, so it asks the unit exactly what a read asks.
+    const bool read = co_await product.readDeviceInformation();
+    if (!read) {
+        result.difference = QStringLiteral("the configuration could not be read back");
+        co_return result;
+    }
+    result.difference = firstDifference(expected, UnitConfiguration::read());
+    result.verified = result.difference.isEmpty();
+    if (!result.verified)
+        logLine(QStringLiteral("Verification: %1").arg(result.difference));
+    co_return result;
+}
+
+QCoro::Task<QList<MeasuredLevel>> measureLevels(USBAPI *link)
+{
+    QList<MeasuredLevel> levels;
+    auto &channels = ChannelsController::to();
+    const auto sections = SectionsController::to().sections.value();
+    for (int position = 0; position < sections.size(); ++position) {
+        const auto &section = sections.at(position);
+        if (section->maxChannelCnt <= 0)
+            continue;
+        const auto own = channels.channelsOfSection(position);
+        for (int slot = 0; slot < own.size(); ++slot) {
+            const auto &channel = own.at(slot);
+            MeasuredLevel m;
+            m.section = section->id;
+            m.slot = slot;
+            m.label = channel->label;
+            m.infreq = channel->infreq;
+            m.outfreq = channel->outfreq;
+            m.measured = co_await channels.readChLevel(link, position, slot);
+            const qint64 target = qint64(section->selectedLevelValue.value()) + channel->adjustlvl.value()
+                + channel->eqlvl.value();
+            m.target = int(std::clamp<qint64>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            levels.append(m);
+        }
+    }
+    co_return levels;
+}
+
+VisitRecord currentVisit(const ProductController &product, const QString &event)
+{
+    VisitRecord r;
+    r.date = QDateTime::currentDateTimeUtc();
+    r.event = event;
+    const auto info = MainInfoController::to().mainInfo.value();
+    const auto device = product.usbApi->device();
+    Json identity = Json::object();
+    if (info) {
+        identity["modelName"] = toStd(info->modelName);
+        identity["softVersion"] = toStd(info->softVersion);
+        identity["broadcomVersion"] = toStd(info->broadcomVersion);
+        identity["hardVersion"] = toStd(info->hardVersion);
+        identity["serialNumber"] = toStd(info->serialNumber);
+        identity["country"] = toStd(info->country.value());
+    }
+    if (device) {
+        identity["usbSerial"] = toStd(device->serialNumber);
+        identity["vid"] = device->vid;
+        identity["pid"] = device->pid;
+    }
+    r.identity = std::move(identity);
+    r.serial = device && !device->serialNumber.isEmpty() ? device->serialNumber
+        : info && info->serialNumber != QLatin1String("--") ? info->serialNumber
+                                                              : QString();
+    r.profile = currentDocument(product);
+    return r;
+}
+
+Json currentDocument(const ProductController &product)
+{
+    Json document = Json::object();
+    for (const auto &[key, value] : product.encodeDeviceToJson(QString())) {
+        try {
+            document[key] = parseJson(QByteArray::fromStdString(value));
+        } catch (const JsonSyntaxError &) {
+            document[key] = nullptr; // never for what the controllers hold; kept visible if it were
+        }
+    }
+    return document;
+}
+
+} // namespace kestova

@@ -1,0 +1,167 @@
+#include "Services/PlanCheck.h"
+
+#include "Services/ProfileDiff.h"
+#include "models/Channel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <set>
+
+namespace kestova::plancheck {
+
+namespace plan_detail {
+
+// Exclusive bounds, kHz: the two bands an input takes its channels from.
+constexpr int lowerFrom = 47000;
+constexpr int lowerTo = 230000;
+constexpr int uhfFrom = 378000;
+constexpr int uhfTo = 790000;
+
+int intOf(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_number_integer())
+        return 0;
+    const qint64 v = it->is_number_unsigned() ? qint64(std::min<quint64>(it->get<quint64>(), INT64_MAX)) : it->get<qint64>();
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QString textOf(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? toQString(it->get<std::string>()) : QString();
+}
+
+const Json &arrayOf(const Json &document, const char *key)
+{
+    static const Json empty = Json::array();
+    const auto it = document.find(key);
+    return it != document.end() && it->is_array() ? *it : empty;
+}
+
+bool within(int f, int from, int to) { return f > from && f < to; }
+
+// The band an input offers: 1 the lower band, 2 UHF; otherwise the band the channel was in.
+std::pair<int, int> bandOf(int frequecyRange, int infreq)
+{
+    if (frequecyRange == 1)
+        return {lowerFrom, lowerTo};
+    if (frequecyRange == 2)
+        return {uhfFrom, uhfTo};
+    if (within(infreq, lowerFrom, lowerTo))
+        return {lowerFrom, lowerTo};
+    if (within(infreq, uhfFrom, uhfTo))
+        return {uhfFrom, uhfTo};
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+}
+
+} // namespace plan_detail
+
+using namespace plan_detail;
+
+QList<Move> check(const Json &document, const QList<std::shared_ptr<Channel>> &plan)
+{
+    QList<Move> moves;
+    if (!document.is_object())
+        return moves;
+    std::set<int> planFreqs;
+    for (const auto &p : plan)
+        planFreqs.insert(p->infreq);
+
+    const Json &channels = arrayOf(document, "channels");
+    const Json &inputs = arrayOf(document, "inputs");
+    std::set<int> used;
+    for (const Json &c : channels)
+        if (c.is_object())
+            used.insert(intOf(c, "infreq"));
+
+    for (int position = 0; position < int(channels.size()); ++position) {
+        const Json &c = channels[size_t(position)];
+        if (!c.is_object())
+            continue;
+        const int infreq = intOf(c, "infreq");
+        if (planFreqs.count(infreq))
+            continue;
+        Move move;
+        move.position = position;
+        move.label = textOf(c, "label");
+        move.infreq = infreq;
+
+        const int inputId = intOf(c, "inputID");
+        int range = 0;
+        move.place = QStringLiteral("input %1").arg(inputId);
+        for (const Json &input : inputs) {
+            if (input.is_object() && intOf(input, "id") == inputId) {
+                range = intOf(input, "frequecyRange");
+                const QString title = textOf(input, "title");
+                move.place = QStringLiteral("section %1 input %2%3")
+                                 .arg(intOf(input, "sectionId"))
+                                 .arg(inputId)
+                                 .arg(title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
+                break;
+            }
+        }
+        const auto [from, to] = bandOf(range, infreq);
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (const auto &p : plan) {
+            if (!within(p->infreq, from, to) || used.count(p->infreq))
+                continue;
+            const qint64 distance = std::abs(qint64(p->infreq) - qint64(infreq));
+            // The lower of two equally near channels.
+            if (distance < best || (distance == best && move.proposal && p->infreq < move.proposal->infreq)) {
+                best = distance;
+                move.proposal = p;
+            }
+        }
+        if (move.proposal)
+            used.insert(move.proposal->infreq); // two moved channels never land on one
+        moves.append(std::move(move));
+    }
+    return moves;
+}
+
+Json apply(const Json &document, const QList<Move> &moves, const QList<std::shared_ptr<Channel>> &plan,
+           const QString &country)
+{
+    Json result = document;
+    if (!result.is_object())
+        return result;
+    const auto channels = result.find("channels");
+    for (const Move &move : moves) {
+        if (!move.proposal || channels == result.end() || !channels->is_array()
+            || move.position >= int(channels->size()) || !(*channels)[size_t(move.position)].is_object())
+            continue;
+        Json &c = (*channels)[size_t(move.position)];
+        const qint64 shift = qint64(intOf(c, "outfreq")) - qint64(intOf(c, "infreq"));
+        const qint64 outfreq = qint64(move.proposal->infreq) + shift;
+        c["index"] = move.proposal->index;
+        c["infreq"] = move.proposal->infreq;
+        c["outfreq"] = outfreq >= 0 && outfreq <= std::numeric_limits<int>::max() ? int(outfreq) : move.proposal->outfreq;
+        c["bandwidth"] = move.proposal->bandwidth;
+        c["label"] = toStd(move.proposal->label);
+    }
+    if (const auto info = result.find("mainInfo"); !country.isEmpty() && info != result.end() && info->is_object())
+        (*info)["country"] = toStd(country);
+    if (result.contains("channelsPlan")) {
+        Json planArray = Json::array();
+        for (const auto &p : plan)
+            planArray.push_back(p->toJson());
+        result["channelsPlan"] = std::move(planArray);
+    }
+    return result;
+}
+
+QString describe(const QString &profile, const Move &move, const QString &country)
+{
+    const QString name = move.label.isEmpty()
+        ? QStringLiteral("channel at %1 MHz").arg(profile::megahertz(move.infreq))
+        : QStringLiteral("channel %1 (%2 MHz)").arg(move.label, profile::megahertz(move.infreq));
+    const QString proposal = move.proposal
+        ? QStringLiteral("nearest free: %1 (%2 MHz)").arg(move.proposal->label, profile::megahertz(move.proposal->infreq))
+        : QStringLiteral("no free channel left in its band");
+    return QStringLiteral("%1: %2: %3 is not in the plan of %4; %5").arg(profile, move.place, name, country, proposal);
+}
+
+} // namespace kestova::plancheck

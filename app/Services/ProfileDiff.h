@@ -1,0 +1,31 @@
+#pragma once
+
+// What differs between two profile documents (or a document and a unit's configuration
+// read as one), as a readable list: by unit, by section, by input and by channel, in that
+// order. Used before a write to show what will change, by `kestova-cli diff` and by the
+// installation report (changes since the previous visit).
+
+#include "core/Json.h"
+
+#include <QList>
+#include <QString>
+
+namespace kestova::profile {
+
+struct Difference {
+    QString place;  // "unit", "section 0", "section 0 input 1 \"UHF 1\""
+    QString change; // "level 112 -> 110", "channel 21 (474 MHz) added"
+
+    QString line() const { return place + QStringLiteral(": ") + change; }
+    bool operator==(const Difference &) const = default;
+};
+
+// The differences that turn document `from` into document `to`. Documents are outside
+// data: a missing or mistyped member reads as empty, never as a failure. The description
+// and the channel plan are not compared (a write sends neither).
+QList<Difference> differences(const Json &from, const Json &to);
+
+// kHz as MHz text: 474000 -> "474", 50500 -> "50.5".
+QString megahertz(qint64 kHz);
+
+} // namespace kestova::profile

@@ -1,0 +1,139 @@
+#include "screens/sidemenu/RecordsModel.h"
+
+#include "Controllers/InstallationRecord.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/ProductController.h"
+#include "Services/StorageFolders.h"
+#include "Services/USB_API.h"
+#include "core/Failures.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/OperationError.h"
+#include "core/UiServices.h"
+#include "models/MainInfo.h"
+#include "screens/home/SendFlow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace kestova {
+namespace {
+
+RecordsModel::ReportRenderer &renderer()
+{
+    static RecordsModel::ReportRenderer r;
+    return r;
+}
+
+void error(const QString &message) { ui::notices().showNotice(QStringLiteral("Error"), message); }
+
+} // namespace
+
+QProperty<int> &RecordsModel::visitsKept()
+{
+    static QProperty<int> count{0};
+    return count;
+}
+
+void RecordsModel::setReportRenderer(ReportRenderer r) { renderer() = std::move(r); }
+
+QProperty<bool> &RecordsModel::configLoaded() const { return ProductController::to().configLoaded; }
+
+QString RecordsModel::unitSerial() const
+{
+    const auto &product = ProductController::to();
+    if (!product.usbApi->device() && !MainInfoController::to().mainInfo.value())
+        return {};
+    return currentVisit(product, QString()).serial;
+}
+
+QStringList RecordsModel::lastVisits(int count) const
+{
+    const QString serial = unitSerial();
+    if (serial.isEmpty())
+        return {};
+    QStringList lines;
+    const QList<VisitEntry> visits = VisitHistory().visits(serial);
+    for (auto it = visits.crbegin(); it != visits.crend() && lines.size() < count; ++it) {
+        if (!it->record)
+            continue; // an unreadable file is named by the history listing, not here
+        const VisitRecord &v = *it->record;
+        const QString date = QLocale::c().toString(v.date.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
+        lines.append(QStringLiteral("%1  %2  %3").arg(date, v.event, v.result.isEmpty() ? QStringLiteral("ok") : v.result));
+    }
+    return lines;
+}
+
+bool RecordsModel::showsChangesBeforeSend() const { return SendFlow::showsChangesBeforeSend(); }
+void RecordsModel::setShowsChangesBeforeSend(bool on) const { SendFlow::setShowsChangesBeforeSend(on); }
+bool RecordsModel::verifiesWrites() const { return SendFlow::verifiesWrites(); }
+void RecordsModel::setVerifiesWrites(bool on) const { SendFlow::setVerifiesWrites(on); }
+
+QString RecordsModel::sharedFolder() const { return storage::storedSharedFolder(); }
+
+QString RecordsModel::setSharedFolder(const QString &folder) const
+{
+    if (!folder.isEmpty()) {
+        const QFileInfo info(folder);
+        if (!info.isDir())
+            return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+        if (!info.isWritable())
+            return QStringLiteral("%1 cannot be written to").arg(QDir::toNativeSeparators(folder));
+    }
+    storage::storeSharedFolder(folder);
+    return {};
+}
+
+QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QString site) const
+{
+    auto &product = ProductController::to();
+    if (!renderer()) {
+        error(QStringLiteral("Reports cannot be drawn here"));
+        co_return false;
+    }
+    if (product.configChanged.value()) {
+        // The report is a record of the unit: settings not yet sent are not in it.
+        error(QStringLiteral("Send or read the configuration first: the report shows what the unit holds"));
+        co_return false;
+    }
+    const bool present = co_await product.usbApi->checkDeviceStatus(true);
+    if (!present)
+        co_return false;
+    if (!product.configLoaded.value()) {
+        const bool read = co_await product.readDeviceInformation();
+        if (!read)
+            co_return false; // the read showed why
+    }
+
+    VisitRecord visit = currentVisit(product, QStringLiteral("report"));
+    try {
+        visit.levels = co_await measureLevels(product.usbApi);
+    } catch (const std::exception &e) {
+        reportFailure(e);
+        co_return false;
+    }
+    visit.installer = installer.trimmed();
+    visit.site = site.trimmed();
+    const VisitHistory records;
+    const std::optional<VisitRecord> previous = records.latest(visit.serial);
+
+    try {
+        files::writeFile(files::fromText(path), renderer()(visit, previous), files::SpecialTarget::Refuse);
+    } catch (const OperationError &e) {
+        error(QStringLiteral("Cannot write %1").arg(e.text()));
+        co_return false;
+    }
+    try {
+        records.add(visit);
+        visitsKept() = visitsKept().value() + 1;
+    } catch (const OperationError &e) {
+        error(QStringLiteral("The report was written, but the visit could not be recorded: %1").arg(e.text()));
+        co_return false;
+    }
+    logLine(QStringLiteral("Report written: %1").arg(QDir::toNativeSeparators(path)));
+    ui::notices().showNotice(QStringLiteral("Success"), QStringLiteral("Report saved"));
+    co_return true;
+}
+
+} // namespace kestova

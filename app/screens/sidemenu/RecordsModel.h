@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Services/VisitHistory.h"
+
+#include <QCoroTask>
+#include <QProperty>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace kestova {
+
+// What the side menu's records show and do: the last visits of the attached unit, the
+// installation report, the send preferences and the folder profiles and visits are kept in.
+class RecordsModel {
+public:
+    // Draws the report of the configuration in hand, with `visit`'s levels, installer and
+    // site, and the changes since `previous`. The window plugs in the PDF writer; the screen
+    // models draw nothing themselves.
+    using ReportRenderer = std::function<QByteArray(const VisitRecord &visit, const std::optional<VisitRecord> &previous)>;
+    static void setReportRenderer(ReportRenderer renderer);
+
+    // Counts the visits this window kept: what lists them follows it.
+    static QProperty<int> &visitsKept();
+
+    // Whether a configuration is in hand (a read or a profile): the send preference's
+    // default follows it.
+    QProperty<bool> &configLoaded() const;
+
+    // The attached unit's key in the visit history; empty without an identified unit.
+    QString unitSerial() const;
+    // The newest `count` visits of the attached unit, newest first, one line each:
+    // "2026-12-16 10:42  write  ok".
+    QStringList lastVisits(int count) const;
+
+    bool showsChangesBeforeSend() const;
+    void setShowsChangesBeforeSend(bool on) const;
+    bool verifiesWrites() const;
+    void setVerifiesWrites(bool on) const;
+
+    // The shared folder chosen; empty: the user's own folders.
+    QString sharedFolder() const;
+    // Profiles and visits are kept in `folder` from now on (empty: the user's own folders
+    // again). Answers why it cannot be, empty when done.
+    QString setSharedFolder(const QString &folder) const;
+
+    // The installation report into `path`: the unit's configuration (read first when none is
+    // in hand), its measured levels, the installer's name and the site. Kept as a visit.
+    // Its outcome ends in notices.
+    QCoro::Task<bool> exportReport(QString path, QString installer, QString site) const;
+};
+
+} // namespace kestova

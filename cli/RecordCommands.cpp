@@ -1,0 +1,286 @@
+#include "RecordCommands.h"
+
+#include "ProfileCommands.h"
+#include "Session.h"
+
+#include "Controllers/InstallationRecord.h"
+#include "Controllers/ProductController.h"
+#include "Services/ChannelPlan.h"
+#include "Services/PlanCheck.h"
+#include "Services/ProfileDiff.h"
+#include "Services/VisitHistory.h"
+#include "Services/fileManagment.h"
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/OperationError.h"
+#include "models/Channel.h"
+#include "models/MainInfo.h"
+#include "models/ProfileDocument.h"
+#include "report/InstallationReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMap>
+
+namespace kestova::cli {
+
+namespace {
+
+// "--name VALUE" options of a command, with their values as text and as the system's bytes.
+struct Options {
+    QMap<QString, QString> values;
+    QMap<QString, QByteArray> raw;
+    QStringList flags;
+    QStringList positional;
+    QList<QByteArray> rawPositional;
+};
+
+Options parseOptions(const Context &ctx, const QString &command, const QStringList &valued, const QStringList &flags)
+{
+    Options o;
+    for (qsizetype i = 0; i < ctx.args.size(); ++i) {
+        const QString &a = ctx.args[i];
+        if (valued.contains(a)) {
+            if (i + 1 >= ctx.args.size())
+                throw UsageError{QStringLiteral("%1 needs a value").arg(a)};
+            o.values.insert(a, ctx.args[i + 1]);
+            o.raw.insert(a, ctx.rawArgs.value(i + 1));
+            ++i;
+        } else if (flags.contains(a)) {
+            o.flags.append(a);
+        } else if (a.startsWith(QLatin1String("--"))) {
+            throw UsageError{QStringLiteral("%1 does not take %2").arg(command, a.left(80))};
+        } else {
+            o.positional.append(a);
+            o.rawPositional.append(ctx.rawArgs.value(i));
+        }
+    }
+    return o;
+}
+
+QString localDate(const QDateTime &utc)
+{
+    return QLocale::c().toString(utc.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Tabs and line breaks inside a field would split a line of the listing.
+QString field(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    return text;
+}
+
+QString identityText(const Json &identity, const char *key)
+{
+    const auto it = identity.find(key);
+    return it != identity.end() && it->is_string() ? toQString(it->get<std::string>()) : QString();
+}
+
+QString profileCountry(const Json &document)
+{
+    const auto info = document.find("mainInfo");
+    if (info == document.end() || !info->is_object())
+        return {};
+    const auto country = info->find("country");
+    return country != info->end() && country->is_string() ? MainInfo::cutCountry(toQString(country->get<std::string>()))
+                                                          : QString();
+}
+
+} // namespace
+
+void recordWrite(const ProductController &product, const QString &event, const QString &result)
+{
+    VisitRecord record = currentVisit(product, event);
+    record.result = result;
+    try {
+        VisitHistory().add(record);
+    } catch (const OperationError &e) {
+        err(QStringLiteral("Error: the unit was written, but the visit could not be recorded: %1").arg(e.text()));
+    }
+}
+
+QCoro::Task<int> report(Context ctx)
+{
+    const Options o = parseOptions(ctx, QStringLiteral("report"),
+                                   {QStringLiteral("--output"), QStringLiteral("--installer"), QStringLiteral("--site")}, {});
+    if (!o.positional.isEmpty() || !o.values.contains(QStringLiteral("--output"))
+        || o.raw.value(QStringLiteral("--output")).isEmpty())
+        throw UsageError{QStringLiteral("report needs --output FILE.pdf [--installer NAME] [--site TEXT]")};
+
+    ProductController &product = startSession(ctx);
+    const bool read = co_await readUnit(&product);
+    if (!read)
+        co_return Failed;
+    const QList<MeasuredLevel> levels = co_await measureLevels(product.usbApi);
+
+    VisitRecord visit = currentVisit(product, QStringLiteral("report"));
+    visit.levels = levels;
+    visit.installer = o.values.value(QStringLiteral("--installer"));
+    visit.site = o.values.value(QStringLiteral("--site"));
+
+    ReportData data = collectReport(product, levels);
+    data.installer = visit.installer;
+    data.site = visit.site;
+    const VisitHistory records;
+    if (const auto previous = records.latest(visit.serial)) {
+        data.previousVisit = previous->date;
+        for (const profile::Difference &d : profile::differences(previous->profile, visit.profile))
+            data.changesSincePrevious.append(d.line());
+    }
+
+    const QByteArray pdf = renderReport(data, reportPageSize());
+    try {
+        files::writeFile(files::fromBytes(o.raw.value(QStringLiteral("--output"))), pdf, files::SpecialTarget::WriteInto);
+    } catch (const OperationError &e) {
+        throw OperationError(QStringLiteral("Cannot write %1").arg(e.text()));
+    }
+    try {
+        records.add(visit);
+    } catch (const OperationError &e) {
+        throw OperationError(QStringLiteral("The report was written, but the visit could not be recorded: %1").arg(e.text()));
+    }
+    co_return Ok;
+}
+
+QCoro::Task<int> history(Context ctx)
+{
+    if (ctx.args.size() > 1)
+        throw UsageError{QStringLiteral("history takes at most one serial number")};
+    const VisitHistory records;
+    bool unreadable = false;
+    const auto readable = [&](const QList<VisitEntry> &entries) {
+        QList<VisitRecord> list;
+        for (const VisitEntry &e : entries) {
+            if (e.record) {
+                list.append(*e.record);
+            } else {
+                err(QStringLiteral("Error: %1: %2").arg(e.path, e.problem));
+                unreadable = true;
+            }
+        }
+        return list;
+    };
+
+    if (ctx.args.isEmpty()) {
+        // One line per unit: serial number, visits, the last one's date and model.
+        for (const QString &serial : records.serials()) {
+            const QList<VisitRecord> visits = readable(records.visits(serial));
+            if (visits.isEmpty())
+                continue;
+            const VisitRecord &last = visits.last();
+            out(QStringList{field(serial), QString::number(visits.size()), localDate(last.date),
+                            field(identityText(last.identity, "modelName"))}
+                    .join(QLatin1Char('\t')));
+        }
+        co_return unreadable ? Failed : Ok;
+    }
+
+    const QString serial = ctx.args.first();
+    const QList<VisitEntry> entries = records.visits(serial);
+    if (entries.isEmpty()) {
+        err(QStringLiteral("Error: no visits of %1 are recorded in %2").arg(serial, QDir::toNativeSeparators(records.root())));
+        co_return Failed;
+    }
+    // One line per visit, oldest first: date, event, model, country, channels, outcome.
+    for (const VisitRecord &v : readable(entries)) {
+        const auto channels = v.profile.find("channels");
+        const qsizetype channelCount = channels != v.profile.end() && channels->is_array() ? qsizetype(channels->size()) : 0;
+        out(QStringList{localDate(v.date), field(v.event), field(identityText(v.identity, "modelName")),
+                        field(profileCountry(v.profile)), QStringLiteral("%1 channels").arg(channelCount),
+                        v.result.isEmpty() ? QStringLiteral("ok") : field(v.result)}
+                .join(QLatin1Char('\t')));
+    }
+    co_return unreadable ? Failed : Ok;
+}
+
+QCoro::Task<int> diff(Context ctx)
+{
+    if (ctx.args.size() != 2 || ctx.rawArgs.value(0).isEmpty() || ctx.rawArgs.value(1).isEmpty())
+        throw UsageError{QStringLiteral("diff needs two profiles, each a file or \"unit\": diff A B")};
+    // The files are checked before the unit is read.
+    std::optional<Json> documents[2];
+    for (int i = 0; i < 2; ++i)
+        if (ctx.args[i] != QLatin1String("unit"))
+            documents[i] = decodeDocument(files::fromBytes(ctx.rawArgs[i]));
+    if (!documents[0] || !documents[1]) {
+        ProductController &product = startSession(ctx);
+        const bool read = co_await readUnit(&product);
+        if (!read)
+            co_return Failed;
+        const Json unit = currentDocument(product);
+        for (auto &d : documents)
+            if (!d)
+                d = unit;
+    }
+    const QList<profile::Difference> found = profile::differences(*documents[0], *documents[1]);
+    for (const profile::Difference &d : found)
+        out(d.line());
+    co_return found.isEmpty() ? Ok : Different;
+}
+
+QCoro::Task<int> planCheck(Context ctx)
+{
+    const Options o = parseOptions(ctx, QStringLiteral("plan-check"), {QStringLiteral("--country")}, {QStringLiteral("--apply")});
+    if (o.positional.size() > 1)
+        throw UsageError{QStringLiteral("plan-check takes one folder: plan-check [--country CC] [FOLDER] [--apply]")};
+    const QString forced = o.values.value(QStringLiteral("--country")).toUpper();
+    if (o.values.contains(QStringLiteral("--country")) && forced.size() != 2)
+        throw UsageError{QStringLiteral("--country needs a two-letter country code, e.g. --country DE")};
+    const bool applying = o.flags.contains(QStringLiteral("--apply"));
+    QString folder = o.positional.value(0);
+    if (folder.isEmpty())
+        folder = co_await FileManager::_localPath();
+
+    QDir dir(folder);
+    if (!dir.exists())
+        throw OperationError(QStringLiteral("%1: No such folder").arg(folder));
+    QMap<QString, QList<std::shared_ptr<Channel>>> plans;
+    bool failed = false;
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        const QString stem = name.chopped(5);
+        Json document;
+        try {
+            const QByteArray bytes = files::readRegularFile(files::fromText(path), FileManager::maxProfileBytes);
+            if (!FileManager::isValidFile(QString::fromUtf8(bytes)))
+                continue; // not a profile: the profile list passes it over too
+            document = decodeDocument(files::fromText(path));
+            const QString country = forced.isEmpty() ? profileCountry(document) : forced;
+            if (country.isEmpty())
+                throw OperationError(QStringLiteral("%1 names no country; give one with --country").arg(name));
+            if (!plans.contains(country))
+                plans.insert(country, readChannelPlan(country));
+            const auto &plan = plans[country];
+            const QList<plancheck::Move> moves = plancheck::check(document, plan);
+            for (const plancheck::Move &m : moves)
+                out(plancheck::describe(stem, m, country));
+            if (!applying || moves.isEmpty())
+                continue;
+            const Json updated = plancheck::apply(document, moves, plan, forced);
+            profile::Members members;
+            for (const auto &[key, value] : updated.items())
+                members.emplace_back(key, profile::compact(value));
+            const QByteArray text = profile::documentText(members).toUtf8();
+            // Next to the original, never over it or over an earlier copy.
+            QString written;
+            for (int n = 1; n < 1000 && written.isEmpty(); ++n) {
+                const QString copy = QStringLiteral("%1_plan%2%3.json").arg(stem, country, n == 1 ? QString() : QStringLiteral("_%1").arg(n));
+                if (files::writeNewFile(files::fromText(dir.filePath(copy)), text))
+                    written = copy;
+            }
+            if (written.isEmpty())
+                throw OperationError(QStringLiteral("%1: no free name for its updated copy").arg(name));
+            out(QStringLiteral("%1: written %2").arg(stem, written));
+        } catch (const OperationError &e) {
+            err(QStringLiteral("Error: %1").arg(e.text()));
+            failed = true;
+        }
+    }
+    co_return failed ? Failed : Ok;
+}
+
+} // namespace kestova::cli

@@ -1,0 +1,106 @@
+// The installation report's PDF on its own: every row of a long channel table across pages,
+// the grade column only when a check was made, the page size by locale.
+
+#include "report/InstallationReport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kestova;
+
+namespace {
+
+ReportData sample(int channels, bool graded)
+{
+    ReportData r;
+    r.model = QStringLiteral("CA-3432");
+    r.serialNumber = QStringLiteral("SIM3432");
+    r.date = QDateTime(QDate(2026, 12, 16), QTime(10, 30));
+    r.country = QStringLiteral("DE");
+    r.countryName = QStringLiteral("Germany");
+    r.planName = QStringLiteral("general");
+    r.sections = {ReportSection{0, 112, QStringLiteral("100-120"), 3, {ReportInput{QStringLiteral("UHF 1"), QStringLiteral("On"), QStringLiteral("45-85 dB")}}}};
+    for (int i = 0; i < channels; ++i) {
+        ReportChannel c;
+        c.slot = i;
+        c.label = QStringLiteral("K%1").arg(i + 100);
+        c.infreq = c.outfreq = 474000 + 8000 * i;
+        c.input = QStringLiteral("UHF 1");
+        c.measured = 60 + i % 50;
+        c.target = 112;
+        if (graded)
+            c.grade = i % 2 ? QStringLiteral("good") : QStringLiteral("low");
+        r.channels.append(c);
+    }
+    return r;
+}
+
+// The PDF as text (layout kept, pages split by form feeds).
+QString text(const QByteArray &pdf, QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("r.pdf"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+        return {};
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TstReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+    }
+
+    void longTableKeepsEveryRow()
+    {
+        QTemporaryDir dir;
+        const QString all = text(renderReport(sample(90, false), QPageSize(QPageSize::A4)), dir);
+        const QStringList pages = all.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        for (int i = 0; i < 90; ++i) {
+            const QRegularExpression row(QStringLiteral("\\sK%1\\s+%2\\s.*\\s%3\\s+112\\s*$")
+                                             .arg(i + 100)
+                                             .arg(474 + 8 * i)
+                                             .arg(60 + i % 50),
+                                         QRegularExpression::MultilineOption);
+            QVERIFY2(row.match(all).hasMatch(), qPrintable(QStringLiteral("row K%1").arg(i + 100)));
+        }
+        // A page that carries channel rows carries their column titles too.
+        const QRegularExpression tableRow(QStringLiteral("^\\s*0\\s+K1\\d\\d\\s"), QRegularExpression::MultilineOption);
+        for (const QString &page : pages)
+            if (tableRow.match(page).hasMatch())
+                QVERIFY(page.contains(QStringLiteral("MEASURED dBµV")));
+        QVERIFY(!all.contains(QStringLiteral("GRADE")));
+    }
+
+    void gradeOnlyWhenChecked()
+    {
+        QTemporaryDir dir;
+        const QString graded = text(renderReport(sample(3, true), QPageSize(QPageSize::A4)), dir);
+        QVERIFY(graded.contains(QStringLiteral("GRADE")));
+        QVERIFY(QRegularExpression(QStringLiteral("K100\\s.*\\s112\\s+low")).match(graded).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("K101\\s.*\\s112\\s+good")).match(graded).hasMatch());
+    }
+
+    void pageSizeByLocale()
+    {
+        QCOMPARE(reportPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
+        QCOMPARE(reportPageSize(QLocale(QLocale::English, QLocale::UnitedKingdom)).id(), QPageSize::A4);
+        QCOMPARE(reportPageSize(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
+    }
+};
+
+QTEST_MAIN(TstReport)
+#include "tst_report.moc"

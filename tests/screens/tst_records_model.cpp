@@ -1,0 +1,156 @@
+// The side menu's records without widgets, over a virtual unit in-process: the report written
+// through the window's renderer and kept as a visit, its refusals, the last visits of the unit,
+// and the shared folder that profiles and visits move to.
+#include "screens/sidemenu/RecordsModel.h"
+
+#include "Services/StorageFolders.h"
+#include "Services/VisitHistory.h"
+#include "support/UnitFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestova;
+using namespace kestova::testing;
+
+namespace {
+
+// Draws "PDF <installer>" and notes what it was given.
+struct FakeRenderer {
+    int calls = 0;
+    std::optional<VisitRecord> visit;
+    std::optional<VisitRecord> previous;
+    RecordsModel::ReportRenderer function()
+    {
+        return [this](const VisitRecord &v, const std::optional<VisitRecord> &p) {
+            ++calls;
+            visit = v;
+            previous = p;
+            return QByteArray("PDF ") + v.installer.toUtf8();
+        };
+    }
+};
+
+// Visits go to a folder of the test's own.
+struct VisitsFolder {
+    QTemporaryDir dir;
+    VisitsFolder() { storage::setDefaultVisitsFolder(dir.path()); }
+    ~VisitsFolder() { storage::setDefaultVisitsFolder(QString()); }
+};
+
+} // namespace
+
+class TestRecordsModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { RecordsModel::setReportRenderer({}); }
+
+    void reportWrittenAndKept()
+    {
+        VisitsFolder visits;
+        UnitFixture fx;
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        FakeRenderer drawn;
+        RecordsModel::setReportRenderer(drawn.function());
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("visit.pdf"));
+        const RecordsModel model;
+
+        QVERIFY(blockingWait(model.exportReport(path, QStringLiteral("  Ana  "), QStringLiteral("Block C"))));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("PDF Ana"));
+        QVERIFY(fx.notices->contains(QStringLiteral("Success"), QStringLiteral("Report saved")));
+        QVERIFY(drawn.visit);
+        QVERIFY(!drawn.visit->levels.isEmpty());
+        QVERIFY(!drawn.previous);
+
+        const VisitHistory history;
+        const auto kept = history.latest(model.unitSerial());
+        QVERIFY(kept);
+        QCOMPARE(kept->event, QStringLiteral("report"));
+        QCOMPARE(kept->installer, QStringLiteral("Ana"));
+        QCOMPARE(kept->site, QStringLiteral("Block C"));
+        QCOMPARE(kept->levels.size(), drawn.visit->levels.size());
+
+        // The next report knows the one before, and the menu lists both, newest first.
+        QVERIFY(blockingWait(model.exportReport(path, QStringLiteral("Ben"), QString())));
+        QVERIFY(drawn.previous);
+        QCOMPARE(drawn.previous->installer, QStringLiteral("Ana"));
+        const QStringList lines = model.lastVisits(5);
+        QCOMPARE(lines.size(), 2);
+        for (const QString &line : lines)
+            QVERIFY2(line.endsWith(QStringLiteral("  report  ok")), qPrintable(line));
+        QCOMPARE(model.lastVisits(1).size(), 1);
+    }
+
+    void reportRefused_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing draws reports") << QStringLiteral("renderer") << QStringLiteral("Reports cannot be drawn here");
+        QTest::newRow("settings not sent")
+            << QStringLiteral("changed") << QStringLiteral("Send or read the configuration first: the report shows what the unit holds");
+        QTest::newRow("no such folder") << QStringLiteral("folder") << QStringLiteral("Cannot write ");
+    }
+
+    void reportRefused()
+    {
+        QFETCH(QString, why);
+        QFETCH(QString, message);
+        VisitsFolder visits;
+        UnitFixture fx;
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        FakeRenderer drawn;
+        if (why != QLatin1String("renderer"))
+            RecordsModel::setReportRenderer(drawn.function());
+        if (why == QLatin1String("changed"))
+            fx.product->configChanged = true;
+        QTemporaryDir out;
+        const QString path = why == QLatin1String("folder") ? out.filePath(QStringLiteral("gone/visit.pdf"))
+                                                            : out.filePath(QStringLiteral("visit.pdf"));
+        const RecordsModel model;
+
+        QVERIFY(!blockingWait(model.exportReport(path, QString(), QString())));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(fx.notices->seen.size(), 1);
+        QCOMPARE(fx.notices->seen.first().first, QStringLiteral("Error"));
+        QVERIFY2(fx.notices->seen.first().second.startsWith(message), qPrintable(fx.notices->seen.first().second));
+        // A report that was not written is no visit.
+        QVERIFY(model.lastVisits(5).isEmpty());
+    }
+
+    void noUnitNoVisits()
+    {
+        VisitsFolder visits;
+        UnitFixture fx{QString()};
+        const RecordsModel model;
+        QVERIFY(model.unitSerial().isEmpty());
+        QVERIFY(model.lastVisits(3).isEmpty());
+    }
+
+    void sharedFolder()
+    {
+        UnitFixture fx{QString()};
+        const RecordsModel model;
+        QTemporaryDir team;
+        QVERIFY(model.sharedFolder().isEmpty());
+        const QString missing = team.filePath(QStringLiteral("not-there"));
+        QCOMPARE(model.setSharedFolder(missing), QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(missing)));
+        QVERIFY(model.sharedFolder().isEmpty());
+
+        QCOMPARE(model.setSharedFolder(team.path()), QString());
+        QCOMPARE(QDir(model.sharedFolder()), QDir(team.path()));
+        QCOMPARE(QDir(VisitHistory().root()), QDir(team.filePath(QStringLiteral("visits"))));
+        QCOMPARE(QDir(storage::profilesFolder(QStringLiteral("/nowhere"))), QDir(team.path()));
+
+        QCOMPARE(model.setSharedFolder(QString()), QString());
+        QVERIFY(model.sharedFolder().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordsModel)
+#include "tst_records_model.moc"
