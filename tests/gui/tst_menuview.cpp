@@ -124,8 +124,8 @@ private slots:
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         SendFlow::setShowsChangesBeforeSend(false);
         blockingWait(SendFlow::send(SendFlow::configurationTab));
-        QTRY_COMPARE(menu.view.visitLines().size(), 1);
-        QVERIFY2(menu.view.visitLines().first().endsWith(QStringLiteral("  write  ok")), qPrintable(menu.view.visitLines().first()));
+        QTRY_VERIFY2(menu.view.visitLines().first().endsWith(QStringLiteral("  write  ok")), qPrintable(menu.view.visitLines().first()));
+        QCOMPARE(menu.view.visitLines().size(), 1);
 
         QVERIFY(!menu.view.changesBox()->isChecked());
         menu.view.verifyBox()->click();
