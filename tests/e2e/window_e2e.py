@@ -609,7 +609,18 @@ def step_load_profile(s):
     expect("section 0's level shown after the load", levels[0]["text"], str(s.level0))
 
     send = s.wait_widget("Send Parameters", name="sendButton")
-    s.run_and_wait_overlay("Send Parameters after the load", lambda: s.click(send))
+
+    def send_and_confirm():
+        # After a profile load, Send first shows what will change on the unit as last read.
+        s.click(send)
+        yes = s.wait_widget("the question what will change", 15, class_="TextButton", text="Yes",
+                            within="QuestionDialog")
+        texts = [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")]
+        log("question:", texts)
+        expect("the question before the send", "What will change" in texts, True)
+        expect("no overlay over the question", s.state()["overlay"], False)
+        s.click(yes)
+    s.run_and_wait_overlay("Send Parameters after the load", send_and_confirm)
     unit = s.read_unit()
     expect("unit's country after sending the profile", unit["mainInfo"]["country"], "DE")
     expect("unit's section levels after sending the profile", section_levels(unit), section_levels(s.profile))
@@ -665,6 +676,12 @@ def step_send_unit_pulled(s):
     expect("configuration waiting to be sent", s.state()["configChanged"], True)
     send = s.wait_widget("Send Parameters", name="sendButton")
     s.click(send)
+    # A profile was loaded earlier in this run, so Send first shows what will change.
+    yes = s.wait_widget("the question what will change", 15, class_="TextButton", text="Yes",
+                        within="QuestionDialog")
+    expect("the question before the send",
+           "What will change" in [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")], True)
+    s.click(yes)
     errors = s.wait_errors("Send Parameters without the unit")
     expect("the notice of the send", errors, [{"title": "Error", "message": "Device not found"}])
     wait_until("the overlay to go", lambda: not s.state()["overlay"], 15)

@@ -168,7 +168,9 @@ private slots:
                      qPrintable(SendFlow::changesToSend().join(QLatin1Char('\n'))));
         fx.questions->answer = answer;
 
-        blockingWait(SendFlow::send(SendFlow::configurationTab));
+        // As the page does: the question, then the send when it is confirmed.
+        if (blockingWait(SendFlow::confirm()))
+            blockingWait(SendFlow::send(SendFlow::configurationTab));
 
         QCOMPARE(!fx.questions->asked.isEmpty(), asked);
         const QList<int> codes = rec->codes();

@@ -290,8 +290,12 @@ void HomePage::updateActions()
 
 void HomePage::sendParameters()
 {
-    // The overlay comes before the first exchange.
-    runTask(this, [index = m_selectedIndex] { return SendFlow::send(index); }, {.overlay = true});
+    // The question about what will change comes first, without the overlay; the overlay comes
+    // before the first exchange.
+    runTask(this, SendFlow::confirm(), [this, index = m_selectedIndex](bool confirmed) {
+        if (confirmed)
+            runTask(this, [index] { return SendFlow::send(index); }, {.overlay = true});
+    });
 }
 
 void HomePage::openProfileManager()

@@ -64,8 +64,10 @@ void recordVisit(const QString &event, const QString &result)
     }
 }
 
+} // namespace
+
 // Whether the installer wants the write after seeing what it changes; true when it changes nothing.
-QCoro::Task<bool> confirmChanges()
+QCoro::Task<bool> SendFlow::confirm()
 {
     if (!SendFlow::showsChangesBeforeSend())
         co_return true;
@@ -80,6 +82,8 @@ QCoro::Task<bool> confirmChanges()
         QStringLiteral("Sending changes the unit as it was last read:\n%1\n\nSend these changes?").arg(shown.join(QLatin1Char('\n'))));
     co_return confirmed;
 }
+
+namespace {
 
 QCoro::Task<> sendConfiguration()
 {
@@ -128,9 +132,6 @@ QStringList SendFlow::changesToSend()
 
 QCoro::Task<> SendFlow::send(int index)
 {
-    const bool confirmed = co_await confirmChanges();
-    if (!confirmed)
-        co_return;
     bool barsReady = true;
     if (index == adjustmentTab) {
         try {

@@ -47,10 +47,13 @@ public:
     // What a send would change on the unit as last read, one line each.
     static QStringList changesToSend();
 
+    // With the preference, what a send would change, asked before the overlay shows; true when
+    // the installer confirms, or when nothing needs asking.
+    static QCoro::Task<bool> confirm();
     // "Send Parameters" from the tab at `index` (the page shows the overlay meanwhile): the
-    // level bars of every section first when the adjustment tab shows, then the write. A failed regeneration skips the
-    // write (and is only logged); the overlay goes in every case. With the preference, the
-    // changes are confirmed first (a cancel writes nothing); a completed write is kept as a visit.
+    // level bars of every section first when the adjustment tab shows, then the write. A failed
+    // regeneration skips the write (and is only logged); the overlay goes in every case. A
+    // completed write is kept as a visit.
     static QCoro::Task<> send(int index);
 };
 
