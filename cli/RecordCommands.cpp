@@ -80,16 +80,6 @@ QString identityText(const Json &identity, const char *key)
     return it != identity.end() && it->is_string() ? toQString(it->get<std::string>()) : QString();
 }
 
-QString profileCountry(const Json &document)
-{
-    const auto info = document.find("mainInfo");
-    if (info == document.end() || !info->is_object())
-        return {};
-    const auto country = info->find("country");
-    return country != info->end() && country->is_string() ? MainInfo::cutCountry(toQString(country->get<std::string>()))
-                                                          : QString();
-}
-
 } // namespace
 
 void recordWrite(const ProductController &product, const QString &event, const QString &result)
@@ -190,7 +180,7 @@ QCoro::Task<int> history(Context ctx)
         const auto channels = v.profile.find("channels");
         const qsizetype channelCount = channels != v.profile.end() && channels->is_array() ? qsizetype(channels->size()) : 0;
         out(QStringList{localDate(v.date), field(v.event), field(identityText(v.identity, "modelName")),
-                        field(profileCountry(v.profile)), QStringLiteral("%1 channels").arg(channelCount),
+                        field(plancheck::countryOf(v.profile)), QStringLiteral("%1 channels").arg(channelCount),
                         v.result.isEmpty() ? QStringLiteral("ok") : field(v.result)}
                 .join(QLatin1Char('\t')));
     }
@@ -249,7 +239,7 @@ QCoro::Task<int> planCheck(Context ctx)
             if (!FileManager::isValidFile(QString::fromUtf8(bytes)))
                 continue; // not a profile: the profile list passes it over too
             document = decodeDocument(files::fromText(path));
-            const QString country = forced.isEmpty() ? profileCountry(document) : forced;
+            const QString country = forced.isEmpty() ? plancheck::countryOf(document) : forced;
             if (country.isEmpty())
                 throw OperationError(QStringLiteral("%1 names no country; give one with --country").arg(name));
             if (!plans.contains(country))
@@ -261,19 +251,7 @@ QCoro::Task<int> planCheck(Context ctx)
             if (!applying || moves.isEmpty())
                 continue;
             const Json updated = plancheck::apply(document, moves, plan, forced);
-            profile::Members members;
-            for (const auto &[key, value] : updated.items())
-                members.emplace_back(key, profile::compact(value));
-            const QByteArray text = profile::documentText(members).toUtf8();
-            // Next to the original, never over it or over an earlier copy.
-            QString written;
-            for (int n = 1; n < 1000 && written.isEmpty(); ++n) {
-                const QString copy = QStringLiteral("%1_plan%2%3.json").arg(stem, country, n == 1 ? QString() : QStringLiteral("_%1").arg(n));
-                if (files::writeNewFile(files::fromText(dir.filePath(copy)), text))
-                    written = copy;
-            }
-            if (written.isEmpty())
-                throw OperationError(QStringLiteral("%1: no free name for its updated copy").arg(name));
+            const QString written = plancheck::writeCopy(folder, stem, updated, country);
             out(QStringLiteral("%1: written %2").arg(stem, written));
         } catch (const OperationError &e) {
             err(QStringLiteral("Error: %1").arg(e.text()));

@@ -1,7 +1,13 @@
 #include "Services/PlanCheck.h"
 
 #include "Services/ProfileDiff.h"
+#include "core/Files.h"
+#include "core/OperationError.h"
 #include "models/Channel.h"
+#include "models/MainInfo.h"
+#include "models/ProfileDocument.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -155,13 +161,45 @@ Json apply(const Json &document, const QList<Move> &moves, const QList<std::shar
 
 QString describe(const QString &profile, const Move &move, const QString &country)
 {
+    return QStringLiteral("%1: %2").arg(profile, describe(move, country));
+}
+
+QString describe(const Move &move, const QString &country)
+{
     const QString name = move.label.isEmpty()
         ? QStringLiteral("channel at %1 MHz").arg(profile::megahertz(move.infreq))
         : QStringLiteral("channel %1 (%2 MHz)").arg(move.label, profile::megahertz(move.infreq));
     const QString proposal = move.proposal
         ? QStringLiteral("nearest free: %1 (%2 MHz)").arg(move.proposal->label, profile::megahertz(move.proposal->infreq))
         : QStringLiteral("no free channel left in its band");
-    return QStringLiteral("%1: %2: %3 is not in the plan of %4; %5").arg(profile, move.place, name, country, proposal);
+    return QStringLiteral("%1: %2 is not in the plan of %3; %4").arg(move.place, name, country, proposal);
+}
+
+QString countryOf(const Json &document)
+{
+    if (!document.is_object())
+        return {};
+    const auto info = document.find("mainInfo");
+    if (info == document.end() || !info->is_object())
+        return {};
+    const auto country = info->find("country");
+    return country != info->end() && country->is_string() ? MainInfo::cutCountry(toQString(country->get<std::string>()))
+                                                          : QString();
+}
+
+QString writeCopy(const QString &folder, const QString &stem, const Json &updated, const QString &country)
+{
+    profile::Members members;
+    for (const auto &[key, value] : updated.items())
+        members.emplace_back(key, profile::compact(value));
+    const QByteArray text = profile::documentText(members).toUtf8();
+    const QDir dir(folder);
+    for (int n = 1; n < 1000; ++n) {
+        const QString copy = QStringLiteral("%1_plan%2%3.json").arg(stem, country, n == 1 ? QString() : QStringLiteral("_%1").arg(n));
+        if (files::writeNewFile(files::fromText(dir.filePath(copy)), text))
+            return copy;
+    }
+    throw OperationError(QStringLiteral("%1.json: no free name for its updated copy").arg(stem));
 }
 
 } // namespace kestova::plancheck

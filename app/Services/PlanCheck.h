@@ -37,6 +37,16 @@ Json apply(const Json &document, const QList<Move> &moves, const QList<std::shar
 
 // The one-line form of a move for a profile named `profile`.
 QString describe(const QString &profile, const Move &move, const QString &country);
+// The same without the profile's name.
+QString describe(const Move &move, const QString &country);
+
+// The country code a profile names in its mainInfo; empty when it names none.
+QString countryOf(const Json &document);
+
+// Writes `updated` as a profile next to the profile `stem` in `folder`, as STEM_planCC.json
+// (STEM_planCC_2.json and on when taken): never over the original or an earlier copy.
+// Returns the file name written; throws OperationError when no name is free or the write fails.
+QString writeCopy(const QString &folder, const QString &stem, const Json &updated, const QString &country);
 
 } // namespace plancheck
 } // namespace kestova

@@ -1,5 +1,7 @@
 #include "Services/fileManagment.h"
 
+#include "Services/ChannelPlan.h"
+#include "Services/PlanCheck.h"
 #include "Services/StorageFolders.h"
 #include "Services/functions.h"
 #include "core/Files.h"
@@ -7,6 +9,7 @@
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/UiServices.h"
+#include "models/Channel.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -199,7 +202,7 @@ QCoro::Task<QString> FileManager::_localPath()
     co_return profilesFolderNow();
 }
 
-FileManager::ProfileSummary FileManager::summarize(const QByteArray &bytes)
+FileManager::ProfileSummary FileManager::summarize(const QByteArray &bytes, const PlanSource &plans)
 {
     ProfileSummary summary;
     const QString text = QString::fromUtf8(bytes);
@@ -226,6 +229,16 @@ FileManager::ProfileSummary FileManager::summarize(const QByteArray &bytes)
     }
     summary.kind = ProfileSummary::Profile;
     summary.description = toQString(description->get<std::string>());
+    const QString country = plancheck::countryOf(document);
+    if (plans && !country.isEmpty()) {
+        try {
+            for (const plancheck::Move &move : plancheck::check(document, plans(country)))
+                summary.planMoves.append(plancheck::describe(move, country));
+        } catch (const OperationError &e) {
+            // Without its plan the profile is listed as it is; the log says why it is unmarked.
+            logLine(QStringLiteral("Profiles: no plan check for %1: %2").arg(country, e.text()));
+        }
+    }
     return summary;
 }
 
@@ -250,6 +263,15 @@ QCoro::Task<bool> FileManager::findAllFiles()
         co_return false;
     }
 
+    // One reading of each country's plan per listing.
+    QMap<QString, QList<std::shared_ptr<Channel>>> planCache;
+    const PlanSource plans = [&planCache](const QString &country) {
+        auto it = planCache.find(country);
+        if (it == planCache.end())
+            it = planCache.insert(country, readChannelPlan(country));
+        return *it;
+    };
+
     // One bad file is reported and passed over: the profiles after it are still the user's.
     bool allRead = true;
     for (const std::filesystem::path &entry : entries) {
@@ -271,7 +293,7 @@ QCoro::Task<bool> FileManager::findAllFiles()
         QByteArray bytes;
         try {
             bytes = files::readRegularFile(entry, maxProfileBytes);
-            summary = summarize(bytes);
+            summary = summarize(bytes, plans);
         } catch (const OperationError &e) {
             fileFailure(QStringLiteral("read"), e.text());
             allRead = false;
@@ -294,6 +316,7 @@ QCoro::Task<bool> FileManager::findAllFiles()
         row->saved = true;
         row->seenName = row->name;
         row->seenDigest = digest(bytes);
+        row->planMoves = summary.planMoves;
         files.append(std::move(row));
 
         co_await NextTurn{};
@@ -366,6 +389,44 @@ QCoro::Task<bool> FileManager::writeProfileToFile(int index)
     files.refresh();
     Utils::showSnackbar(QStringLiteral("Success"), QStringLiteral("Profile saved"));
     co_return true;
+}
+
+QCoro::Task<bool> FileManager::writePlanCopy(int index)
+{
+    const QString step = QStringLiteral("write");
+    if (index < 0 || index >= files.size() || files.at(index)->planMoves.isEmpty())
+        co_return false;
+    const std::shared_ptr<PFile> row = files.at(index);
+    const QString name = row->name;
+    if (refuseName(step, name))
+        co_return false;
+    const bool confirmed = co_await ui::questions().ask(
+        QStringLiteral("Channel plan"),
+        QStringLiteral("%1\n\nWrite a copy of \"%2\" with these channels moved? The profile itself stays as it is.")
+            .arg(row->planMoves.join(QLatin1Char('\n')), name));
+    if (!confirmed)
+        co_return false;
+
+    const QString folder = co_await _localPath();
+    QString written;
+    try {
+        // The file as it is now, checked again: it may have changed since it was listed.
+        const Json document = parseJson(readProfileBytes(profilePath(folder, name)));
+        const QString country = plancheck::countryOf(document);
+        const QList<std::shared_ptr<Channel>> plan = readChannelPlan(country);
+        const QList<plancheck::Move> moves = plancheck::check(document, plan);
+        if (moves.isEmpty())
+            throw OperationError(QStringLiteral("%1: every channel is in the plan of %2 now").arg(name, country));
+        written = plancheck::writeCopy(folder, name, plancheck::apply(document, moves, plan, QString()), country);
+    } catch (const OperationError &e) {
+        fileFailure(step, errorText(e));
+        co_return false;
+    } catch (const JsonSyntaxError &e) {
+        fileFailure(step, QStringLiteral("%1: not JSON (%2)").arg(name, e.reason()));
+        co_return false;
+    }
+    Utils::showSnackbar(QStringLiteral("Success"), QStringLiteral("Profile saved as %1").arg(written.chopped(kExtension.size())));
+    co_return co_await findAllFiles();
 }
 
 QCoro::Task<bool> FileManager::deleteFile(QString name)

@@ -8,9 +8,13 @@
 #include <QList>
 #include <QProperty>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace kestova {
+
+class Channel;
 
 // One row of the profile list. The uniqueId only tells rows apart on screen.
 class PFile {
@@ -35,6 +39,10 @@ public:
     // bytes. None for a row that never had a file.
     QString seenName;
     QByteArray seenDigest;
+
+    // Channels of the listed file that its country's plan no longer has, one sentence each
+    // with the nearest free channel; empty when all are in the plan or nothing could be checked.
+    QStringList planMoves;
 };
 
 // The profiles folder and the list of profile rows that the profile manager edits.
@@ -61,13 +69,20 @@ public:
         enum Kind { NotProfile, Profile, Broken } kind = NotProfile;
         QString description;
         QString problem;
+        QStringList planMoves; // see PFile::planMoves; only with a plan source
     };
-    static ProfileSummary summarize(const QByteArray &bytes);
+    // The channel plan of a country; throws OperationError when it cannot be had.
+    using PlanSource = std::function<QList<std::shared_ptr<Channel>>(const QString &country)>;
+    static ProfileSummary summarize(const QByteArray &bytes, const PlanSource &plans = {});
     // Appends an empty row dated today; returns the row forms of all rows.
     QList<Json> insertNewRow();
     QList<Json> getRows() const;
     // Writes the current configuration with the description of row `index` into its file.
     QCoro::Task<bool> writeProfileToFile(int index);
+    // For a listed profile whose channels left its country's plan: asks, then writes a copy
+    // with each such channel moved to its nearest free one next to it (never over it) and
+    // lists the folder again. False when declined or failed (the failure shown as a notice).
+    QCoro::Task<bool> writePlanCopy(int index);
     // Deletes the file of `name` and every row of that name.
     QCoro::Task<bool> deleteFile(QString name);
     // The file's text; empty after a failure (already shown as a notice).

@@ -2,8 +2,10 @@
 
 #include "support/UnitFixture.h"
 
+#include "Services/ChannelPlan.h"
 #include "Services/fileManagment.h"
 #include "core/Assets.h"
+#include "models/Channel.h"
 #include "models/MainInfo.h"
 
 #include <QDir>
@@ -116,6 +118,8 @@ private slots:
     void loadFromFile_data();
     void loadFromFile();
     void loadDefaultProfile();
+    void channelsOutOfThePlan_data();
+    void channelsOutOfThePlan();
 };
 
 void TestProfileStore::rowForm()
@@ -511,6 +515,72 @@ void TestProfileStore::loadDefaultProfile()
     QVERIFY(s.unit.product->configLoaded.value());
     QTRY_VERIFY(!s.unit.channels().channelsPlan.isEmpty());
     QVERIFY(s.unit.notices->seen.isEmpty());
+}
+
+
+void TestProfileStore::channelsOutOfThePlan_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+// Listed profiles carry the channels their country's plan no longer has; a corrected copy is
+// written beside the profile on request, never over it.
+void TestProfileStore::channelsOutOfThePlan()
+{
+    QFETCH(bool, answer);
+    StoreFixture s;
+    const auto plan = readChannelPlan(QStringLiteral("LT"));
+    QVERIFY(plan.size() > 6);
+    Json held = Json::parse(profileText(QStringLiteral("held")).toStdString());
+    Json kept = plan.at(3)->toJson();
+    Json off = plan.at(5)->toJson();
+    off["infreq"] = plan.at(5)->infreq + 500;
+    off["label"] = "off";
+    held["channels"] = Json::array({kept});
+    Json moved = held;
+    moved["channels"] = Json::array({kept, off});
+    Json stateless = moved;
+    stateless["mainInfo"].erase("country"); // nothing to check it against: listed unmarked
+    writeFile(s.file("held.json"), QByteArray::fromStdString(held.dump()));
+    writeFile(s.file("moved.json"), QByteArray::fromStdString(moved.dump()));
+    writeFile(s.file("stateless.json"), QByteArray::fromStdString(stateless.dump()));
+    const QByteArray movedBytes = readFile(s.file("moved.json"));
+
+    QVERIFY(blockingWait(s.fm->findAllFiles()));
+    QMap<QString, QStringList> marks;
+    for (const auto &row : s.fm->files)
+        marks[row->name] = row->planMoves;
+    QCOMPARE(marks.keys(), (QStringList{"held", "moved", "stateless"}));
+    QVERIFY(marks["held"].isEmpty() && marks["stateless"].isEmpty());
+    QCOMPARE(marks["moved"].size(), 1);
+    QVERIFY2(marks["moved"].at(0).contains(QStringLiteral("channel off (")) &&
+                 marks["moved"].at(0).contains(QStringLiteral("is not in the plan of LT; nearest free: ")),
+             qPrintable(marks["moved"].at(0)));
+
+    int movedRow = -1;
+    for (int i = 0; i < s.fm->files.size(); ++i)
+        if (s.fm->files.at(i)->name == QStringLiteral("moved"))
+            movedRow = i;
+    s.unit.questions->answer = answer;
+    QCOMPARE(blockingWait(s.fm->writePlanCopy(movedRow)), answer);
+    QCOMPARE(s.unit.questions->asked, QStringList{QStringLiteral("Channel plan")});
+    QCOMPARE(readFile(s.file("moved.json")), movedBytes);
+    QCOMPARE(QFileInfo::exists(s.file("moved_planLT.json")), answer);
+    if (!answer)
+        return;
+    QCOMPARE(s.unit.notices->seen, (QList<QPair<QString, QString>>{{"Success", "Profile saved as moved_planLT"}}));
+    // Listed again: the copy is in the plan, the original still marked.
+    QStringList names = rowNames(*s.fm);
+    names.sort();
+    QCOMPARE(names, (QStringList{"held", "moved", "moved_planLT", "stateless"}));
+    for (const auto &row : s.fm->files)
+        QCOMPARE(row->planMoves.isEmpty(), row->name != QStringLiteral("moved"));
+    const Json copy = Json::parse(readFile(s.file("moved_planLT.json")).toStdString());
+    QCOMPARE(copy["channels"].size(), size_t(2));
+    QCOMPARE(copy["channels"][0], kept);
+    QVERIFY(copy["channels"][1]["infreq"].get<int>() != off["infreq"].get<int>());
 }
 
 QTEST_GUILESS_MAIN(TestProfileStore)

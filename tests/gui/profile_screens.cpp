@@ -1,8 +1,9 @@
 // Renders the profile manager to PNG files at the window's real size (1024 x 480), hosted as
 // the home page hosts it, over a stand-in for the home page:
 //   QT_QPA_PLATFORM=offscreen build/tests/gui/profile_screens OUTPUT_DIR
-// Writes profile-manager-editing.png (three profiles, one being edited) and
-// profile-manager-close-question.png (the question asked when closing with edits).
+// Writes profile-manager-editing.png (four profiles, one being edited, one off its plan) and
+// profile-manager-close-question.png (the question asked when closing with edits) and
+// profile-manager-plan-question.png (the corrected copy offered for the profile off its plan).
 
 #include "ProfilesFixture.h"
 
@@ -13,6 +14,7 @@
 #include "widgets/EditableTable/editable.h"
 #include "widgets/QuestionDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -79,14 +81,17 @@ int main(int argc, char **argv)
     if (!fixture.putProfile(QStringLiteral("Rooftop_main"), QStringLiteral("Block A, rooftop aerial, UHF and band III"))
         || !fixture.putProfile(QStringLiteral("Hotel_Vilnius"), QStringLiteral("Hotel, 3 inputs, masthead DC on"),
                                QStringLiteral("CA-3432"))
-        || !fixture.putProfile(QStringLiteral("Test_bench"), QStringLiteral("Workshop unit"), QStringLiteral("CA-1108"))) {
+        || !fixture.putProfile(QStringLiteral("Test_bench"), QStringLiteral("Workshop unit"), QStringLiteral("CA-1108"))
+        || !fixture.putProfile(QStringLiteral("School_2019"), QStringLiteral("Before the retune"))
+        || !fixture.moveOffPlan(QStringLiteral("School_2019"))) {
         std::fprintf(stderr, "cannot write the sample profiles\n");
         return 1;
     }
     // Profiles written on different days, as a real folder has them.
     const QList<QPair<QString, QDate>> written{{QStringLiteral("Rooftop_main"), QDate(2024, 3, 12)},
                                               {QStringLiteral("Hotel_Vilnius"), QDate(2024, 5, 2)},
-                                              {QStringLiteral("Test_bench"), QDate(2024, 5, 21)}};
+                                              {QStringLiteral("Test_bench"), QDate(2024, 5, 21)},
+                                              {QStringLiteral("School_2019"), QDate(2019, 9, 2)}};
     for (const auto &[name, date] : written) {
         QFile f(fixture.file(name));
         if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(QDateTime(date, QTime(10, 0)), QFileDevice::FileModificationTime))
@@ -118,6 +123,18 @@ int main(int argc, char **argv)
     ok = save(window, outDir, QStringLiteral("profile-manager-close-question")) && ok;
     if (QuestionDialog *q = dialog->view()->openQuestion())
         q->reject();
+    QTest::qWait(50);
+
+    // The mark of the profile off its plan, pressed: the question names each channel to move.
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (QAction *mark = dialog->view()->planMark(row))
+            mark->trigger();
+    QTest::qWait(50);
+    ok = save(window, outDir, QStringLiteral("profile-manager-plan-question")) && ok;
+    for (QuestionDialog *q : window->findChildren<QuestionDialog *>())
+        if (q->isOpen())
+            q->reject();
+    QTest::qWait(20);
     dialog->reject();
     QTest::qWait(20);
     delete window;

@@ -19,7 +19,9 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -96,6 +98,7 @@ private slots:
     void loadOfAVanishedFileStaysOpen();
     void listingFillsAsFilesAreFound();
     void helpLines();
+    void marksProfilesOutOfThePlan();
 
 private:
     // Opens the manager as the home page does: the listing first, then the dialog.
@@ -487,6 +490,37 @@ void TstProfileManager::deleteKeepsTheManagerOpen()
     QCOMPARE(table()->field(0, 0)->text(), QStringLiteral("Beta"));
     QVERIFY(m_dialog && m_dialog->isOpen());
     QVERIFY(m_fixture->notices->seen.isEmpty());
+}
+
+void TstProfileManager::marksProfilesOutOfThePlan()
+{
+    QVERIFY(m_fixture->putProfile(QStringLiteral("Held"), QStringLiteral("h")));
+    QVERIFY(m_fixture->putProfile(QStringLiteral("Moved"), QStringLiteral("m")));
+    QVERIFY(m_fixture->moveOffPlan(QStringLiteral("Moved")));
+    m_fixture->questions->answer = true;
+    openManager();
+    const int moved = m_fixture->files->files.at(0)->name == QLatin1String("Moved") ? 0 : 1;
+    settle();
+    QAction *mark = m_dialog->view()->planMark(moved);
+    QVERIFY(mark);
+    QVERIFY(!m_dialog->view()->planMark(1 - moved));
+    const QString tip = mark->toolTip();
+    QVERIFY2(tip.startsWith(ProfileTableView::planMarkText() + QLatin1Char('\n')) && tip.contains(QStringLiteral("nearest free: ")),
+             qPrintable(tip));
+
+    QToolButton *markButton = nullptr;
+    for (QToolButton *b : table()->field(moved, 0)->findChildren<QToolButton *>())
+        if (b->defaultAction() == mark)
+            markButton = b;
+    QVERIFY(markButton && markButton->isVisible());
+    QTest::mouseClick(markButton, Qt::LeftButton);
+    QTRY_COMPARE(table()->rowCount(), 3);
+    QCOMPARE(m_fixture->questions->asked, QStringList({"Channel plan"}));
+    QStringList names;
+    for (const auto &row : m_fixture->files->files)
+        names << row->name;
+    QCOMPARE(names.filter(QRegularExpression(QStringLiteral("^Moved_plan[A-Z]{2}$"))).size(), 1);
+    QVERIFY(m_dialog && m_dialog->isOpen());
 }
 
 void TstProfileManager::loadAppliesTheProfileAndCloses()

@@ -48,6 +48,7 @@ void ProfileManagerModel::editCell(int index, const QString &key, const QString 
 
 QCoro::Task<bool> ProfileManagerModel::list() const { return FileManager::to().findAllFiles(); }
 QCoro::Task<bool> ProfileManagerModel::write(int index) const { return FileManager::to().writeProfileToFile(index); }
+QCoro::Task<bool> ProfileManagerModel::writePlanCopy(int index) const { return FileManager::to().writePlanCopy(index); }
 QCoro::Task<bool> ProfileManagerModel::remove(QString name) const { return FileManager::to().deleteFile(std::move(name)); }
 QCoro::Task<bool> ProfileManagerModel::load(QString name) const
 {

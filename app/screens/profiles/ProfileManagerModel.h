@@ -37,6 +37,8 @@ public:
     // Writes the current configuration into the file of row `index` (asks before overwriting).
     QCoro::Task<bool> write(int index) const;
     QCoro::Task<bool> remove(QString name) const;
+    // Asks, then writes a copy of row `index`'s profile with its channels moved into its plan.
+    QCoro::Task<bool> writePlanCopy(int index) const;
     // Applies the profile of that file to the configuration.
     QCoro::Task<bool> load(QString name) const;
 };

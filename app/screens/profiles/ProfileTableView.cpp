@@ -12,6 +12,7 @@
 #include "widgets/Snackbar.h"
 #include "widgets/shiftFixer.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,6 +120,7 @@ ProfileTableView::ProfileTableView(QWidget *parent) : QWidget(parent)
     // The hint follows its cell as the rows are rebuilt, scrolled or resized.
     const auto later = [this] { placeHelp(); };
     connect(m_table, &Editable::rebuilt, this, later);
+    connect(m_table, &Editable::rebuilt, this, &ProfileTableView::markPlans);
     connect(m_table->verticalArea()->verticalScrollBar(), &QScrollBar::valueChanged, this, later);
     connect(m_table->horizontalArea()->horizontalScrollBar(), &QScrollBar::valueChanged, this, later);
 
@@ -206,6 +208,40 @@ ProfileRowActions *ProfileTableView::rowActions(int row) const
     return qobject_cast<ProfileRowActions *>(m_table->actionCell(row));
 }
 
+QAction *ProfileTableView::planMark(int row) const
+{
+    const CellField *name = m_table->field(row, 0);
+    return name ? name->findChild<QAction *>(QStringLiteral("planMark"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ProfileTableView::markPlans()
+{
+    const QList<std::shared_ptr<PFile>> rows = m_model.files().value();
+    for (int i = 0; i < rows.size() && i < m_table->rowCount(); ++i) {
+        CellField *name = m_table->field(i, 0);
+        if (!name)
+            continue;
+        const std::shared_ptr<PFile> &row = rows.at(i);
+        QAction *mark = planMark(i);
+        if (row->planMoves.isEmpty()) {
+            delete mark;
+            continue;
+        }
+        if (!mark) {
+            mark = new QAction(theme::icon(QStringLiteral("warning_amber"), theme::color(theme::ColorRole::Accent),
+                                           theme::IconStyle::Outlined),
+                               QString(), name);
+            mark->setObjectName(QStringLiteral("planMark"));
+            name->addAction(mark, QLineEdit::TrailingPosition);
+        }
+        // The field stays with its row across rebuilds; the press goes to the row it shows now.
+        mark->disconnect(this);
+        const std::weak_ptr<PFile> weak = row;
+        connect(mark, &QAction::triggered, this, [this, weak] { writePlanCopy(weak); });
+        mark->setToolTip(planMarkText() + QLatin1Char('\n') + row->planMoves.join(QLatin1Char('\n')));
+    }
+}
+
 void ProfileTableView::onCellChanged(const QString &key, int index, const QString &text)
 {
     m_model.editCell(index, key, text);
@@ -265,6 +301,20 @@ void ProfileTableView::load(const std::weak_ptr<PFile> &weak)
         emit closeRequested();
         Utils::showSnackbar(QStringLiteral("Success"), QStringLiteral("Profile loaded"));
     });
+}
+
+void ProfileTableView::writePlanCopy(const std::weak_ptr<PFile> &weak)
+{
+    const std::shared_ptr<PFile> row = weak.lock();
+    if (!row || m_writing->count(row->uniqueId))
+        return;
+    const int index = m_model.indexOf(row);
+    if (index < 0)
+        return;
+    m_writing->insert(row->uniqueId);
+    auto release = [writing = m_writing, id = row->uniqueId] { writing->erase(id); };
+    // The question and the outcome are the task's own; the manager stays open on the new list.
+    runTask<bool>(this, m_model.writePlanCopy(index), {.finally = release}, [](bool) {});
 }
 
 void ProfileTableView::askToClose()

@@ -53,6 +53,8 @@ public:
     static QString nameRuleText() { return QStringLiteral("Letters, digits and _ only"); }
     // What an empty profiles folder shows in place of the rows.
     static QString emptyFolderText() { return QStringLiteral("No profiles yet: press + to save this configuration"); }
+    // The first line of the mark on a profile whose channels left its country's plan.
+    static QString planMarkText() { return QStringLiteral("Channels no longer in the plan:"); }
 
     explicit ProfileTableView(QWidget *parent = nullptr);
     ~ProfileTableView() override;
@@ -68,6 +70,9 @@ public:
     Editable *table() const { return m_table; }
     IconButton *closeButton() const { return m_close; }
     ProfileRowActions *rowActions(int row) const;
+    // The mark at the end of a name cell whose profile has channels its plan no longer has;
+    // pressing it offers a corrected copy. Null for other rows.
+    QAction *planMark(int row) const;
     // The question this view has open (Delete or Close), if any.
     QuestionDialog *openQuestion() const { return questionOpen() ? m_question.data() : nullptr; }
     // The name rule's hint, shown under the name cell of a row whose typed name is refused.
@@ -98,6 +103,8 @@ private:
     void write(const std::weak_ptr<PFile> &row);
     void askToDelete(const std::weak_ptr<PFile> &row);
     void load(const std::weak_ptr<PFile> &row);
+    void writePlanCopy(const std::weak_ptr<PFile> &row);
+    void markPlans();
     bool questionOpen() const;
     void placeCloseButton();
     void placeHelp();

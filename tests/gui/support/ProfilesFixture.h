@@ -115,6 +115,21 @@ public:
         return target.write(text.data(), qint64(text.size())) == qint64(text.size());
     }
 
+    // Moves the first channel of profile `name` half a channel off its plan, as a retune does.
+    bool moveOffPlan(const QString &name)
+    {
+        QFile f(file(name));
+        if (!f.open(QIODevice::ReadWrite))
+            return false;
+        Json document = Json::parse(f.readAll().toStdString(), nullptr, false);
+        if (!document.is_object() || !document["channels"].is_array() || document["channels"].empty())
+            return false;
+        Json &first = document["channels"][0];
+        first["infreq"] = first["infreq"].get<int>() + 500;
+        const std::string text = document.dump();
+        return f.resize(0) && f.write(text.data(), qint64(text.size())) == qint64(text.size());
+    }
+
     // Lists the folder into FileManager::files and waits for the listing.
     bool list() { return blockingWait(files->findAllFiles()); }
 
