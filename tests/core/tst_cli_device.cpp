@@ -1,4 +1,5 @@
 // kestova-cli against kestova-sim on a pseudo-terminal: the commands a user types.
+#include "support/CliProcess.h"
 #include "support/SimProcess.h"
 
 #include <QProcess>
@@ -9,31 +10,13 @@ namespace {
 
 using kestova::testing::SimProcess;
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = kestova::testing::CliRun;
 
 Run cli(const QStringList &args, const QString &virtualPorts = {})
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = kestova::testing::cliEnvironment(QDir::tempPath() + QStringLiteral("/kestova-cli-test-config"));
     env.insert(QStringLiteral("KESTOVA_VIRTUAL_PORTS"), virtualPorts);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::tempPath() + QStringLiteral("/kestova-cli-test-config"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KESTOVA_CLI), QStringList{QStringLiteral("--assets"), QStringLiteral(KESTOVA_ASSETS)} + args);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return kestova::testing::runCli(args, env, {}, 60000);
 }
 
 } // namespace
@@ -50,16 +33,16 @@ private slots:
         const Run list = cli({QStringLiteral("list")}, sim.entry());
         QCOMPARE(list.exitCode, 0);
         const QString path = sim.entry().section(QLatin1Char('@'), 0, 0);
-        QCOMPARE(list.out, path + QStringLiteral("\t0483\t5701\tSIM2216\tCA-2216\n"));
+        QCOMPARE(list.text(), path + QStringLiteral("\t0483\t5701\tSIM2216\tCA-2216\n"));
 
         // The identity payload begins with the model name as a MessagePack fixstr.
         const Run raw = cli({QStringLiteral("raw"), QStringLiteral("read"), QStringLiteral("0")}, sim.entry());
         QCOMPARE(raw.exitCode, 0);
-        QVERIFY2(raw.out.startsWith(QStringLiteral("a7") + QString::fromLatin1(QByteArray("CA-2216").toHex())), qPrintable(raw.out));
+        QVERIFY2(raw.text().startsWith(QStringLiteral("a7") + QString::fromLatin1(QByteArray("CA-2216").toHex())), qPrintable(raw.text()));
 
         const Run write = cli({QStringLiteral("raw"), QStringLiteral("write"), QStringLiteral("20"), QStringLiteral("-")}, sim.entry());
         QCOMPARE(write.exitCode, 0);
-        QCOMPARE(write.out, QStringLiteral("accepted\n"));
+        QCOMPARE(write.text(), QStringLiteral("accepted\n"));
     }
 
     void infoAndLevels()
@@ -68,7 +51,7 @@ private slots:
         QVERIFY2(sim.ok(), qPrintable(sim.error()));
         const Run info = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("info")});
         QCOMPARE(info.exitCode, 0);
-        const QStringList lines = info.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = info.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QStringList keys;
         for (const QString &l : lines)
             keys << l.section(QStringLiteral(": "), 0, 0);
@@ -79,7 +62,7 @@ private slots:
 
         const Run levels = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("levels")});
         QCOMPARE(levels.exitCode, 0);
-        const QStringList bars = levels.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList bars = levels.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(!bars.isEmpty());
         for (const QString &bar : bars) {
             const QStringList f = bar.split(QLatin1Char('\t'));

@@ -1,5 +1,6 @@
 // kestova-cli against kestova-sim: `levels` on a unit whose two sections both have channel
 // slots, and the exchange log that --verbose adds.
+#include "support/CliProcess.h"
 #include "support/SimProcess.h"
 
 #include "Services/CommandFrame.h"
@@ -13,31 +14,12 @@ namespace {
 
 using kestova::testing::SimProcess;
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = kestova::testing::CliRun;
 
 Run cli(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KESTOVA_VIRTUAL_PORTS"), QString());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::tempPath() + QStringLiteral("/kestova-cli-test-config"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KESTOVA_CLI), QStringList{QStringLiteral("--assets"), QStringLiteral(KESTOVA_ASSETS)} + args);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timed out");
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return kestova::testing::runCli(
+        args, kestova::testing::cliEnvironment(QDir::tempPath() + QStringLiteral("/kestova-cli-test-config")), {}, 60000);
 }
 
 // The request lines of the logged exchanges with command `code`, in order.
@@ -77,7 +59,7 @@ private slots:
         const Run levels = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("--verbose"), QStringLiteral("levels")});
         QCOMPARE(levels.exitCode, 0);
         QCOMPARE(sentLines(levels.err, 3), levelReads(0, 5) + levelReads(1, 3) + levelReads(0, 5) + levelReads(1, 3));
-        QStringList bars = levels.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList bars = levels.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(bars.size(), 8);
         QStringList rest;
         for (const QString &bar : bars) {
@@ -90,7 +72,7 @@ private slots:
         // The same without --verbose: the same results, no exchange log.
         const Run quiet = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("levels")});
         QCOMPARE(quiet.exitCode, 0);
-        QCOMPARE(quiet.out, levels.out);
+        QCOMPARE(quiet.text(), levels.text());
         QCOMPARE(quiet.err, QString());
     }
 
@@ -104,14 +86,14 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QString sent = QString::fromLatin1(kestova::frame::createCmd(2, {0, 1}).trimmed());
         const QRegularExpression line(QStringLiteral("^exchange read code 2 data \\[0 1\\]: sent \"%1\", received \"020001%2\", \\d+\\.\\d ms$")
-                                          .arg(sent, r.out.trimmed()),
+                                          .arg(sent, r.text().trimmed()),
                                       QRegularExpression::MultilineOption);
         QVERIFY2(line.match(r.err).hasMatch(), qPrintable(r.err));
 
         const Run quiet = cli({QStringLiteral("--port"), sim.entry(), QStringLiteral("raw"), QStringLiteral("read"),
                                QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")});
         QCOMPARE(quiet.exitCode, 0);
-        QCOMPARE(quiet.out, r.out);
+        QCOMPARE(quiet.text(), r.text());
         QCOMPARE(quiet.err, QString());
     }
 

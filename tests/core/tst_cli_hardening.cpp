@@ -2,6 +2,7 @@
 // cases that once failed, kept as they were found. Every failure exits 1 with an "Error: ..."
 // line and no stale output.
 
+#include "support/CliProcess.h"
 #include "support/FileBytes.h"
 #include "support/SimProcess.h"
 #include "support/UnitFixture.h"
@@ -26,11 +27,7 @@ using namespace kestova::testing;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = CliRun;
 
 QString simUnit(const QString &model) { return unitModelPath(model); }
 
@@ -55,31 +52,7 @@ class TstCliHardening : public QObject {
         return env;
     }
 
-    static Run finish(QProcess &p)
-    {
-        Run r;
-        if (!p.waitForFinished(90000)) {
-            p.kill();
-            p.waitForFinished(5000);
-            r.err = QStringLiteral("did not finish");
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = p.readAllStandardOutput();
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
-
-    Run cli(const QStringList &args, const QString &port = {}) const
-    {
-        QStringList all{QStringLiteral("--assets"), QStringLiteral(KESTOVA_ASSETS)};
-        if (!port.isEmpty())
-            all << QStringLiteral("--port") << port;
-        QProcess p;
-        p.setProcessEnvironment(environment());
-        p.start(QStringLiteral(KESTOVA_CLI), all + args);
-        return finish(p);
-    }
+    Run cli(const QStringList &args, const QString &port = {}) const { return runCli(args, environment(), port, 90000); }
 
     // A command line that a QString cannot carry: run through the shell, whose printf makes
     // the bytes.
@@ -93,7 +66,7 @@ class TstCliHardening : public QObject {
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(m_tmp.path());
         p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
-        return finish(p);
+        return finishProcess(p, 90000);
     }
 
     // Exit 1, an "Error: ..." line that says `what`, and nothing on standard output.

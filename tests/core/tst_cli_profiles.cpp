@@ -1,6 +1,7 @@
 // Profiles from a terminal: kestova-cli read, write and profiles against kestova-sim units,
 // and the default profiles that ship with the tool.
 
+#include "support/CliProcess.h"
 #include "support/FileBytes.h"
 #include "support/SimProcess.h"
 #include "support/UnitFixture.h"
@@ -26,11 +27,7 @@ using namespace kestova::testing;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = CliRun;
 
 Json parse(const QByteArray &bytes) { return Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false); }
 
@@ -53,25 +50,7 @@ class TstCliProfiles : public QObject {
         env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
         env.insert(QStringLiteral("HOME"), m_home);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
-        QStringList all{QStringLiteral("--assets"), QStringLiteral(KESTOVA_ASSETS)};
-        if (!port.isEmpty())
-            all << QStringLiteral("--port") << port;
-        all << args;
-
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KESTOVA_CLI), all);
-        Run r;
-        if (!p.waitForFinished(90000)) {
-            p.kill();
-            p.waitForFinished(5000);
-            r.err = QStringLiteral("kestova-cli did not finish: ") + all.join(QLatin1Char(' '));
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = p.readAllStandardOutput();
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return runCli(args, env, port, 90000);
     }
 
     // A CA-2216 that differs from the shipped one in everything a write sets: section

@@ -1,6 +1,7 @@
 // The installation records from a terminal, against kestova-sim units: the PDF report read
 // back as text, verified writes and the visit history, diff, plan-check and a shared folder.
 
+#include "support/CliProcess.h"
 #include "support/FileBytes.h"
 #include "support/SimProcess.h"
 #include "support/UnitFixture.h"
@@ -21,11 +22,7 @@ using namespace kestova::testing;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
+using Run = CliRun;
 
 Json parse(const QByteArray &bytes) { return Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false); }
 
@@ -34,13 +31,7 @@ Run poppler(const QString &program, const QStringList &args)
 {
     QProcess p;
     p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return finishProcess(p, 60000);
 }
 
 } // namespace
@@ -66,25 +57,7 @@ class TstCliRecords : public QObject {
         env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
         for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
             env.insert(it.key(), it.value());
-        QStringList all{QStringLiteral("--assets"), QStringLiteral(KESTOVA_ASSETS)};
-        if (!port.isEmpty())
-            all << QStringLiteral("--port") << port;
-        all << args;
-
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KESTOVA_CLI), all);
-        Run r;
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished(5000);
-            r.err = QStringLiteral("kestova-cli did not finish: ") + all.join(QLatin1Char(' '));
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = p.readAllStandardOutput();
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return runCli(args, env, port);
     }
 
     // The newest visit record of a unit, from its file.

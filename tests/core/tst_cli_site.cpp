@@ -1,4 +1,5 @@
 // kestova-cli trim, check and scan against kestova-sim serving CA-1108 at its site.
+#include "support/CliProcess.h"
 #include "support/SimProcess.h"
 
 #include <QProcess>
@@ -11,11 +12,7 @@ namespace {
 
 using kestova::testing::SimProcess;
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = kestova::testing::CliRun;
 
 class Cli {
 public:
@@ -23,25 +20,7 @@ public:
 
     Run operator()(const QStringList &args) const
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KESTOVA_VIRTUAL_PORTS"), QString());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KESTOVA_CLI), QStringList{QStringLiteral("--assets"), QStringLiteral(KESTOVA_ASSETS),
-                                                         QStringLiteral("--port"), m_entry}
-                                                 + args);
-        Run r;
-        if (!p.waitForFinished(90000)) {
-            p.kill();
-            p.waitForFinished();
-            r.err = QStringLiteral("timed out");
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return kestova::testing::runCli(args, kestova::testing::cliEnvironment(m_config.path()), m_entry, 90000);
     }
 
 private:
@@ -74,20 +53,20 @@ private slots:
 
         const Run dry = cli({QStringLiteral("trim"), QStringLiteral("--dry-run")});
         QCOMPARE(dry.exitCode, 0);
-        QVERIFY2(dry.out.startsWith(QStringLiteral("channel\tsection\tslot\tMHz\taim\tmeasured before\ttrim before\ttrim proposed")),
-                 qPrintable(dry.out));
-        QCOMPARE(rows(dry.out).size(), 5);
+        QVERIFY2(dry.text().startsWith(QStringLiteral("channel\tsection\tslot\tMHz\taim\tmeasured before\ttrim before\ttrim proposed")),
+                 qPrintable(dry.text()));
+        QCOMPARE(rows(dry.text()).size(), 5);
         QVERIFY2(dry.err.contains(QStringLiteral("nothing written")), qPrintable(dry.err));
-        QCOMPARE(cli({QStringLiteral("read")}).out, before.out);
+        QCOMPARE(cli({QStringLiteral("read")}).text(), before.text());
 
         const Run trim = cli({QStringLiteral("trim"), QStringLiteral("--tolerance"), QStringLiteral("1")});
         QCOMPARE(trim.exitCode, 0);
         QVERIFY2(trim.err.contains(QStringLiteral("5 of 5 channels within 1 dB")), qPrintable(trim.err));
-        for (const QString &row : rows(trim.out)) {
+        for (const QString &row : rows(trim.text())) {
             const QStringList f = row.split(QLatin1Char('\t'));
             QVERIFY2(std::abs(f[8].toInt() - f[4].toInt()) <= 1, qPrintable(row));
         }
-        QVERIFY(cli({QStringLiteral("read")}).out != before.out);
+        QVERIFY(cli({QStringLiteral("read")}).text() != before.text());
     }
 
     void checkGradesAndExits()
@@ -98,20 +77,20 @@ private slots:
         // At the unit's output every channel is far above any outlet window.
         const Run raw = cli({QStringLiteral("check"), QStringLiteral("--loss"), QStringLiteral("0:0")});
         QCOMPARE(raw.exitCode, 1);
-        QVERIFY2(raw.out.contains(QStringLiteral("Rule set: en60728-1 (EN 60728-1 outlet levels (summary)), a summary")),
-                 qPrintable(raw.out));
-        QVERIFY(raw.out.contains(QStringLiteral("Result: fail")));
+        QVERIFY2(raw.text().contains(QStringLiteral("Rule set: en60728-1 (EN 60728-1 outlet levels (summary)), a summary")),
+                 qPrintable(raw.text()));
+        QVERIFY(raw.text().contains(QStringLiteral("Result: fail")));
         QVERIFY2(raw.err.contains(QStringLiteral("Error: the installation does not meet en60728-1")), qPrintable(raw.err));
 
         const Run good = cli({QStringLiteral("check"), QStringLiteral("--rules"), QStringLiteral("australia"),
                               QStringLiteral("--loss"), QStringLiteral("42:50")});
-        QVERIFY2(good.exitCode == 0, qPrintable(good.out + good.err));
-        QVERIFY(good.out.contains(QStringLiteral("Outlet loss: best 42 dB, worst 50 dB (given, remembered for SIM1108)")));
+        QVERIFY2(good.exitCode == 0, qPrintable(good.text() + good.err));
+        QVERIFY(good.text().contains(QStringLiteral("Outlet loss: best 42 dB, worst 50 dB (given, remembered for SIM1108)")));
         // The loss is remembered for this unit.
         const Run again = cli({QStringLiteral("check"), QStringLiteral("--rules"), QStringLiteral("australia")});
         QCOMPARE(again.exitCode, 0);
-        QVERIFY2(again.out.contains(QStringLiteral("Outlet loss: best 42 dB, worst 50 dB (remembered for SIM1108)")),
-                 qPrintable(again.out));
+        QVERIFY2(again.text().contains(QStringLiteral("Outlet loss: best 42 dB, worst 50 dB (remembered for SIM1108)")),
+                 qPrintable(again.text()));
 
         const Run unknown = cli({QStringLiteral("check"), QStringLiteral("--rules"), QStringLiteral("../countries")});
         QCOMPARE(unknown.exitCode, 1);
@@ -128,12 +107,12 @@ private slots:
         const Run scan = cli({QStringLiteral("scan")});
         QCOMPARE(scan.exitCode, 0);
         QStringList onAir;
-        for (const QString &row : rows(scan.out))
+        for (const QString &row : rows(scan.text()))
             if (row.endsWith(QStringLiteral("\tyes")))
                 onAir << row.section(QLatin1Char('\t'), 2, 2);
         QCOMPARE(onAir, (QStringList{"490", "514", "546", "586", "626", "690"}));
         QVERIFY2(scan.err.contains(QStringLiteral("written back")), qPrintable(scan.err));
-        QCOMPARE(cli({QStringLiteral("read")}).out, before.out);
+        QCOMPARE(cli({QStringLiteral("read")}).text(), before.text());
     }
 
     void usageErrors_data()
