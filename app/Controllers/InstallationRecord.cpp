@@ -74,9 +74,30 @@ bool sameSlot(const UnitConfiguration::Slot &a, const UnitConfiguration::Slot &b
 
 using namespace record_detail;
 
-UnitConfiguration UnitConfiguration::written()
+namespace record_detail {
+
+// Each section with channelSlots and every one of its slots, blank, in the order a write sends them.
+template<typename Fill>
+void eachSlot(UnitConfiguration &c, Fill fill)
 {
-    UnitConfiguration c = common();
+    const auto sections = SectionsController::to().sections.value();
+    for (int position = 0; position < sections.size(); ++position) {
+        const auto &section = sections.at(position);
+        for (int slot = 0; slot < section->maxChannelCnt; ++slot) {
+            UnitConfiguration::Slot s;
+            s.section = section->id;
+            s.slot = slot;
+            fill(position, slot, s);
+            c.channelSlots.append(s);
+        }
+    }
+}
+
+} // namespace record_detail
+
+QList<PlacedChannel> placedChannels()
+{
+    QList<PlacedChannel> placed;
     auto &channels = ChannelsController::to();
     const auto sections = SectionsController::to().sections.value();
     for (int position = 0; position < sections.size(); ++position) {
@@ -84,17 +105,31 @@ UnitConfiguration UnitConfiguration::written()
         if (section->maxChannelCnt <= 0)
             continue;
         const auto own = channels.channelsOfSection(position);
-        for (int slot = 0; slot < section->maxChannelCnt; ++slot) {
-            if (slot < own.size()) {
-                c.channelSlots.append(slotOf(section->id, slot, *own.at(slot)));
-            } else {
-                Slot blank;
-                blank.section = section->id;
-                blank.slot = slot;
-                c.channelSlots.append(blank);
-            }
+        for (int slot = 0; slot < own.size(); ++slot) {
+            const auto &channel = own.at(slot);
+            const qint64 target = qint64(section->selectedLevelValue.value()) + channel->adjustlvl.value()
+                + channel->eqlvl.value();
+            placed.append({channel, section, position, slot,
+                           int(std::clamp<qint64>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))});
         }
     }
+    return placed;
+}
+
+UnitConfiguration UnitConfiguration::written()
+{
+    UnitConfiguration c = common();
+    auto &channels = ChannelsController::to();
+    QList<std::shared_ptr<Channel>> own;
+    int ownPosition = -1;
+    eachSlot(c, [&](int position, int slot, Slot &s) {
+        if (position != ownPosition) {
+            own = channels.channelsOfSection(position);
+            ownPosition = position;
+        }
+        if (slot < own.size())
+            s = slotOf(s.section, slot, *own.at(slot));
+    });
     return c;
 }
 
@@ -102,25 +137,18 @@ UnitConfiguration UnitConfiguration::read()
 {
     UnitConfiguration c = common();
     auto &channels = ChannelsController::to();
-    const auto sections = SectionsController::to().sections.value();
-    for (int position = 0; position < sections.size(); ++position) {
-        const auto &section = sections.at(position);
-        if (section->maxChannelCnt <= 0)
-            continue;
-        QMap<int, std::shared_ptr<Channel>> bySlot;
-        for (const auto &channel : channels.channelsOfSection(position))
-            bySlot.insert(channel->index, channel);
-        for (int slot = 0; slot < section->maxChannelCnt; ++slot) {
-            if (const auto channel = bySlot.value(slot)) {
-                c.channelSlots.append(slotOf(section->id, slot, *channel));
-            } else {
-                Slot blank;
-                blank.section = section->id;
-                blank.slot = slot;
-                c.channelSlots.append(blank);
-            }
+    QMap<int, std::shared_ptr<Channel>> bySlot;
+    int ownPosition = -1;
+    eachSlot(c, [&](int position, int slot, Slot &s) {
+        if (position != ownPosition) {
+            bySlot.clear();
+            for (const auto &channel : channels.channelsOfSection(position))
+                bySlot.insert(channel->index, channel);
+            ownPosition = position;
         }
-    }
+        if (const auto channel = bySlot.value(slot))
+            s = slotOf(s.section, slot, *channel);
+    });
     return c;
 }
 
@@ -187,26 +215,16 @@ QCoro::Task<QList<MeasuredLevel>> measureLevels(USBAPI *link)
 {
     QList<MeasuredLevel> levels;
     auto &channels = ChannelsController::to();
-    const auto sections = SectionsController::to().sections.value();
-    for (int position = 0; position < sections.size(); ++position) {
-        const auto &section = sections.at(position);
-        if (section->maxChannelCnt <= 0)
-            continue;
-        const auto own = channels.channelsOfSection(position);
-        for (int slot = 0; slot < own.size(); ++slot) {
-            const auto &channel = own.at(slot);
-            MeasuredLevel m;
-            m.section = section->id;
-            m.slot = slot;
-            m.label = channel->label;
-            m.infreq = channel->infreq;
-            m.outfreq = channel->outfreq;
-            m.measured = co_await channels.readChLevel(link, position, slot);
-            const qint64 target = qint64(section->selectedLevelValue.value()) + channel->adjustlvl.value()
-                + channel->eqlvl.value();
-            m.target = int(std::clamp<qint64>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-            levels.append(m);
-        }
+    for (const PlacedChannel &p : placedChannels()) {
+        MeasuredLevel m;
+        m.section = p.section->id;
+        m.slot = p.slot;
+        m.label = p.channel->label;
+        m.infreq = p.channel->infreq;
+        m.outfreq = p.channel->outfreq;
+        m.measured = co_await channels.readChLevel(link, p.position, p.slot);
+        m.target = p.target;
+        levels.append(m);
     }
     co_return levels;
 }

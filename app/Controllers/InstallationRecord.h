@@ -11,11 +11,26 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <memory>
 
 namespace kestova {
 
+class Channel;
 class ProductController;
+class Section;
 class USBAPI;
+
+// A selected channel where a full write puts it: its section (and that section's position in
+// the list), its slot, and the level the chart aims it at.
+struct PlacedChannel {
+    std::shared_ptr<Channel> channel;
+    std::shared_ptr<Section> section;
+    int position = 0;
+    int slot = 0;
+    int target = 0;
+};
+// Every selected channel of every section with channelSlots, slot 0 first.
+QList<PlacedChannel> placedChannels();
 
 // The configuration at the level of the unit's own storage: what each exchange of a full
 // write puts where.

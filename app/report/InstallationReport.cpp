@@ -1,6 +1,7 @@
 #include "report/InstallationReport.h"
 
 #include "Controllers/ChannelsController.h"
+#include "Controllers/InstallationRecord.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
@@ -368,33 +369,22 @@ ReportData collectReport(const ProductController &product, const QList<MeasuredL
     }
 
     // Every selected channel in slot order, with the level measured for it.
-    auto &channels = ChannelsController::to();
-    const auto sections = SectionsController::to().sections.value();
-    for (int position = 0; position < sections.size(); ++position) {
-        const auto &section = sections.at(position);
-        if (section->maxChannelCnt <= 0)
-            continue;
-        const auto own = channels.channelsOfSection(position);
-        for (int slot = 0; slot < own.size(); ++slot) {
-            const auto &channel = own.at(slot);
-            ReportChannel c;
-            c.section = section->id;
-            c.slot = slot;
-            c.label = channel->label;
-            c.infreq = channel->infreq;
-            c.outfreq = channel->outfreq;
-            c.trim = channel->adjustlvl.value();
-            c.target = int(std::clamp<qint64>(qint64(section->selectedLevelValue.value()) + channel->adjustlvl.value()
-                                                  + channel->eqlvl.value(),
-                                              INT_MIN, INT_MAX));
-            for (const auto &input : inputs)
-                if (input->id == channel->inputID && input->sectionId == section->id)
-                    c.input = input->title;
-            for (const MeasuredLevel &m : levels)
-                if (m.section == section->id && m.slot == slot)
-                    c.measured = m.measured;
-            r.channels.append(std::move(c));
-        }
+    for (const PlacedChannel &p : placedChannels()) {
+        ReportChannel c;
+        c.section = p.section->id;
+        c.slot = p.slot;
+        c.label = p.channel->label;
+        c.infreq = p.channel->infreq;
+        c.outfreq = p.channel->outfreq;
+        c.trim = p.channel->adjustlvl.value();
+        c.target = p.target;
+        for (const auto &input : inputs)
+            if (input->id == p.channel->inputID && input->sectionId == p.section->id)
+                c.input = input->title;
+        for (const MeasuredLevel &m : levels)
+            if (m.section == p.section->id && m.slot == p.slot)
+                c.measured = m.measured;
+        r.channels.append(std::move(c));
     }
     return r;
 }
