@@ -3,10 +3,13 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/gui/profile_screens OUTPUT_DIR
 // Writes profile-manager-editing.png (four profiles, one being edited, one off its plan) and
 // profile-manager-close-question.png (the question asked when closing with edits) and
-// profile-manager-plan-question.png (the corrected copy offered for the profile off its plan).
+// profile-manager-plan-question.png (the corrected copy offered for the profile off its plan), and
+// send-what-will-change.png (the question before a send that changes the unit).
 
 #include "ProfilesFixture.h"
 
+#include "Controllers/InstallationRecord.h"
+#include "screens/home/SendFlow.h"
 #include "screens/profiles/ProfileTableView.h"
 #include "gui/Theme.h"
 #include "WidgetServices.h"
@@ -136,6 +139,27 @@ int main(int argc, char **argv)
             q->reject();
     QTest::qWait(20);
     dialog->reject();
+    QTest::qWait(50);
+
+    // Send after a profile load onto a unit read before: the question lists what the write changes.
+    if (!blockingWait(ProductController::to().loadDeviceProfileFromFile(QStringLiteral("Hotel_Vilnius")))) {
+        std::fprintf(stderr, "cannot load Hotel_Vilnius\n");
+        return 1;
+    }
+    blockingWait(fixture.product->profilePlanLoaded());
+    Json unit = currentDocument(*fixture.product);
+    unit["sections"][0]["selectedLevelValue"] = unit["sections"][0]["selectedLevelValue"].get<int>() - 2;
+    unit["channels"][1]["adjustlvl"] = 0;
+    unit["channels"].erase(unit["channels"].size() - 1);
+    fixture.product->lastReadDocument = std::make_shared<const Json>(unit);
+    SendFlow::setShowsChangesBeforeSend(true);
+    auto asking = SendFlow::confirm();
+    QTest::qWait(80);
+    ok = save(window, outDir, QStringLiteral("send-what-will-change")) && ok;
+    for (QuestionDialog *q : window->findChildren<QuestionDialog *>())
+        if (q->isOpen())
+            q->reject();
+    QTest::qWait(20);
     QTest::qWait(20);
     delete window;
     uninstallWidgetServices();
