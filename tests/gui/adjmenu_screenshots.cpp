@@ -19,7 +19,12 @@
 #include "widgets/countryPicker.h"
 #include "screens/devicechooser/DeviceRow.h"
 
+#include "Controllers/InstallationRecord.h"
+#include "Services/VisitHistory.h"
+
 #include <QApplication>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +158,9 @@ int main(int argc, char **argv)
     {
         UnitFixture unit(QStringLiteral("CA-2216"));
         blockingWait(unit.product->readDeviceInformation());
+        // Two earlier visits of this unit, as the records card lists them.
+        for (const QString &event : {QStringLiteral("read"), QStringLiteral("write")})
+            VisitHistory().add(currentVisit(*unit.product, event));
         DrawerHandle drawer;
         MenuView menu(drawer);
         menu.resize(windowSize);
@@ -163,6 +171,14 @@ int main(int argc, char **argv)
             focused->clearFocus();
         save(&menu, QStringLiteral("menu-CA-2216"));
         write(drawerOpen(menu, mainScreen), QStringLiteral("drawer-open-CA-2216"));
+        // Scrolled to its end: the records card.
+        if (auto *scroll = menu.findChild<QScrollArea *>()) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            settle();
+            save(&menu, QStringLiteral("menu-records-CA-2216"));
+            scroll->verticalScrollBar()->setValue(0);
+            settle();
+        }
 
         // The picker over the menu, narrowed by a search.
         CountryPicker *picker = menu.openPicker();

@@ -117,8 +117,8 @@ private slots:
     void records()
     {
         QTemporaryDir visits;
-        storage::setDefaultVisitsFolder(visits.path());
         UnitFixture fx(QStringLiteral("CA-2216"));
+        storage::setDefaultVisitsFolder(visits.path());
         Menu menu;
         QCOMPARE(menu.view.visitLines(), QStringList{QStringLiteral("No visits recorded")});
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));

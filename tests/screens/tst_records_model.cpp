@@ -50,8 +50,8 @@ private slots:
 
     void reportWrittenAndKept()
     {
-        VisitsFolder visits;
         UnitFixture fx;
+        VisitsFolder visits; // after the fixture, which points visits at its own folder
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         FakeRenderer drawn;
         RecordsModel::setReportRenderer(drawn.function());
@@ -101,8 +101,8 @@ private slots:
     {
         QFETCH(QString, why);
         QFETCH(QString, message);
-        VisitsFolder visits;
         UnitFixture fx;
+        VisitsFolder visits; // after the fixture, which points visits at its own folder
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         FakeRenderer drawn;
         if (why != QLatin1String("renderer"))
@@ -125,8 +125,8 @@ private slots:
 
     void noUnitNoVisits()
     {
-        VisitsFolder visits;
         UnitFixture fx{QString()};
+        VisitsFolder visits; // after the fixture, which points visits at its own folder
         const RecordsModel model;
         QVERIFY(model.unitSerial().isEmpty());
         QVERIFY(model.lastVisits(3).isEmpty());

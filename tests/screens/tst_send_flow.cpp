@@ -153,8 +153,8 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, written);
         QTemporaryDir visits;
-        storage::setDefaultVisitsFolder(visits.path());
         UnitFixture fx{QString()};
+        storage::setDefaultVisitsFolder(visits.path());
         auto rec = readRecording(fx, QStringLiteral("CA-2216"));
         QVERIFY(rec);
         if (!preference.isEmpty())
@@ -204,8 +204,8 @@ private slots:
     void verifiedSendNamesTheDroppedSlot()
     {
         QTemporaryDir visits;
-        storage::setDefaultVisitsFolder(visits.path());
         UnitFixture fx{QString()};
+        storage::setDefaultVisitsFolder(visits.path());
         auto rec = readRecording(fx, QStringLiteral("CA-3432"));
         QVERIFY(rec);
         SendFlow::setShowsChangesBeforeSend(false);

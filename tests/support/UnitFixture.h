@@ -14,6 +14,7 @@
 #include "Controllers/SectionsController.h"
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
+#include "Services/StorageFolders.h"
 #include "Services/USB_API.h"
 #include "VirtualUnit.h"
 #include "core/Preferences.h"
@@ -95,6 +96,8 @@ public:
     explicit UnitFixture(const QString &model = QStringLiteral("CA-2216"), SessionSettings session = quickSession())
     {
         preferences::useFile(prefsDir.filePath(QStringLiteral("prefs.ini")));
+        // Visits recorded by a test's sends stay in the test's own folder, never the user's.
+        storage::setDefaultVisitsFolder(prefsDir.filePath(QStringLiteral("visits")));
         ui::setNoticeSink(notices);
         ui::setQuestionService(questions);
         ui::setLoaderSink(loader);
@@ -119,6 +122,7 @@ public:
         ui::setQuestionService(nullptr);
         ui::setLoaderSink(nullptr);
         preferences::useFile(QString());
+        storage::setDefaultVisitsFolder(QString());
     }
 
     UnitFixture(const UnitFixture &) = delete;

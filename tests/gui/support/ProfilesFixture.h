@@ -15,6 +15,7 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
+#include "Services/StorageFolders.h"
 #include "Services/fileManagment.h"
 #include "core/Assets.h"
 #include "core/ControllerRegistry.h"
@@ -65,6 +66,7 @@ public:
         ControllerRegistry::reset();
         assets::setRoot(QStringLiteral(KESTOVA_ASSETS));
         preferences::useFile(base.filePath(QStringLiteral("prefs.ini")));
+        storage::setDefaultVisitsFolder(base.filePath(QStringLiteral("visits")));
         FileManager::setBaseFolder(base.filePath(QStringLiteral("Documents")));
         ui::setNoticeSink(notices);
         ui::setQuestionService(questions);
@@ -88,6 +90,7 @@ public:
         ui::setLoaderSink(nullptr);
         FileManager::setBaseFolder(QString());
         preferences::useFile(QString());
+        storage::setDefaultVisitsFolder(QString());
         assets::setRoot(QString());
     }
 
