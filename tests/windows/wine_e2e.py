@@ -464,9 +464,10 @@ def step_send_level(s, dpi, scale):
     log(f"twin at {size[0]} x {size[1]}: level list {twin.selector}, option {twin.target} {twin.row}, "
         f"send {twin.send}; its send wrote {len(twin.writes)} requests")
 
-    # The list opens below the level, past the window's bottom edge: those pictures reach it.
+    # The list opens below the level, past the window's bottom edge: those pictures reach it
+    # (and the two options under the one chosen).
     row, selector = scaled(twin.row, scale), scaled(twin.selector, scale)
-    below = max(0, row[1] + row[3] + round(8 * scale) - s.geometry[3])
+    below = max(0, row[1] + 3 * row[3] + round(8 * scale) - s.geometry[3])
     s.rest_pointer()
     home = s.settled_shot("the home page before the level is changed", f"{dpi}dpi-before-level", below=below)
     opened = s.click_until(f"section 0's level list to open at {dpi} DPI", centre(twin.selector, scale),
