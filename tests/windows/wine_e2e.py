@@ -221,7 +221,7 @@ class Session:
     def difference(a, b, box=None):
         """The share of pixels that differ between two pictures of one size (0 to 1); with box
         (x, y, width, height), of that part only."""
-        crop = "[%dx%d+%d+%d]" % box if box else ""
+        crop = "[%dx%d+%d+%d]" % (box[2], box[3], box[0], box[1]) if box else ""
         run = subprocess.run(["compare", "-metric", "AE", "-fuzz", "5%", a + crop, b + crop, "null:"],
                              capture_output=True, text=True, timeout=30)
         if box:
@@ -344,7 +344,13 @@ def step_window(s, dpi, scale):
 
     wait_until("the home page", home_page, 60)
     # Settled: the overlay and the tab animation are done.
-    s.settled_shot("the home page to settle", f"{dpi}dpi-home")
+    home = s.settled_shot("the home page to settle", f"{dpi}dpi-home")
+    # Qt's window covers the whole client area: its last rows and columns are painted, not
+    # the black of an empty native window.
+    for edge, box in (("bottom", (0, height - 3, width, 3)), ("right", (width - 3, 0, 3, height))):
+        if black_share(home, box) > 0.1:
+            raise Failure(f"the window's {edge} edge is left black at {dpi} DPI: Qt's window does not fill the view")
+    log(f"ok: the window's content fills its client area at {dpi} DPI")
     # Between the start and the home page the unit saw a whole full read, request for request
     # as kestova-cli read asks it (the scan and the status poll come around it).
     seen = requests(s.sim_text()[before:])
@@ -505,6 +511,13 @@ def step_unit_after(s):
     if status != 0:
         raise Failure("kestova-cli read: " + err)
     expect("the unit's configuration after the window's sends", json.loads(doc), s.unit)
+
+
+def black_share(path, box):
+    """The share of pure black pixels in box (x, y, width, height) of a picture."""
+    run = subprocess.run(["convert", path + "[%dx%d+%d+%d]" % (box[2], box[3], box[0], box[1]), "-fill", "white", "+opaque", "black",
+                          "-format", "%[fx:1-mean]", "info:"], capture_output=True, text=True, timeout=30)
+    return float(run.stdout.strip())
 
 
 def dialog_box(path):

@@ -61,7 +61,8 @@ def files_under(folder):
 def start_menu_folder(wine, env):
     """The current user's Start-menu folder of Kestova, as a path on this machine."""
     programs = wine_prefix.run(wine, env, ["cmd", "/c", "echo", "%APPDATA%\\Microsoft\\Windows\\Start Menu\\Programs"])
-    windows_path = programs.stdout.decode(errors="replace").strip()
+    # cmd echoes the argument as Wine quoted it (it holds spaces)
+    windows_path = programs.stdout.decode(errors="replace").strip().strip('"')
     unix = wine_prefix.run(wine, env, ["winepath", "-u", windows_path]).stdout.decode(errors="replace").strip()
     if not unix:
         raise Failure(f"no path on this machine for {windows_path}")
