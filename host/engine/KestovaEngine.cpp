@@ -202,6 +202,10 @@ QString embedInNativeChild(KestovaView &view, int width, int height)
         return QStringLiteral("Qt cannot take the view's native window");
     QWidget *content = view.content;
     content->setAttribute(Qt::WA_NativeWindow);
+    // Made without a frame: a window made framed keeps its frame margins after it becomes a
+    // child, and under Wine Qt then laid out a content 8 x 27 pixels short of the view, the
+    // rest left black.
+    content->setWindowFlag(Qt::FramelessWindowHint, true);
     content->winId(); // makes the QWindow that is re-parented below
     content->windowHandle()->setParent(view.foreignContainer.get());
     content->show();

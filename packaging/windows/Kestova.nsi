@@ -95,7 +95,11 @@ Section "Kestova" SecMain
   SetOutPath "$INSTDIR"
   File /r "${SOURCE}\*.*"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
-  CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\Kestova.exe" "" "$INSTDIR\Kestova.exe" 0
+  ; A Start-menu folder with the program and its uninstaller (in the same install mode).
+  CreateDirectory "$SMPROGRAMS\${PRODUCT}"
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\Kestova.exe" "" "$INSTDIR\Kestova.exe" 0
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\Uninstall.exe" \
+    "/$MultiUser.InstallMode" "$INSTDIR\Uninstall.exe" 0
   ; SHCTX: HKLM for all users, HKCU for the current user (set by the install mode).
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -108,7 +112,9 @@ Section "Kestova" SecMain
 SectionEnd
 
 Section "Uninstall"
-  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk"
+  RMDir "$SMPROGRAMS\${PRODUCT}"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   ; Only what the installer put there; files the user added stay.
   !include "${UNINSTALL_LIST}"

@@ -9,11 +9,18 @@ units are named (KESTOVA_VIRTUAL_PORTS=COMn@VID:PID:SERIAL).
 Checked: kestova-cli.exe list / info / read print what the Linux kestova-cli prints against
 the same unit, and the unit saw the same requests for the read; Kestova.exe at 96 and 144 DPI
 opens a window of the right size, shows the splash and then the home page after reading the
-unit at start, and on close asks its exit question, after whose "Yes" it ends with status 0.
-The program runs from a folder with a non-ASCII name.
+unit at start; section 0's level, changed in the window with real clicks and sent, reaches the
+unit with the same requests the Linux program sends for the same change; on close it asks its
+exit question, after whose "Yes" it ends with status 0, and the unit holds the new level and
+nothing else changed. The program runs from a folder with a non-ASCII name.
 
-    wine_e2e.py --folder WINDOWS_FOLDER --sim KESTOVA_SIM --cli KESTOVA_CLI --source SOURCE_DIR
-                [--shots DIR] [--keep]
+The shipped program carries no test probe. Where to click is learnt from the Linux twin with
+its probe (kestova-test), on a display of its own, against a virtual unit in the same state,
+at the Wine window's client size in logical pixels; the points are scaled by the DPI. Every
+click waits for the picture to answer it and is repeated if Wine dropped it.
+
+    wine_e2e.py --folder WINDOWS_FOLDER --sim KESTOVA_SIM --cli KESTOVA_CLI --twin KESTOVA_TEST
+                --source SOURCE_DIR [--shots DIR] [--keep]
 
 Exit status 0 when every step passed, 1 on a failure, 77 when Wine, Xvfb, xdotool or
 ImageMagick is missing.
@@ -29,8 +36,11 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import wine_prefix  # noqa: E402
+import window_e2e as linux_window  # noqa: E402
 
 SKIP = 77
 COM = "COM5"
@@ -92,7 +102,7 @@ class Session:
 
     def start_display(self):
         read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24",
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1440x24",
                                  "-nolisten", "tcp"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
                                 stderr=open(os.path.join(self.tmp, "xvfb.err"), "w"))
         os.close(write_fd)
@@ -193,9 +203,10 @@ class Session:
                 return tuple(int(fields[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
         return None
 
-    def shot(self, name):
+    def shot(self, name, below=0):
+        """A picture of the window; below: that many pixels more under it (where a list opens)."""
         path = os.path.join(self.shots, f"{name}.png")
-        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (self.geometry[2], self.geometry[3],
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (self.geometry[2], self.geometry[3] + below,
                         self.geometry[0], self.geometry[1]), "+repage", path],
                        env=dict(os.environ, DISPLAY=self.display), check=True, timeout=30, capture_output=True)
         return path
@@ -207,13 +218,59 @@ class Session:
         return int(out.stdout.strip() or 0)
 
     @staticmethod
-    def difference(a, b):
-        """The share of pixels that differ between two pictures of one size (0 to 1)."""
-        run = subprocess.run(["compare", "-metric", "AE", "-fuzz", "5%", a, b, "null:"], capture_output=True,
-                             text=True, timeout=30)
+    def difference(a, b, box=None):
+        """The share of pixels that differ between two pictures of one size (0 to 1); with box
+        (x, y, width, height), of that part only."""
+        crop = "[%dx%d+%d+%d]" % (box[2], box[3], box[0], box[1]) if box else ""
+        run = subprocess.run(["compare", "-metric", "AE", "-fuzz", "5%", a + crop, b + crop, "null:"],
+                             capture_output=True, text=True, timeout=30)
+        if box:
+            return float(run.stderr.split()[0]) / (box[2] * box[3])
         size = subprocess.run(["convert", a, "-format", "%[fx:w*h]", "info:"], capture_output=True, text=True,
                               timeout=30)
         return float(run.stderr.split()[0]) / float(size.stdout)
+
+    def settled_shot(self, what, name, wanted=lambda path: True, timeout=30.0, below=0):
+        """The picture `name` once the window has stopped changing (the same picture twice in a
+        row: animations done) and shows what `wanted` looks for."""
+        names = [name + "-a", name + "-b"]
+        previous = [None]
+
+        def ready():
+            names.reverse()
+            path = self.shot(names[0], below)
+            same = previous[0] is not None and self.difference(path, previous[0]) < 0.001
+            previous[0] = path
+            return path if same and wanted(path) else None
+
+        found = wait_until(what, ready, timeout, interval=0.3)
+        final = os.path.join(self.shots, name + ".png")
+        shutil.copy(found, final)
+        for n in names:
+            os.remove(os.path.join(self.shots, n + ".png"))
+        return final
+
+    def click(self, point):
+        """A left click at point (x, y) of the client area, in physical pixels."""
+        x, y = self.geometry[0] + point[0], self.geometry[1] + point[1]
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.xdotool("click", "1")
+
+    def rest_pointer(self):
+        # Off the window: no hover tint in the pictures.
+        self.xdotool("mousemove", "--sync", "1910", "1430")
+
+    def click_until(self, what, point, name, wanted, tries=3, timeout=20.0, below=0):
+        """Clicks at point until the settled picture shows what `wanted` looks for; a click Wine
+        dropped (no answer within timeout) is repeated."""
+        for attempt in range(1, tries + 1):
+            self.click(point)
+            try:
+                return self.settled_shot(what, name, wanted, timeout, below)
+            except Failure:
+                if attempt == tries:
+                    raise
+                log(f"no answer to the click for {what}; clicking again")
 
     def start_window(self, dpi):
         if not wine_prefix.set_dpi(self.wine, self.env, dpi):
@@ -258,6 +315,7 @@ def step_cli(s):
            windows_requests, linux_requests)
     s.full_read = linux_requests
     s.unit = json.loads(linux_doc)
+    s.first_unit = json.loads(linux_doc)
 
 
 def step_window(s, dpi, scale):
@@ -285,21 +343,14 @@ def step_window(s, dpi, scale):
         return path if s.difference(path, splash) > 0.2 and s.colours(path) > 16 else None
 
     wait_until("the home page", home_page, 60)
-    # Settled: the same picture twice in a row (the overlay and the tab animation are done).
-    settled_shots = [f"{dpi}dpi-home-a", f"{dpi}dpi-home-b"]
-    previous = [s.shot(settled_shots[0])]
-
-    def settled():
-        settled_shots.reverse()
-        path = s.shot(settled_shots[0])
-        same = s.difference(path, previous[0]) < 0.001
-        previous[0] = path
-        return same
-
-    wait_until("the home page to settle", settled, 30, interval=0.5)
-    shutil.copy(previous[0], os.path.join(s.shots, f"{dpi}dpi-home.png"))
-    for name in settled_shots:
-        os.remove(os.path.join(s.shots, name + ".png"))
+    # Settled: the overlay and the tab animation are done.
+    home = s.settled_shot("the home page to settle", f"{dpi}dpi-home")
+    # Qt's window covers the whole client area: its last rows and columns are painted, not
+    # the black of an empty native window.
+    for edge, box in (("bottom", (0, height - 3, width, 3)), ("right", (width - 3, 0, 3, height))):
+        if black_share(home, box) > 0.1:
+            raise Failure(f"the window's {edge} edge is left black at {dpi} DPI: Qt's window does not fill the view")
+    log(f"ok: the window's content fills its client area at {dpi} DPI")
     # Between the start and the home page the unit saw a whole full read, request for request
     # as kestova-cli read asks it (the scan and the status poll come around it).
     seen = requests(s.sim_text()[before:])
@@ -308,6 +359,165 @@ def step_window(s, dpi, scale):
         raise Failure(f"the window's {len(seen)} requests at start hold no full read of {n} requests: {seen}")
     log(f"ok: the unit's request log at {dpi} DPI holds the full read ({n} of {len(seen)} requests)")
     return before
+
+
+def writes(lines):
+    """The write requests among request lines (command codes 16 and up)."""
+    return [line for line in lines if int(line[:2], 16) >= 16]
+
+
+class Twin:
+    """The Linux program with its test probe, on a display of its own, at the Wine window's
+    client size in logical pixels, against a virtual unit in the Wine unit's state: it shows
+    where section 0's level list, the option one level below and "Send Parameters" are, and
+    which writes the send makes."""
+
+    def __init__(self, s, size):
+        args = argparse.Namespace(build=None, kestova=s.args.twin, sim=s.args.sim, cli=s.args.cli, source=s.source,
+                                  shots=None, keep=s.args.keep)
+        self.w = linux_window.Session(args)
+        self.size = size
+        self.source = s.source
+        self.sim_log = os.path.join(self.w.tmp, "sim.log")
+
+    def sim_text(self):
+        with open(self.sim_log, errors="replace") as f:
+            return f.read()
+
+    def start(self, unit_doc):
+        w = self.w
+        w.start_display()
+        unit = os.path.join(self.source, "sim", "units", "CA-3432.json")
+        sim = subprocess.Popen([w.sim, "--unit", unit, "--verbose"], stdout=subprocess.PIPE,
+                               stderr=open(self.sim_log, "w"), text=True)
+        w.procs.append(sim)
+        w.sim_port = sim.stdout.readline().strip()
+        if "@" not in w.sim_port:
+            raise Failure("the twin's kestova-sim did not start: " + self.sim_text())
+        if unit_doc is not None:
+            path = os.path.join(w.tmp, "unit.json")
+            with open(path, "w") as f:
+                json.dump(unit_doc, f)
+            w.cli("write", path)
+        w.start_window()
+        wait_until("the twin's configuration tab after its first read",
+                   lambda: any(x["hit"] for x in w.find(name="configTab")) and not w.state()["overlay"], 60)
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(w.window.pid)], env=w.env,
+                             capture_output=True, text=True, timeout=30).stdout.split()
+        if not ids:
+            raise Failure("the twin's window is not on its display")
+        subprocess.run(["xdotool", "windowsize", ids[-1], str(self.size[0]), str(self.size[1])], env=w.env,
+                       check=True, timeout=30)
+
+        def resized():
+            tops = w.find(class_="MyApp")
+            return tops[0] if len(tops) == 1 and (tops[0]["w"], tops[0]["h"]) == self.size else None
+
+        top = wait_until(f"the twin's window at {self.size[0]} x {self.size[1]}", resized, 15)
+        self.origin = (top["x"], top["y"])
+
+    def box(self, widget, prefix="v"):
+        """(x, y, width, height) of the shown part of widget, from the window's top left."""
+        return (widget[prefix + "x"] - self.origin[0], widget[prefix + "y"] - self.origin[1], widget[prefix + "w"],
+                widget[prefix + "h"])
+
+    def change_level_and_send(self):
+        """Section 0's level one option lower, then "Send Parameters", by real clicks."""
+        w = self.w
+        first = linux_window.level_selectors(w)[0]
+        at = [first["x"] + 1, first["y"] + 1]
+        first = w.wait_widget("section 0's level list", class_="DropdownSelector", at=at)
+        self.old = int(first["text"])
+        self.target = self.old - 2
+        self.selector = self.box(first)
+        w.click(first)
+        row = w.wait_item(f"the option {self.target}", str(self.target), 10, class_="DropdownSelector", at=at)
+        self.row = self.box(row, "")
+        w.click_item(row)
+        wait_until(f"the twin's section 0 level at {self.target}",
+                   lambda: any(x["text"] == str(self.target) for x in w.find(class_="DropdownSelector", at=at)), 10)
+        send = w.wait_widget("Send Parameters", name="sendButton")
+        self.send = self.box(send)
+        before = len(self.sim_text())
+        w.run_and_wait_overlay("the twin's Send Parameters", lambda: w.click(send))
+        self.writes = writes(requests(self.sim_text()[before:]))
+        if not self.writes:
+            raise Failure("the twin's send wrote nothing")
+
+    def stop(self):
+        self.w.stop()
+
+
+def centre(box, scale):
+    return (round((box[0] + box[2] / 2) * scale), round((box[1] + box[3] / 2) * scale))
+
+
+def scaled(box, scale):
+    return tuple(round(v * scale) for v in box)
+
+
+def step_send_level(s, dpi, scale):
+    """Section 0's level chosen one option lower and sent, by real clicks where the twin shows
+    them: the unit receives the twin's writes, and the window comes back from the send."""
+    size = (round(s.geometry[2] / scale), round(s.geometry[3] / scale))
+    twin = Twin(s, size)
+    try:
+        # The twin's unit is written to the Wine unit's state when an earlier send changed it.
+        twin.start(None if s.unit == s.first_unit else s.unit)
+        twin.change_level_and_send()
+    finally:
+        twin.stop()
+    log(f"twin at {size[0]} x {size[1]}: level list {twin.selector}, option {twin.target} {twin.row}, "
+        f"send {twin.send}; its send wrote {len(twin.writes)} requests")
+
+    # The list opens below the level, past the window's bottom edge: those pictures reach it
+    # (and the two options under the one chosen).
+    row, selector = scaled(twin.row, scale), scaled(twin.selector, scale)
+    below = max(0, row[1] + 3 * row[3] + round(8 * scale) - s.geometry[3])
+    s.rest_pointer()
+    home = s.settled_shot("the home page before the level is changed", f"{dpi}dpi-before-level", below=below)
+    opened = s.click_until(f"section 0's level list to open at {dpi} DPI", centre(twin.selector, scale),
+                           f"{dpi}dpi-level-list", lambda p: s.difference(p, home, row) > 0.2, below=below)
+    s.click_until(f"the option {twin.target} chosen at {dpi} DPI", centre(twin.row, scale), f"{dpi}dpi-level-chosen",
+                  lambda p: s.difference(p, opened, row) > 0.2 and s.difference(p, home, selector) > 0.01, below=below)
+    os.remove(home)
+    s.rest_pointer()
+    chosen = s.settled_shot("the chosen level at rest", f"{dpi}dpi-level-chosen")
+
+    mark = len(s.sim_text())
+    wanted = len(twin.writes)
+    for attempt in range(1, 4):
+        s.click(centre(twin.send, scale))
+        try:
+            wait_until("the send's first write", lambda: writes(requests(s.sim_text()[mark:])), 20)
+            break
+        except Failure:
+            if attempt == 3:
+                raise
+            log("no write after the click on Send Parameters; clicking again")
+    s.rest_pointer()
+    wait_until(f"the send's {wanted} writes", lambda: len(writes(requests(s.sim_text()[mark:]))) >= wanted, 90)
+    expect(f"the writes of the send at {dpi} DPI, as the Linux program's", writes(requests(s.sim_text()[mark:])),
+           twin.writes)
+    # Done: the overlay gone, no notice, the chosen level shown as before the send.
+    s.settled_shot("the window back from the send", f"{dpi}dpi-sent", lambda p: s.difference(p, chosen) < 0.01, 60)
+    log(f"ok: section 0's level {twin.old} -> {twin.target} sent at {dpi} DPI")
+    s.unit["sections"][0]["selectedLevelValue"] = twin.target
+
+
+def step_unit_after(s):
+    """The unit, read by the Linux tool once the window has ended, holds what was sent."""
+    status, doc, err = s.linux_cli("read")
+    if status != 0:
+        raise Failure("kestova-cli read: " + err)
+    expect("the unit's configuration after the window's sends", json.loads(doc), s.unit)
+
+
+def black_share(path, box):
+    """The share of pure black pixels in box (x, y, width, height) of a picture."""
+    run = subprocess.run(["convert", path + "[%dx%d+%d+%d]" % (box[2], box[3], box[0], box[1]), "-fill", "white", "+opaque", "black",
+                          "-format", "%[fx:1-mean]", "info:"], capture_output=True, text=True, timeout=30)
+    return float(run.stdout.strip())
 
 
 def dialog_box(path):
@@ -337,7 +547,7 @@ def click_yes(s, picture):
 
 def step_exit(s, dpi):
     """Closing asks the exit question; "Yes" ends the program with status 0."""
-    home = os.path.join(s.shots, f"{dpi}dpi-home.png")
+    home = os.path.join(s.shots, f"{dpi}dpi-sent.png")
     s.close_window()
 
     def question():
@@ -360,6 +570,7 @@ def main():
     parser.add_argument("--folder", required=True)
     parser.add_argument("--sim", required=True)
     parser.add_argument("--cli", required=True)
+    parser.add_argument("--twin", required=True, help="kestova-test, the Linux window with its probe")
     parser.add_argument("--source", required=True)
     parser.add_argument("--shots")
     parser.add_argument("--keep", action="store_true")
@@ -384,10 +595,12 @@ def main():
         for dpi, scale in ((96, 1.0), (144, 1.5)):
             s.scale = scale
             step_window(s, dpi, scale)
+            step_send_level(s, dpi, scale)
             step_exit(s, dpi)
+            step_unit_after(s)
         log("passed; pictures in", s.shots)
         return 0
-    except (Failure, RuntimeError, subprocess.SubprocessError, OSError) as e:
+    except (Failure, linux_window.Failure, RuntimeError, subprocess.SubprocessError, OSError) as e:
         log("FAILED:", e)
         s.dump_logs()
         return 1

@@ -58,6 +58,29 @@ def files_under(folder):
     return found
 
 
+def start_menu_folder(wine, env):
+    """The current user's Start-menu folder of Kestova, as a path on this machine."""
+    programs = wine_prefix.run(wine, env, ["cmd", "/c", "echo", "%APPDATA%\\Microsoft\\Windows\\Start Menu\\Programs"])
+    # cmd echoes the argument as Wine quoted it (it holds spaces)
+    windows_path = programs.stdout.decode(errors="replace").strip().strip('"')
+    unix = wine_prefix.run(wine, env, ["winepath", "-u", windows_path]).stdout.decode(errors="replace").strip()
+    if not unix:
+        raise Failure(f"no path on this machine for {windows_path}")
+    return os.path.join(unix, "Kestova")
+
+
+def shortcuts(folder):
+    """The shortcuts in folder, by name, with their bytes."""
+    if not os.path.isdir(folder):
+        raise Failure(f"no Start-menu folder {folder}")
+    return {name: open(os.path.join(folder, name), "rb").read() for name in os.listdir(folder)}
+
+
+def names(link, path):
+    """Whether a shortcut's bytes hold path, in the ANSI or the UTF-16 form a .lnk stores."""
+    return any(form in link for form in (path.encode("utf-16-le"), path.encode("cp1252", errors="replace")))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--folder", required=True)
@@ -117,11 +140,15 @@ def main():
             raise Failure("no uninstaller installed")
         log(f"installed {len(shipped)} files into {TARGET}")
 
-        # The Start-menu entry and the uninstall entry are the current user's.
-        menu = wine_prefix.run(wine, env, ["cmd", "/c", "echo", "%APPDATA%"]).stdout.decode(errors="replace").strip()
-        shortcut = wine_prefix.run(wine, env, ["cmd", "/c", "dir", "/b", menu + "\\Microsoft\\Windows\\Start Menu\\Programs"])
-        if b"Kestova.lnk" not in shortcut.stdout:
-            raise Failure("no Start-menu entry: " + shortcut.stdout.decode(errors="replace"))
+        # The Start-menu folder and the uninstall entry are the current user's.
+        menu = start_menu_folder(wine, env)
+        entries = shortcuts(menu)
+        expect_entries = {"Kestova.lnk": "Kestova.exe", "Uninstall Kestova.lnk": "Uninstall.exe"}
+        if set(entries) != set(expect_entries):
+            raise Failure(f"Start-menu folder {menu} holds {sorted(entries)}, not {sorted(expect_entries)}")
+        for name, target in expect_entries.items():
+            if not names(entries[name], TARGET + "\\" + target):
+                raise Failure(f"the Start-menu entry {name} does not lead to {TARGET}\\{target}")
         key = wine_prefix.run(wine, env, ["reg", "query", UNINSTALL_KEY])
         text = key.stdout.decode(errors="replace")
         if key.returncode != 0 or version not in text or "Uninstall.exe" not in text:
@@ -150,6 +177,8 @@ def main():
         wait_until("the uninstaller to remove the folder", lambda: not os.path.exists(installed), 120, 0.5)
         if wine_prefix.run(wine, env, ["reg", "query", UNINSTALL_KEY]).returncode == 0:
             raise Failure("the uninstall entry is still there")
+        if os.path.exists(menu):
+            raise Failure(f"the Start-menu folder is still there: {sorted(os.listdir(menu))}")
         log("uninstalled without a trace")
         return 0
     except (Failure, RuntimeError, subprocess.SubprocessError, OSError) as e:
