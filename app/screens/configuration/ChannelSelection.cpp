@@ -190,6 +190,11 @@ ChannelSelectionDialog::ChannelSelectionDialog(std::shared_ptr<Input> input, std
 
     m_watcher = watch(this, [this] { rebuild(); }, m_editor->channelsPlan(), m_editor->channels());
     rebuild();
+    // The grid's area follows the window the dialog is shown in.
+    WindowMetrics::follow(this, [this](QSize size) {
+        if (m_selection)
+            m_selection->setWindowSize(size);
+    });
 }
 
 ChannelSelectionDialog *ChannelSelectionDialog::open(std::shared_ptr<Input> input, std::shared_ptr<ConfigEditor> editor,
@@ -202,30 +207,7 @@ ChannelSelectionDialog *ChannelSelectionDialog::open(std::shared_ptr<Input> inpu
 
 QSize ChannelSelectionDialog::windowSize() const
 {
-    if (QWidget *b = barrier())
-        return b->size();
-    if (m_host)
-        return m_host->window()->size();
-    return WindowMetrics::initialSize;
-}
-
-void ChannelSelectionDialog::showEvent(QShowEvent *e)
-{
-    // The grid's area follows the window it is shown in.
-    if (QWidget *b = barrier(); b && !m_watchingBarrier) {
-        b->installEventFilter(this);
-        m_watchingBarrier = true;
-    }
-    if (m_selection)
-        m_selection->setWindowSize(windowSize());
-    ModalDialog::showEvent(e);
-}
-
-bool ChannelSelectionDialog::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == barrier() && e->type() == QEvent::Resize && m_selection)
-        m_selection->setWindowSize(windowSize());
-    return ModalDialog::eventFilter(watched, e);
+    return WindowMetrics::windowSize(m_host ? m_host.data() : this);
 }
 
 void ChannelSelectionDialog::rebuild()

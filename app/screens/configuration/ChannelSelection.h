@@ -112,8 +112,6 @@ public:
 
 protected:
     void backRequested() override;
-    void showEvent(QShowEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void rebuild();
@@ -123,7 +121,6 @@ private:
     std::shared_ptr<Input> m_input;
     std::shared_ptr<ConfigEditor> m_editor;
     QPointer<QWidget> m_host;
-    bool m_watchingBarrier = false;
     Watcher *m_watcher = nullptr;
     QPointer<ChannelSelection> m_selection;
     QPointer<QWidget> m_noPlan;
