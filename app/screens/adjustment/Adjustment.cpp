@@ -5,12 +5,17 @@
 #include "screens/adjustment/AdjustModel.h"
 #include "screens/adjustment/AdjustRow.h"
 #include "screens/adjustment/AdjustmentStyle.h"
+#include "screens/adjustment/InstallationCheckDialog.h"
+#include "screens/adjustment/InstallationCheckModel.h"
+#include "screens/adjustment/LevelTrimDialog.h"
+#include "screens/adjustment/LevelTrimModel.h"
 #include "screens/adjustment/LevelChartView.h"
 #include "gui/Theme.h"
 #include "gui/Watcher.h"
 #include "models/Channel.h"
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
+#include "widgets/Snackbar.h"
 
 #include <QAreaSeries>
 #include <QBarSeries>
@@ -22,6 +27,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -82,7 +88,9 @@ QString groupTitle(int x, const QList<std::shared_ptr<Channel>> &plan)
 
 } // namespace
 
-Adjustment::Adjustment(QWidget *parent) : QWidget(parent)
+Adjustment::Adjustment(QWidget *parent)
+    : QWidget(parent), m_trimModel(std::make_shared<LevelTrimModel>()),
+      m_checkModel(std::make_shared<InstallationCheckModel>())
 {
     const qreal scale = pageTextScale();
     setAutoFillBackground(true);
@@ -128,7 +136,23 @@ Adjustment::Adjustment(QWidget *parent) : QWidget(parent)
     unit->setFixedHeight(unitStripHeight);
     unit->setContentsMargins(4, 8, 0, 0);
     unit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    chartColumn->addWidget(unit);
+    // The site operations share the unit's strip, so the chart keeps its height.
+    auto *strip = new QHBoxLayout;
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(4);
+    strip->addWidget(unit, 0, Qt::AlignTop);
+    strip->addStretch(1);
+    const QColor accent = theme::color(theme::ColorRole::Accent);
+    m_levelButton = new TextButton(tr("Level channels"), theme::TextRole::TitleMedium, plainTextButtonStyle(), scale, chartPage);
+    m_checkButton = new TextButton(tr("Check installation"), theme::TextRole::TitleMedium, plainTextButtonStyle(), scale, chartPage);
+    for (TextButton *b : {m_levelButton, m_checkButton}) {
+        b->setTextColor(accent);
+        b->setFixedHeight(unitStripHeight);
+        strip->addWidget(b, 0, Qt::AlignVCenter);
+    }
+    connect(m_levelButton, &QAbstractButton::clicked, this, &Adjustment::levelChannels);
+    connect(m_checkButton, &QAbstractButton::clicked, this, &Adjustment::checkInstallation);
+    chartColumn->addLayout(strip);
 
     // The chart: axes, the three bands behind the bars, the bars.
     m_chart = new QChart;
@@ -285,6 +309,7 @@ void Adjustment::rebuildChart()
 
     if (count == 0) {
         m_groupCount = 0;
+        m_marked.clear();
         m_labels.clear();
         m_titles.clear();
         showTouchLabel(-1, -1);
@@ -332,6 +357,7 @@ void Adjustment::rebuildChart()
         }
     }
     m_groupCount = count;
+    applyMarks();
 
     m_pages->setCurrentWidget(m_pages->widget(1));
     updateCardWidth();
@@ -339,6 +365,52 @@ void Adjustment::rebuildChart()
     fitBarsToPlot();
     placeLabels();
     alignRow();
+}
+
+void Adjustment::applyMarks()
+{
+    // Channels that failed the last installation check: their title and measured bar in red.
+    const QSet<int> failing = InstallationCheckModel::failingFrequencies();
+    const auto groups = m_model.channelBars().value();
+    m_marked.clear();
+    m_measured->deselectAllBars();
+    m_measured->setSelectedColor(Snackbar::errorColor);
+    for (int g = 0; g < groups.size() && g < m_measured->count(); ++g) {
+        if (failing.contains(groups[g]->x)) {
+            m_marked.insert(g);
+            m_measured->selectBar(g);
+        }
+    }
+}
+
+void Adjustment::refreshMarks()
+{
+    applyMarks();
+    placeLabels();
+}
+
+void Adjustment::levelChannels()
+{
+    LevelTrimDialog::start(m_trimModel, this, [tab = QPointer<Adjustment>(this)] {
+        // The levels changed: the last check's marks no longer hold.
+        InstallationCheckModel::forget();
+        if (tab)
+            tab->refreshMarks();
+    });
+}
+
+void Adjustment::checkInstallation()
+{
+    auto *dialog = new InstallationCheckDialog(m_checkModel, this);
+    connect(dialog, &InstallationCheckDialog::checked, this, &Adjustment::refreshMarks);
+    dialog->open();
+}
+
+QList<int> Adjustment::markedGroups() const
+{
+    QList<int> out(m_marked.begin(), m_marked.end());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void Adjustment::ensureCapacity(int count)
@@ -501,6 +573,7 @@ void Adjustment::placeTitles()
         QGraphicsSimpleTextItem *item = m_titleItems[g];
         if (item->text() != m_titles[g])
             item->setText(m_titles[g]);
+        item->setBrush(m_marked.contains(g) ? Snackbar::errorColor : m_titleColor);
         const QRectF box = item->boundingRect();
         const qreal x = m_chart->mapToPosition(QPointF(g, axisMin), m_series).x();
         if (m_uprightTitles) {
