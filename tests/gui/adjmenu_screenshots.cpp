@@ -13,7 +13,7 @@
 #include "screens/adjustment/InstallationCheckModel.h"
 #include "screens/adjustment/LevelTrimDialog.h"
 #include "screens/adjustment/LevelTrimModel.h"
-#include "screens/adjustment/ResultTable.h"
+#include "widgets/ResultTable.h"
 #include "widgets/Buttons.h"
 #include "screens/devicechooser/DeviceSelectView.h"
 #include "screens/sidemenu/MenuView.h"

@@ -9,7 +9,7 @@
 #include "screens/adjustment/InstallationCheckDialog.h"
 #include "screens/adjustment/InstallationCheckModel.h"
 #include "screens/adjustment/LevelTrimDialog.h"
-#include "screens/adjustment/ResultTable.h"
+#include "widgets/ResultTable.h"
 #include "Services/functions.h"
 #include "gui/Theme.h"
 #include "widgets/Buttons.h"

@@ -1,13 +1,16 @@
 // The adjustment tab's site models without widgets, over the virtual CA-3432 at its site:
-// "Level channels" (progress, the result rows, the chart measured again, how a run ends) and
-// the installation check (rule set by country, losses per unit, grades and the chart's marks).
+// "Level channels" (progress, the result rows, the chart measured again, how a run ends), the
+// installation check (rule set by country, losses per unit, grades and the chart's marks) and
+// "Find channels" (the channels on air, the selection offered, the mobile-band marks).
 #include "screens/adjustment/InstallationCheckModel.h"
 #include "screens/adjustment/LevelTrimModel.h"
+#include "screens/configuration/ChannelScanModel.h"
 
 #include "support/UnitFixture.h"
 
 #include "Services/functions.h"
 #include "models/Channel.h"
+#include "models/Input.h"
 #include "models/MainInfo.h"
 
 #include <QTest>
@@ -161,6 +164,103 @@ private slots:
         }
         QVERIFY(refused);
         QCOMPARE(InstallationCheckModel::failingFrequencies(), failing);
+    }
+
+    void findChannels()
+    {
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        std::shared_ptr<Input> input;
+        for (const auto &in : fx.inputs().inputs.value())
+            if (in->id == 1)
+                input = in;
+        QVERIFY(input);
+        ChannelScanModel model;
+        ScanOptions quick;
+        quick.settleMs = 0;
+        model.setOptions(quick);
+        QStringList progress;
+        model.onProgress = [&](const ScanProgress &p) { progress.append(ChannelScanModel::progressText(&p)); };
+        const ScanResult r = blockingWait(model.run(input));
+        QCOMPARE(int(r.outcome), int(ScanResult::Outcome::Done));
+        QVERIFY(!progress.isEmpty());
+        QVERIFY2(progress.last().startsWith(QStringLiteral("Scanned ")), qPrintable(progress.last()));
+
+        // Exactly the site's channels at input 1 are on air, each with its level.
+        QMap<QString, int> onAir;
+        const auto rows = ChannelScanModel::rows(r, *input);
+        for (const auto &row : rows)
+            if (row.onAir)
+                onAir.insert(row.channel, row.level.toInt());
+        QCOMPARE(onAir.keys(), (QStringList{"22", "23", "25", "28", "29", "32"}));
+        QVERIFY(std::all_of(onAir.begin(), onAir.end(), [](int level) { return level > 60; }));
+        QVERIFY(ChannelScanModel::summary(r, *input).startsWith(QStringLiteral("6 channel(s) on air at %1.").arg(input->title)));
+
+        // The offer: the strongest first up to the room left, never an unselectable channel.
+        auto indexOf = [&](const QString &label) {
+            for (const auto &f : r.findings)
+                if (f.planChannel->label == label)
+                    return f.planChannel->index;
+            return -1;
+        };
+        std::set<int> all;
+        for (const auto &label : onAir.keys())
+            all.insert(indexOf(label));
+        QCOMPARE(ChannelScanModel::proposal(r, *input, {}, 10), all);
+        const std::set<int> two = ChannelScanModel::proposal(r, *input, {indexOf("22")}, 2);
+        QCOMPARE(int(two.size()), 2);
+        QVERIFY(!two.count(indexOf("22")));
+        for (int index : two) {
+            const auto weaker = std::find_if(r.findings.begin(), r.findings.end(), [&](const ScanFinding &f) {
+                return f.onAir && f.inputId == 1 && !two.count(f.planChannel->index) && f.planChannel->index != indexOf("22");
+            });
+            const auto chosen = std::find_if(r.findings.begin(), r.findings.end(),
+                                             [&](const ScanFinding &f) { return f.planChannel->index == index && f.inputId == 1; });
+            QVERIFY(weaker == r.findings.end() || weaker->level <= chosen->level);
+        }
+    }
+
+    void findChannelsEndings()
+    {
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        auto input = fx.inputs().inputs.value().first();
+        ChannelScanModel model;
+        ScanOptions quick;
+        quick.settleMs = 0;
+        model.setOptions(quick);
+        model.onProgress = [&](const ScanProgress &) { model.cancel(); };
+        const ScanResult cancelled = blockingWait(model.run(input));
+        QCOMPARE(int(cancelled.outcome), int(ScanResult::Outcome::Cancelled));
+        QVERIFY(cancelled.restored);
+        QVERIFY2(ChannelScanModel::summary(cancelled, *input).startsWith(QStringLiteral("Cancelled. ")),
+                 qPrintable(ChannelScanModel::summary(cancelled, *input)));
+
+        // An input whose section the unit does not have is refused before any exchange.
+        Input::Values v;
+        v.title = QStringLiteral("Stray");
+        v.id = 9;
+        v.sectionId = 200;
+        auto stray = std::make_shared<Input>(v);
+        const ScanResult refused = blockingWait(model.run(stray));
+        QCOMPARE(int(refused.outcome), int(ScanResult::Outcome::Failed));
+        QCOMPARE(ChannelScanModel::summary(refused, *stray), QStringLiteral("The unit has no section for %1.").arg(stray->title));
+    }
+
+    // Channels in a band given over to mobile service in the unit's country (here 694-790 MHz).
+    void mobileBandMarks()
+    {
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        QMap<QString, QString> bands;
+        for (const auto &c : fx.channels().channelsPlan.value())
+            if (const auto band = ChannelScanModel::mobileBandOf(*c))
+                bands.insert(c->label, *band);
+        QVERIFY(!bands.contains(QStringLiteral("48")));
+        QCOMPARE(bands.value(QStringLiteral("49")), QStringLiteral("700 MHz"));
+        QCOMPARE(bands.value(QStringLiteral("60")), QStringLiteral("700 MHz")); // 782-790 MHz
+        QVERIFY(!bands.contains(QStringLiteral("E5")));
+        QCOMPARE(int(ChannelScanModel::mobilePositions(fx.channels().channelsPlan.value()).size()), int(bands.size()));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "screens/adjustment/LevelTrimDialog.h"
 
 #include "screens/adjustment/LevelTrimModel.h"
-#include "screens/adjustment/ResultTable.h"
+#include "widgets/ResultTable.h"
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "widgets/Buttons.h"

@@ -1,4 +1,4 @@
-#include "screens/adjustment/ResultTable.h"
+#include "widgets/ResultTable.h"
 
 #include "gui/Theme.h"
 
