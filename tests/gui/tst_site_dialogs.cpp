@@ -1,7 +1,9 @@
 // The adjustment tab's site operations as the user drives them, over the virtual CA-3432 at
 // its site: "Level channels" opens its dialog, the trims under the chart follow the result and
 // Cancel ends a run; "Check installation" grades and marks the failing channels on the chart,
-// and a trim afterwards clears the marks.
+// and a trim afterwards clears the marks; on the configuration tab "Find channels" offers the
+// channels on air in the channel dialog, which become the input's once accepted, and channels
+// in a mobile band carry their mark.
 
 #include "support/UnitFixture.h"
 
@@ -9,6 +11,15 @@
 #include "screens/adjustment/InstallationCheckDialog.h"
 #include "screens/adjustment/InstallationCheckModel.h"
 #include "screens/adjustment/LevelTrimDialog.h"
+#include "screens/configuration/ChannelScanDialog.h"
+#include "screens/configuration/ChannelSelection.h"
+#include "screens/configuration/ConfigTab.h"
+#include "screens/configuration/InputView.h"
+#include "screens/configuration/SectionView.h"
+#include "models/Channel.h"
+#include "models/Input.h"
+#include "widgets/ChannelGrid/drag_select_grid_view/drag_select_grid_view.h"
+#include "widgets/selectable_item.h"
 #include "widgets/ResultTable.h"
 #include "Services/functions.h"
 #include "gui/Theme.h"
@@ -132,6 +143,67 @@ private slots:
         auto *trim = s.dialog<LevelTrimDialog>();
         QVERIFY(QTest::qWaitFor([&] { return trim->closeButton()->isVisible(); }, 20000));
         QVERIFY(s.tab->markedGroups().isEmpty());
+    }
+
+    void findChannelsFromTheConfigurationTab()
+    {
+        UnitFixture unit{QStringLiteral("sites/CA-3432")};
+        QVERIFY(blockingWait(unit.product->readDeviceInformation()));
+        QWidget window;
+        window.resize(1024, 480);
+        auto *tab = new ConfigTab(&window);
+        tab->resize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        InputView *uhf1 = nullptr;
+        InputView *uhf3 = nullptr;
+        QTRY_VERIFY(!tab->sectionViews().isEmpty());
+        for (SectionView *section : tab->sectionViews())
+            for (InputView *view : section->inputViews()) {
+                if (view->input()->id == 1)
+                    uhf1 = view;
+                if (view->input()->id == 3)
+                    uhf3 = view;
+            }
+        QVERIFY(uhf1 && uhf3);
+        // 49 (698 MHz) lies in the 700 MHz band.
+        const int at49 = int(uhf3->tileLabels().indexOf(QStringLiteral("49")));
+        QVERIFY(at49 >= 0);
+        QVERIFY(uhf3->channelCard()->tiles()->marked().value(at49));
+        QVERIFY(!uhf1->channelCard()->tiles()->marked().contains(true));
+
+        uhf1->findButton()->click();
+        auto *dialog = window.findChild<ChannelSelectionDialog *>();
+        QVERIFY(dialog);
+        auto *scan = window.findChild<ChannelScanDialog *>();
+        QVERIFY(scan);
+        QVERIFY(QTest::qWaitFor([&] { return scan->closeButton()->isVisible(); }, 20000));
+        QVERIFY(scan->useButton()->isVisible());
+        scan->useButton()->click();
+        QTRY_VERIFY(!window.findChild<ChannelScanDialog *>());
+
+        // Offered in the grid, not yet taken; the grid's tiles in a mobile band are marked.
+        QVERIFY(unit.product->configChanged.value() == false);
+        QTRY_VERIFY(dialog->selection());
+        DragSelectGridView *grid = dialog->selection()->grid();
+        bool anyMarked = false;
+        for (int i = 0; i < grid->itemCount(); ++i)
+            if (auto *tile = qobject_cast<SelectableItem *>(grid->cellWidget(i)))
+                anyMarked = anyMarked || tile->mark().isValid();
+        QVERIFY(anyMarked);
+        QTRY_VERIFY(dialog->selection()->mobileLegend()->isVisible());
+        dialog->selection()->accept();
+
+        // The strongest of 22, 23, 25, 28, 29, 32 fill the room the other inputs leave.
+        QStringList taken;
+        for (const auto &c : unit.channels().channels.value())
+            if (c->inputID == 1)
+                taken.append(c->label);
+        QVERIFY(!taken.isEmpty());
+        const QStringList onAir{"22", "23", "25", "28", "29", "32"};
+        for (const QString &label : taken)
+            QVERIFY2(onAir.contains(label), qPrintable(label));
+        QVERIFY2(unit.product->configChanged.value(), qPrintable(taken.join(u' ')));
     }
 };
 
