@@ -164,6 +164,10 @@ private slots:
         }
         QVERIFY(refused);
         QCOMPARE(InstallationCheckModel::failingFrequencies(), failing);
+
+        // Once the chart is measured again the marks no longer hold.
+        QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
+        QVERIFY(InstallationCheckModel::failingFrequencies().isEmpty());
     }
 
     void findChannels()

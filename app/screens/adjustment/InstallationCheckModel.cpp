@@ -1,9 +1,12 @@
 #include "screens/adjustment/InstallationCheckModel.h"
 
+#include "Controllers/ChannelsController.h"
 #include "Controllers/InstallationCheck.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Services/USB_API.h"
+#include "Services/functions.h"
+#include "core/ControllerRegistry.h"
 #include "models/MainInfo.h"
 
 #include <cmath>
@@ -15,6 +18,13 @@ std::optional<InstallationReport> &last()
 {
     static std::optional<InstallationReport> report;
     return report;
+}
+
+// The chart's groups when the last check ended: its marks hold only for those measurements.
+QList<std::shared_ptr<BarGroup>> &checkedBars()
+{
+    static QList<std::shared_ptr<BarGroup>> bars;
+    return bars;
 }
 
 QString dbText(double v)
@@ -51,6 +61,7 @@ QCoro::Task<InstallationReport> InstallationCheckModel::run(QString ruleSet, Out
         OutletLoss::store(s, loss);
     InstallationReport report = co_await installationCheck::run(*ProductController::to().usbApi, rules, loss);
     last() = report;
+    checkedBars() = ChannelsController::to().channelBars.value();
     co_return report;
 }
 
@@ -59,6 +70,9 @@ const std::optional<InstallationReport> &InstallationCheckModel::lastReport() { 
 QSet<int> InstallationCheckModel::failingFrequencies()
 {
     QSet<int> out;
+    auto *channels = ControllerRegistry::find<ChannelsController>();
+    if (!channels || channels->channelBars.value() != checkedBars())
+        return out; // measured again (a trim, a read, another unit) since
     if (last())
         for (const ChannelGrade &g : last()->channels)
             if (g.grade == Grade::Fail)
@@ -66,7 +80,11 @@ QSet<int> InstallationCheckModel::failingFrequencies()
     return out;
 }
 
-void InstallationCheckModel::forget() { last().reset(); }
+void InstallationCheckModel::forget()
+{
+    last().reset();
+    checkedBars().clear();
+}
 
 QList<InstallationCheckModel::Row> InstallationCheckModel::rows(const InstallationReport &report)
 {

@@ -39,7 +39,7 @@ public:
     QCoro::Task<InstallationReport> run(QString ruleSet, OutletLoss loss);
 
     // The last report of this window (none before a check), and the outfreqs (kHz) of its
-    // failing channels, which the chart marks.
+    // failing channels, which the chart marks while it shows the levels that were checked.
     static const std::optional<InstallationReport> &lastReport();
     static QSet<int> failingFrequencies();
     static void forget();
