@@ -147,8 +147,12 @@ void InstallationCheckDialog::runCheck()
     TaskOptions options;
     auto model = m_model;
     options.finally = [guard, model] {
-        if (guard)
-            guard->m_check->setEnabled(true);
+        if (!guard)
+            return;
+        guard->m_check->setEnabled(true);
+        // A failure shows its notice; the dialog says the check did not finish.
+        if (guard->m_status->text() == tr("Measuring the channels"))
+            guard->m_status->setText(tr("The check did not finish."));
     };
     const QString rules = m_rules->currentText();
     const OutletLoss loss{m_best->value(), m_worst->value()};
