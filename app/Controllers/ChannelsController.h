@@ -48,6 +48,8 @@ public:
     // first that answers false.
     QCoro::Task<bool> generateAllChannelBars(USBAPI *link);
     QCoro::Task<bool> writeChannels(USBAPI *link);
+    // The wait before the chart's level reads: what a site operation lets the unit settle.
+    int chartSettleMs() const { return m_chartSettleMs; }
 
 private:
     QList<std::shared_ptr<BarGroup>> chartWithSection(int sectionIndex,

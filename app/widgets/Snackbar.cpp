@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "gui/Theme.h"
+#include "gui/WindowMetrics.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ Snackbar::Snackbar(QWidget *host, const QString &title, const QString &message, 
 
     if (m_window) {
         m_window->installEventFilter(this);
-        place();
+        WindowMetrics::follow(this, [this](QSize) { place(); });
         show();
         raise();
         m_slide.start();
@@ -89,7 +90,7 @@ Snackbar::Snackbar(QWidget *host, const QString &title, const QString &message, 
 
 QSize Snackbar::sizeHint() const
 {
-    const int w = m_window ? m_window->width() - 2 * margin + 2 * shadowRoom : 600;
+    const int w = m_window ? WindowMetrics::windowSize(this).width() - 2 * margin + 2 * shadowRoom : 600;
     return QSize(w, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : layout()->sizeHint().height());
 }
 
@@ -144,8 +145,6 @@ void Snackbar::mousePressEvent(QMouseEvent *e)
 
 bool Snackbar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize)
-        place();
     // A layer put into the window later (overlay, dialog) does not cover the notice.
     if (watched == m_window && event->type() == QEvent::ChildAdded && !m_dismissed)
         QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);

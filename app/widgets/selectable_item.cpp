@@ -4,6 +4,7 @@
 
 #include <QEasingCurve>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace kestova {
@@ -131,6 +132,26 @@ void SelectableItem::paintEvent(QPaintEvent *)
     p.setFont(f);
     p.setPen(textColor());
     p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, m_text);
+
+    if (m_mark.isValid()) {
+        // A triangle in the top right corner, inside the rounded edge.
+        const qreal side = qBound(6.0, box.height() * 0.3, 14.0);
+        const QPointF corner = box.topRight() + QPointF(-radius / 2, radius / 2);
+        QPainterPath mark;
+        mark.moveTo(corner);
+        mark.lineTo(corner - QPointF(side, 0));
+        mark.lineTo(corner + QPointF(0, side));
+        mark.closeSubpath();
+        p.fillPath(mark, m_mark);
+    }
+}
+
+void SelectableItem::setMark(const QColor &color)
+{
+    if (color == m_mark)
+        return;
+    m_mark = color;
+    update();
 }
 
 } // namespace kestova

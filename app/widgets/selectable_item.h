@@ -30,6 +30,9 @@ public:
     bool isSelectable() const { return m_selectable; }
     void setSelectable(bool selectable);
     QColor selectedColor() const { return m_selectedColor; }
+    // A corner mark in `color` (a channel to watch); an invalid colour: none.
+    void setMark(const QColor &color);
+    QColor mark() const { return m_mark; }
     QColor disabledColor() const { return m_disabledColor; }
 
     // The animation value (_controller): 0 not selected .. 1 selected.
@@ -58,6 +61,7 @@ private:
     QColor m_disabledColor;
     bool m_selected;
     bool m_selectable;
+    QColor m_mark;
     qreal m_value;
     QVariantAnimation m_animation;
 };

@@ -9,6 +9,12 @@
 #include "support/UnitFixture.h"
 
 #include "screens/adjustment/Adjustment.h"
+#include "screens/adjustment/InstallationCheckDialog.h"
+#include "screens/adjustment/InstallationCheckModel.h"
+#include "screens/adjustment/LevelTrimDialog.h"
+#include "screens/adjustment/LevelTrimModel.h"
+#include "widgets/ResultTable.h"
+#include "widgets/Buttons.h"
 #include "screens/devicechooser/DeviceSelectView.h"
 #include "screens/sidemenu/MenuView.h"
 #include "widgets/DrawerHandle.h"
@@ -23,8 +29,10 @@
 #include "Services/VisitHistory.h"
 
 #include <QApplication>
-#include <QScrollBar>
+#include <QDoubleSpinBox>
+#include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +119,46 @@ QImage drawerOpen(MenuView &menu, const QImage &mainScreen)
     return out;
 }
 
+// "Level channels" on CA-3432 at its site, while a round settles and when it is done, the tab
+// after it, the installation check with a far worst outlet, and the tab with its marks.
+void siteOperations()
+{
+    UnitFixture unit(QStringLiteral("sites/CA-3432"));
+    blockingWait(unit.product->readDeviceInformation());
+    blockingWait(unit.channels().generateAllChannelBars(unit.api));
+    Frame frame;
+    auto *tab = new Adjustment(&frame.window);
+    frame.column->addWidget(tab);
+    frame.window.show();
+    save(&frame.window, QStringLiteral("site-before-trim"));
+
+    auto model = std::make_shared<LevelTrimModel>();
+    TrimOptions slow;
+    slow.settleMs = 1500; // long enough to catch a round settling
+    model->setOptions(slow);
+    LevelTrimDialog *trim = LevelTrimDialog::start(model, tab);
+    if (!QTest::qWaitFor([&] { return trim->statusLabel()->text().startsWith(QStringLiteral("Measured")); }, 10000))
+        std::fprintf(stderr, "site pictures: timed out\n");
+    save(&frame.window, QStringLiteral("site-trim-running"));
+    if (!QTest::qWaitFor([&] { return trim->closeButton()->isVisible(); }, 30000))
+        std::fprintf(stderr, "site pictures: timed out\n");
+    save(&frame.window, QStringLiteral("site-trim-done"));
+    trim->closeButton()->click();
+    save(&frame.window, QStringLiteral("site-after-trim"));
+
+    tab->checkInstallation();
+    settle();
+    auto *check = frame.window.findChild<InstallationCheckDialog *>();
+    check->bestLossBox()->setValue(34);
+    check->worstLossBox()->setValue(62);
+    check->checkButton()->click();
+    if (!QTest::qWaitFor([&] { return check->table()->isVisible(); }, 10000))
+        std::fprintf(stderr, "site pictures: timed out\n");
+    save(&frame.window, QStringLiteral("site-check"));
+    check->closeButton()->click();
+    save(&frame.window, QStringLiteral("site-check-marks"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,6 +167,8 @@ int main(int argc, char **argv)
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
     theme::install(app);
+
+    siteOperations();
 
     // The adjustment tab after each unit's read.
     QImage mainScreen;

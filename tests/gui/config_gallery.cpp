@@ -8,6 +8,9 @@
 #include "core/Assets.h"
 #include "support/UnitFixture.h"
 
+#include "screens/configuration/ChannelScanDialog.h"
+#include "widgets/Buttons.h"
+
 #include "screens/configuration/ConfigTab.h"
 #include "screens/configuration/InputView.h"
 #include "screens/configuration/SectionView.h"
@@ -147,6 +150,33 @@ int main(int argc, char **argv)
         QTest::mouseMove(grid->viewport(), grid->cellRect(free.value(8)).center());
         save(&w.window, QStringLiteral("channel-dialog-at-maximum"));
         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(free.value(8)).center());
+        dialog->selection()->cancel();
+        QTest::qWait(50);
+    }
+
+    // CA-3432 at its site: the channel dialog of its first UHF input with the mobile-band
+    // marks, "Find channels" done, and the grid holding the channels found.
+    {
+        testing::UnitFixture fixture(QStringLiteral("sites/CA-3432"));
+        Window w;
+        if (!readUnit(fixture))
+            return 1;
+        InputView *input = nullptr;
+        for (SectionView *section : w.tab->sectionViews())
+            for (InputView *view : section->inputViews())
+                if (!input && view->input()->id == 1)
+                    input = view;
+        ChannelSelectionDialog *dialog = input ? input->openChannelSelection() : nullptr;
+        if (!dialog || !dialog->selection())
+            return 1;
+        save(&w.window, QStringLiteral("channel-dialog-mobile-bands"));
+        dialog->findChannels();
+        auto *scan = w.window.findChild<ChannelScanDialog *>();
+        if (!scan || !QTest::qWaitFor([scan] { return scan->closeButton()->isVisible(); }, 60000))
+            return 1;
+        save(&w.window, QStringLiteral("channel-dialog-find-channels"));
+        scan->useButton()->click();
+        save(&w.window, QStringLiteral("channel-dialog-found-selected"));
         dialog->selection()->cancel();
         QTest::qWait(50);
     }

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QList>
 #include <QMargins>
+#include <QSet>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QAbstractButton;
 class QAreaSeries;
@@ -25,7 +27,10 @@ namespace kestova {
 
 class AdjustColumn;
 class AdjustRow;
+class InstallationCheckModel;
 class LevelChartView;
+class LevelTrimModel;
+class TextButton;
 class Watcher;
 
 // The adjustment tab: the measured and target level of every selected channel as a bar chart
@@ -83,6 +88,14 @@ public:
     // The column of a channel's buttons in this widget's coordinates.
     QRect adjusterGeometry(int channel) const;
 
+    // "Level channels" and "Check installation" in the unit's strip over the chart.
+    TextButton *levelButton() const { return m_levelButton; }
+    TextButton *checkButton() const { return m_checkButton; }
+    // The groups marked as failing the last installation check.
+    QList<int> markedGroups() const;
+    void levelChannels();
+    void checkInstallation();
+
     // Rebuilds at once instead of on the event loop.
     void refreshNow();
 
@@ -91,7 +104,6 @@ protected:
 
 private:
     AdjustModel m_model;
-    friend class LevelChartView;
 
     void rebuildChart();
     void rebuildAdjusters();
@@ -104,6 +116,10 @@ private:
     void fitBarsToPlot();
     void alignRow();
     void showTouchLabel(int group, int bar);
+    void applyMarks();
+    void refreshMarks();
+    // The label of the bar under a pointer at this point of the chart view's viewport.
+    void touchAt(QPointF inViewport);
     // Centre of a bar on the group axis (in category units).
     double barCentre(int group, int bar) const;
     // A point of the chart's own coordinates in this widget's.
@@ -142,6 +158,12 @@ private:
     int m_touchBar = -1;
     int m_groupCount = 0;
     int m_barPixels = 10;
+
+    std::shared_ptr<LevelTrimModel> m_trimModel;
+    std::shared_ptr<InstallationCheckModel> m_checkModel;
+    TextButton *m_levelButton = nullptr;
+    TextButton *m_checkButton = nullptr;
+    QSet<int> m_marked;
 
     Watcher *m_chartWatcher = nullptr;
     Watcher *m_columnsWatcher = nullptr;

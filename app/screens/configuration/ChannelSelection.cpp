@@ -1,4 +1,6 @@
 #include "screens/configuration/ChannelSelection.h"
+#include "screens/configuration/ChannelScanDialog.h"
+#include "screens/configuration/ChannelScanModel.h"
 
 #include "gui/Platform.h"
 #include "gui/Theme.h"
@@ -56,7 +58,10 @@ ChannelSelection::ChannelSelection(OnAccept onAccept, IndexSet selectedIndexes, 
     // while hidden, so the dialog does not jump when it comes and goes.
     m_title = textLabel(QString(), theme::TextRole::HeadlineMedium, titleTextScale, this);
     m_title->setContentsMargins(contentMargin - 10, 12, contentMargin - 10, 0);
-    column->addWidget(m_title);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addWidget(m_title, 1);
+    column->addLayout(titleRow);
 
     m_notice = new QLabel(QStringLiteral("No more filters available"), this);
     m_notice->setTextFormat(Qt::PlainText);
@@ -84,8 +89,11 @@ ChannelSelection::ChannelSelection(OnAccept onAccept, IndexSet selectedIndexes, 
     m_grid = new DragSelectGridView(
         m_controller.get(), GridDelegate{columns, 1.0, 0, 0}, int(plan.size()),
         [plan, unselectable, accent, disabled](int index, bool selected) -> QWidget * {
-            return new SelectableItem(plan.at(index)->label, accent, disabled, selected,
-                                      unselectable.count(index) == 0);
+            auto *item = new SelectableItem(plan.at(index)->label, accent, disabled, selected,
+                                            unselectable.count(index) == 0);
+            if (ChannelScanModel::mobileBandOf(*plan.at(index)))
+                item->setMark(mobileBandMark);
+            return item;
         },
         this);
     // A plan with more rows than fit scrolls: a thin accent bar, like the tab's scrollers.
@@ -109,13 +117,27 @@ ChannelSelection::ChannelSelection(OnAccept onAccept, IndexSet selectedIndexes, 
     m_cancel = new TextButton(QStringLiteral("Cancel"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
     m_accept = new TextButton(QStringLiteral("Accept"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
     actions->addWidget(m_clearAll);
+    m_find = new TextButton(tr("Find channels"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
+    actions->addWidget(m_find);
     actions->addStretch(1);
+    // Channels in a band given over to mobile service carry the corner mark; the legend sits
+    // at the title's right.
+    const bool anyMobile = std::any_of(plan.begin(), plan.end(), [](const auto &c) { return bool(ChannelScanModel::mobileBandOf(*c)); });
+    m_mobileLegend = new QLabel(tr("▲ in a mobile band"), this);
+    theme::applyTextStyle(m_mobileLegend, theme::TextRole::TitleSmall, scale);
+    QPalette legendPal = m_mobileLegend->palette();
+    legendPal.setColor(QPalette::WindowText, mobileBandMark);
+    m_mobileLegend->setPalette(legendPal);
+    m_mobileLegend->setContentsMargins(0, 12, contentMargin - 10, 0);
+    m_mobileLegend->setVisible(anyMobile);
+    titleRow->addWidget(m_mobileLegend, 0, Qt::AlignVCenter);
     actions->addWidget(m_cancel);
     actions->addSpacing(actionsGap);
     actions->addWidget(m_accept);
     column->addLayout(actions);
 
     connect(m_clearAll, &QAbstractButton::clicked, this, &ChannelSelection::clearAll);
+    connect(m_find, &QAbstractButton::clicked, this, &ChannelSelection::findRequested);
     connect(m_cancel, &QAbstractButton::clicked, this, &ChannelSelection::cancel);
     connect(m_accept, &QAbstractButton::clicked, this, &ChannelSelection::accept);
     connect(m_controller.get(), &DragSelectGridViewController::valueChanged, this, &ChannelSelection::scheduleRebuild);
@@ -190,6 +212,11 @@ ChannelSelectionDialog::ChannelSelectionDialog(std::shared_ptr<Input> input, std
 
     m_watcher = watch(this, [this] { rebuild(); }, m_editor->channelsPlan(), m_editor->channels());
     rebuild();
+    // The grid's area follows the window the dialog is shown in.
+    WindowMetrics::follow(this, [this](QSize size) {
+        if (m_selection)
+            m_selection->setWindowSize(size);
+    });
 }
 
 ChannelSelectionDialog *ChannelSelectionDialog::open(std::shared_ptr<Input> input, std::shared_ptr<ConfigEditor> editor,
@@ -202,30 +229,7 @@ ChannelSelectionDialog *ChannelSelectionDialog::open(std::shared_ptr<Input> inpu
 
 QSize ChannelSelectionDialog::windowSize() const
 {
-    if (QWidget *b = barrier())
-        return b->size();
-    if (m_host)
-        return m_host->window()->size();
-    return WindowMetrics::initialSize;
-}
-
-void ChannelSelectionDialog::showEvent(QShowEvent *e)
-{
-    // The grid's area follows the window it is shown in.
-    if (QWidget *b = barrier(); b && !m_watchingBarrier) {
-        b->installEventFilter(this);
-        m_watchingBarrier = true;
-    }
-    if (m_selection)
-        m_selection->setWindowSize(windowSize());
-    ModalDialog::showEvent(e);
-}
-
-bool ChannelSelectionDialog::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == barrier() && e->type() == QEvent::Resize && m_selection)
-        m_selection->setWindowSize(windowSize());
-    return ModalDialog::eventFilter(watched, e);
+    return WindowMetrics::windowSize(m_host ? m_host.data() : this);
 }
 
 void ChannelSelectionDialog::rebuild()
@@ -270,15 +274,37 @@ void ChannelSelectionDialog::rebuild()
     } else {
         const ChannelSelectionSetup setup = m_editor->channelSelectionFor(*m_input);
         auto *selection = new ChannelSelection([this](const IndexSet &accepted) { apply(accepted); },
-                                               setup.selectedIndexes, setup.maxSelectedAmount,
+                                               m_proposal.value_or(setup.selectedIndexes), setup.maxSelectedAmount,
                                                setup.unselectableIndexes, m_editor->channelsPlan(), this);
         selection->setWindowSize(windowSize());
         connect(selection, &ChannelSelection::closeRequested, this,
                 [this](bool accepted) { done(accepted ? Accepted : Rejected); });
+        connect(selection, &ChannelSelection::findRequested, this, &ChannelSelectionDialog::findChannels);
         layout()->addWidget(selection);
         m_selection = selection;
     }
     relayout();
+}
+
+void ChannelSelectionDialog::findChannels()
+{
+    const ChannelSelectionSetup setup = m_editor->channelSelectionFor(*m_input);
+    // The other inputs' channels of the section stay; the found ones fill the room they leave.
+    IndexSet others;
+    for (int position : setup.selectedIndexes)
+        if (setup.unselectableIndexes.count(position))
+            others.insert(position);
+    const int room = std::max(0, setup.maxSelectedAmount - int(others.size()));
+    QPointer<ChannelSelectionDialog> self(this);
+    ChannelScanDialog::start(m_input, setup.unselectableIndexes, room, this, [self, others](const std::set<int> &found) {
+        // Offered, not taken: the user accepts the grid as it now stands.
+        if (self) {
+            IndexSet proposal = others;
+            proposal.insert(found.begin(), found.end());
+            self->m_proposal = proposal;
+            self->rebuild();
+        }
+    });
 }
 
 void ChannelSelectionDialog::apply(const IndexSet &accepted)

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -58,6 +59,10 @@ public:
     TextButton *clearAllButton() const { return m_clearAll; }
     TextButton *cancelButton() const { return m_cancel; }
     TextButton *acceptButton() const { return m_accept; }
+    TextButton *findButton() const { return m_find; }
+    QLabel *mobileLegend() const { return m_mobileLegend; }
+    // The corner mark of a channel in a band given over to mobile service.
+    static inline const QColor mobileBandMark{0xE6, 0x8A, 0x00};
 
     // The counter and the notice follow the controller's selection.
     void scheduleRebuild();
@@ -72,6 +77,8 @@ public slots:
 signals:
     // The dialog that holds the content is to close (after onAccept ran, when accepted).
     void closeRequested(bool accepted);
+    // "Find channels": the dialog scans the input's section.
+    void findRequested();
 
 private:
     OnAccept m_onAccept;
@@ -85,6 +92,8 @@ private:
     TextButton *m_clearAll = nullptr;
     TextButton *m_cancel = nullptr;
     TextButton *m_accept = nullptr;
+    TextButton *m_find = nullptr;
+    QLabel *m_mobileLegend = nullptr;
 };
 
 // The modal dialog in which the user picks an input's channels. A tap outside does not close
@@ -109,11 +118,11 @@ public:
     bool showsNoPlan() const { return m_noPlan != nullptr; }
     QLabel *noPlanLabel() const { return m_noPlanText; }
     TextButton *closeButton() const { return m_close; }
+    // Scans the input's section; the channels found become the grid's selection, to accept.
+    void findChannels();
 
 protected:
     void backRequested() override;
-    void showEvent(QShowEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void rebuild();
@@ -123,9 +132,9 @@ private:
     std::shared_ptr<Input> m_input;
     std::shared_ptr<ConfigEditor> m_editor;
     QPointer<QWidget> m_host;
-    bool m_watchingBarrier = false;
     Watcher *m_watcher = nullptr;
     QPointer<ChannelSelection> m_selection;
+    std::optional<IndexSet> m_proposal;
     QPointer<QWidget> m_noPlan;
     QLabel *m_noPlanText = nullptr;
     TextButton *m_close = nullptr;

@@ -6,8 +6,10 @@
 #include "gui/Watcher.h"
 #include "models/Channel.h"
 #include "models/Input.h"
+#include "screens/configuration/ChannelScanModel.h"
 #include "screens/configuration/ChannelSelection.h"
 #include "screens/configuration/ConfigEditor.h"
+#include "widgets/Buttons.h"
 #include "widgets/RadioButton.h"
 
 #include <QEvent>
@@ -16,6 +18,7 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -108,7 +111,27 @@ void ChannelTiles::paintEvent(QPaintEvent *e)
         p.setFont(f);
         p.setPen(style.color);
         p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, m_labels.at(i));
+
+        if (m_marked.value(i)) {
+            // The channel dialog's mark: a channel in a band given over to mobile service.
+            const qreal side = std::clamp(box.height() * 0.3, 5.0, 12.0);
+            const QPointF corner = box.topRight() + QPointF(-tileRadius / 2, tileRadius / 2);
+            QPainterPath mark;
+            mark.moveTo(corner);
+            mark.lineTo(corner - QPointF(side, 0));
+            mark.lineTo(corner + QPointF(0, side));
+            mark.closeSubpath();
+            p.fillPath(mark, ChannelSelection::mobileBandMark);
+        }
     }
+}
+
+void ChannelTiles::setMarked(const QList<bool> &marked)
+{
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    update();
 }
 
 // ChannelCard -----------------------------------------------------------------------------
@@ -279,7 +302,25 @@ InputView::InputView(std::shared_ptr<Input> input, std::shared_ptr<ConfigEditor>
         column->addSpacing(headingSpace);
         m_heading = new QLabel(QStringLiteral("Channels"), this);
         theme::applyTextStyle(m_heading, theme::TextRole::HeadlineSmall, m_textScale);
-        column->addWidget(m_heading, 0, Qt::AlignHCenter);
+        // "Find channels" beside the heading, no taller than it.
+        auto *headingRow = new QHBoxLayout;
+        headingRow->setContentsMargins(0, 0, 0, 0);
+        headingRow->setSpacing(2);
+        const int findSide = m_heading->sizeHint().height();
+        auto *find = new IconButton(QStringLiteral("search"), theme::color(theme::ColorRole::Accent), findSide,
+                                    theme::IconStyle::Filled, this);
+        find->setPadding(0);
+        find->setFixedSize(findSide, findSide);
+        find->setToolTip(tr("Find channels"));
+        find->setAccessibleName(m_input->title + QStringLiteral(" find channels"));
+        m_find = find;
+        connect(find, &QAbstractButton::clicked, this, [this] { findChannels(); });
+        headingRow->addStretch(1);
+        headingRow->addSpacing(findSide + 2); // keeps the heading centred over the card
+        headingRow->addWidget(m_heading);
+        headingRow->addWidget(find);
+        headingRow->addStretch(1);
+        column->addLayout(headingRow);
         m_card = new ChannelCard(this);
         m_card->setAccessibleName(m_input->title + QStringLiteral(" channels"));
         connect(m_card, &ChannelCard::clicked, this, [this] { openChannelSelection(); });
@@ -324,16 +365,30 @@ ChannelSelectionDialog *InputView::openChannelSelection()
     return m_dialog;
 }
 
+QAbstractButton *InputView::findButton() const { return m_find; }
+
+ChannelSelectionDialog *InputView::findChannels()
+{
+    ChannelSelectionDialog *dialog = openChannelSelection();
+    if (dialog && dialog->selection())
+        dialog->findChannels();
+    return dialog;
+}
+
 void InputView::refreshChannels()
 {
     if (!m_card)
         return;
     QStringList labels;
+    QList<bool> marked;
     for (const auto &channel : m_editor->channels()) {
-        if (channel->inputID == m_input->id)
+        if (channel->inputID == m_input->id) {
             labels << tileText(*channel);
+            marked << ChannelScanModel::mobileBandOf(*channel).has_value();
+        }
     }
     m_card->tiles()->setLabels(labels);
+    m_card->tiles()->setMarked(marked);
     m_card->setCardSize(m_card->cardSize());
 }
 

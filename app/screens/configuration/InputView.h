@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+class QAbstractButton;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -32,6 +33,9 @@ public:
 
     void setLabels(const QStringList &labels);
     QStringList labels() const { return m_labels; }
+    // The tiles that carry the mobile-band corner mark.
+    void setMarked(const QList<bool> &marked);
+    QList<bool> marked() const { return m_marked; }
     // Lays the tiles out for a width; the height follows from the rows.
     void setTileWidth(int width);
     int tileSize() const;
@@ -44,6 +48,7 @@ protected:
 
 private:
     QStringList m_labels;
+    QList<bool> m_marked;
     int m_width = 0;
 };
 
@@ -123,6 +128,9 @@ public:
 
     // What a click on the channel card does; returns the dialog it opened.
     ChannelSelectionDialog *openChannelSelection();
+    // "Find channels": the channel dialog, with the scan of the input's section started in it.
+    ChannelSelectionDialog *findChannels();
+    QAbstractButton *findButton() const;
     ChannelSelectionDialog *channelDialog() const { return m_dialog; }
 
 private:
@@ -137,6 +145,7 @@ private:
     bool m_dcPlaceholder = false;
     RadioButtonGroup *m_dcGroup = nullptr;
     QLabel *m_heading = nullptr;
+    QAbstractButton *m_find = nullptr;
     ChannelCard *m_card = nullptr;
     QPointer<ChannelSelectionDialog> m_dialog;
 };

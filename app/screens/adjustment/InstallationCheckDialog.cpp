@@ -1,0 +1,191 @@
+#include "screens/adjustment/InstallationCheckDialog.h"
+
+#include "screens/adjustment/InstallationCheckModel.h"
+#include "widgets/ResultTable.h"
+#include "gui/TaskRunner.h"
+#include "gui/Theme.h"
+#include "widgets/Buttons.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/Snackbar.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace kestova {
+namespace {
+
+constexpr int visibleRows = 6;
+const QColor warnColor(0xE6, 0x8A, 0x00); // amber
+
+qreal dialogTextScale() { return theme::clampedTextScale(QuestionDialog::minTextScale, QuestionDialog::maxTextScale); }
+
+QString fieldStyle()
+{
+    return QStringLiteral("border: 1px solid #B0BEBE; border-radius: 6px; padding: 3px 4px; background: white; color: #2D3838;");
+}
+
+QDoubleSpinBox *lossBox(double value, qreal scale, QWidget *parent)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setRange(0, 60);
+    box->setDecimals(1);
+    box->setSingleStep(0.5);
+    box->setSuffix(QStringLiteral(" dB"));
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignRight);
+    box->setValue(value);
+    box->setFont(theme::textStyle(theme::TextRole::TitleMedium).font(scale));
+    box->setStyleSheet(QStringLiteral("QDoubleSpinBox { %1 }").arg(fieldStyle()));
+    return box;
+}
+
+QLabel *caption(const QString &text, qreal scale, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    theme::setStyledText(label, text, theme::TextRole::TitleSmall, scale);
+    return label;
+}
+
+} // namespace
+
+InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationCheckModel> model, QWidget *host)
+    : ModalDialog(host), m_model(std::move(model))
+{
+    setCornerRadius(10);
+    setBarrierDismissible(true);
+    const qreal scale = dialogTextScale();
+    const QColor accent = theme::color(theme::ColorRole::Accent);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(25, 10, 24, 8);
+    layout->setSpacing(8);
+    auto *title = new QLabel(this);
+    theme::setStyledText(title, tr("Installation check"), theme::TextRole::HeadlineMedium, scale);
+    layout->addWidget(title);
+
+    // Rule set and losses, with the button that runs the check.
+    auto *inputs = new QHBoxLayout;
+    inputs->setSpacing(8);
+    m_rules = new QComboBox(this);
+    m_rules->addItems(m_model->ruleSets());
+    m_rules->setCurrentText(m_model->defaultRuleSet());
+    m_rules->setFont(theme::textStyle(theme::TextRole::TitleMedium).font(scale));
+    m_rules->setStyleSheet(QStringLiteral("QComboBox { %1 padding-right: 18px; }").arg(fieldStyle()));
+    const auto loss = m_model->storedLoss().value_or(OutletLoss{});
+    m_best = lossBox(loss.best, scale, this);
+    m_worst = lossBox(loss.worst, scale, this);
+    m_best->setAccessibleName(tr("Loss to the best outlet"));
+    m_worst->setAccessibleName(tr("Loss to the worst outlet"));
+    inputs->addWidget(caption(tr("Rules"), scale, this));
+    inputs->addWidget(m_rules);
+    inputs->addSpacing(8);
+    inputs->addWidget(caption(tr("Loss to the best outlet"), scale, this));
+    inputs->addWidget(m_best);
+    inputs->addWidget(caption(tr("worst"), scale, this));
+    inputs->addWidget(m_worst);
+    inputs->addStretch(1);
+    m_check = new TextButton(tr("Check"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    m_check->setTextColor(accent);
+    inputs->addWidget(m_check);
+    layout->addLayout(inputs);
+
+    m_status = new QLabel(this);
+    m_status->setWordWrap(true);
+    theme::applyTextStyle(m_status, theme::TextRole::TitleSmall, scale);
+    m_status->setText(tr("Levels at the outlets: the unit's output less the cable network's loss."));
+    layout->addWidget(m_status);
+
+    m_table = new ResultTable({tr("Channel"), tr("Output"), tr("Best outlet"), tr("Worst outlet"), tr("Grade"), tr("Why")},
+                              scale, this);
+    m_table->setVisibleRows(visibleRows);
+    m_table->setMinimumWidth(820);
+    m_table->hide();
+    layout->addWidget(m_table);
+
+    m_band = new QLabel(this);
+    theme::applyTextStyle(m_band, theme::TextRole::TitleSmall, scale);
+    m_band->hide();
+    layout->addWidget(m_band);
+    m_warnings = new QLabel(this);
+    m_warnings->setWordWrap(true);
+    theme::applyTextStyle(m_warnings, theme::TextRole::TitleSmall, scale);
+    QPalette warnPal = m_warnings->palette();
+    warnPal.setColor(QPalette::WindowText, warnColor);
+    m_warnings->setPalette(warnPal);
+    m_warnings->hide();
+    layout->addWidget(m_warnings);
+
+    auto *actions = new QHBoxLayout;
+    actions->addStretch(1);
+    m_close = new TextButton(tr("Close"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    m_close->setTextColor(accent);
+    actions->addWidget(m_close);
+    layout->addLayout(actions);
+
+    connect(m_check, &QAbstractButton::clicked, this, &InstallationCheckDialog::runCheck);
+    connect(m_close, &QAbstractButton::clicked, this, [this] { accept(); });
+    // The worst outlet is never nearer than the best.
+    connect(m_best, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (m_worst->value() < v)
+            m_worst->setValue(v);
+    });
+    connect(m_worst, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (m_best->value() > v)
+            m_best->setValue(v);
+    });
+}
+
+void InstallationCheckDialog::runCheck()
+{
+    m_check->setEnabled(false);
+    m_status->setText(tr("Measuring the channels"));
+    QPointer<InstallationCheckDialog> guard(this);
+    TaskOptions options;
+    auto model = m_model;
+    options.finally = [guard, model] {
+        if (!guard)
+            return;
+        guard->m_check->setEnabled(true);
+        // A failure shows its notice; the dialog says the check did not finish.
+        if (guard->m_status->text() == tr("Measuring the channels"))
+            guard->m_status->setText(tr("The check did not finish."));
+    };
+    const QString rules = m_rules->currentText();
+    const OutletLoss loss{m_best->value(), m_worst->value()};
+    runTask(this, [model, rules, loss] { return model->run(rules, loss); }, std::move(options),
+            [this](const InstallationReport &report) { showReport(report); });
+}
+
+void InstallationCheckDialog::showReport(const InstallationReport &report)
+{
+    QList<ResultTable::Row> rows;
+    for (const InstallationCheckModel::Row &r : InstallationCheckModel::rows(report)) {
+        ResultTable::Row row;
+        row.cells = {r.channel, r.output, r.atBest, r.atWorst, InstallationCheckModel::gradeText(r.grade), r.why};
+        if (r.grade != Grade::Pass) {
+            row.mark = r.grade == Grade::Fail ? Snackbar::errorColor : warnColor;
+            row.markedColumn = 4;
+        }
+        rows.append(row);
+    }
+    m_table->setRows(rows);
+    m_table->show();
+    const RuleSet rules = RuleSet::load(m_rules->currentText());
+    m_status->setText(tr("%1: %2 at the outlet, %3 to %4 dBμV. Result: %5")
+                          .arg(rules.title, rules.window.name)
+                          .arg(rules.window.min)
+                          .arg(rules.window.max)
+                          .arg(InstallationCheckModel::gradeText(report.overall())));
+    m_band->setText(InstallationCheckModel::bandText(report, rules));
+    m_band->show();
+    m_warnings->setText(report.warnings.join(QLatin1Char('\n')));
+    m_warnings->setVisible(!report.warnings.isEmpty());
+    relayout();
+    emit checked();
+}
+
+} // namespace kestova

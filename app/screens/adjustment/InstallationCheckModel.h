@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Services/InstallationRules.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kestova {
+
+// The installation check on the adjustment tab: the rule sets to choose from (by default the
+// unit's country's), the outlet losses remembered per unit serial, the graded channels as rows
+// and the channels the chart marks as failing.
+class InstallationCheckModel {
+    Q_DECLARE_TR_FUNCTIONS(InstallationCheckModel)
+
+public:
+    struct Row {
+        QString channel;
+        QString output;    // dBuV at the unit
+        QString atBest;    // at the best outlet
+        QString atWorst;   // at the worst
+        Grade grade = Grade::Pass;
+        QString why;
+    };
+
+    QStringList ruleSets() const;
+    // The rule set of the unit's country, else the fallback.
+    QString defaultRuleSet() const;
+    // The losses remembered for the attached unit; none when none were given for it.
+    std::optional<OutletLoss> storedLoss() const;
+
+    // Measures and grades; remembers `loss` for the unit. Throws the transport's failure
+    // and a rule file's fault.
+    QCoro::Task<InstallationReport> run(QString ruleSet, OutletLoss loss);
+
+    // The last report of this window (none before a check), and the outfreqs (kHz) of its
+    // failing channels, which the chart marks while it shows the levels that were checked.
+    static const std::optional<InstallationReport> &lastReport();
+    static QSet<int> failingFrequencies();
+    static void forget();
+
+    static QList<Row> rows(const InstallationReport &report);
+    // "pass", "warn", "fail" as the window writes them.
+    static QString gradeText(Grade grade);
+    // The band: "Spread 6 dB (at most 12): pass · tilt +2 dB".
+    static QString bandText(const InstallationReport &report, const RuleSet &rules);
+};
+
+} // namespace kestova

@@ -1,0 +1,103 @@
+#include "screens/adjustment/LevelTrimModel.h"
+
+#include "Controllers/ChannelsController.h"
+#include "Controllers/ProductController.h"
+#include "Services/USB_API.h"
+#include "core/Failures.h"
+#include "core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestova {
+namespace {
+
+QString dbText(double v)
+{
+    return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
+}
+
+} // namespace
+
+QCoro::Task<TrimResult> LevelTrimModel::run()
+{
+    auto &product = ProductController::to();
+    TrimOptions options = m_options;
+    if (!m_ownSettle)
+        options.settleMs = ChannelsController::to().chartSettleMs();
+    LevelTrim trim(*product.usbApi, options);
+    trim.onProgress = [this](const TrimProgress &p) {
+        if (onProgress)
+            onProgress(p);
+    };
+    m_trim = &trim;
+    TrimResult result = co_await trim.run();
+    m_trim = nullptr;
+
+    // The chart shows what the unit measures with the trims it now holds.
+    if (result.rounds > 0 && result.outcome != TrimResult::Outcome::Failed) {
+        try {
+            co_await ChannelsController::to().generateAllChannelBars(product.usbApi);
+        } catch (const std::exception &e) {
+            logLine(QStringLiteral("Trim: the chart was not measured again: %1").arg(errorText(e)));
+        }
+    }
+    co_return result;
+}
+
+void LevelTrimModel::cancel()
+{
+    if (m_trim)
+        m_trim->cancel();
+}
+
+QString LevelTrimModel::progressText(const TrimProgress *p, double tolerance)
+{
+    if (!p)
+        return tr("Measuring the channels");
+    if (p->round == 0)
+        return tr("Measured: %1 of %2 channels within %3 dB").arg(p->within).arg(p->total).arg(dbText(tolerance));
+    return tr("Round %1 of %2: %3 of %4 channels within %5 dB")
+        .arg(p->round)
+        .arg(p->maxRounds)
+        .arg(p->within)
+        .arg(p->total)
+        .arg(dbText(tolerance));
+}
+
+QString LevelTrimModel::summary(const TrimResult &r, double tolerance)
+{
+    const int within = int(std::count_if(r.rows.begin(), r.rows.end(), [](const TrimRow &x) { return x.within; }));
+    switch (r.outcome) {
+    case TrimResult::Outcome::Failed:
+        return QStringLiteral("%1. %2").arg(r.error, r.unitState);
+    case TrimResult::Outcome::Cancelled:
+        return tr("Cancelled. %1").arg(r.unitState);
+    case TrimResult::Outcome::Done:
+        break;
+    }
+    return tr("%1 of %2 channels within %3 dB after %4 round(s).")
+        .arg(within)
+        .arg(r.rows.size())
+        .arg(dbText(tolerance))
+        .arg(r.rounds);
+}
+
+QList<LevelTrimModel::Row> LevelTrimModel::rows(const TrimResult &result)
+{
+    QList<Row> out;
+    for (const TrimRow &r : result.rows) {
+        Row row;
+        row.channel = r.label.isEmpty() ? QStringLiteral("%1 MHz").arg(r.outfreq / 1000.0) : r.label;
+        row.measuredBefore = QString::number(r.measuredBefore);
+        row.trimBefore = QString::number(r.trimBefore);
+        row.trimAfter = QString::number(r.trimAfter);
+        row.measuredAfter = r.measuredAfter ? QString::number(*r.measuredAfter) : QStringLiteral("-");
+        row.atLimit = r.atLimit;
+        row.within = r.within;
+        out.append(row);
+    }
+    return out;
+}
+
+} // namespace kestova

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Controllers/LevelTrim.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace kestova {
+
+// "Level channels" on the adjustment tab: the automatic trim of every section with slots,
+// its progress as the tab shows it, the result as rows of a table, and the chart measured
+// again once trims were written.
+class LevelTrimModel {
+    Q_DECLARE_TR_FUNCTIONS(LevelTrimModel)
+
+public:
+    struct Row {
+        QString channel;
+        QString measuredBefore;
+        QString trimBefore;
+        QString trimAfter;
+        QString measuredAfter; // "-" where no round was measured
+        bool atLimit = false;  // cannot reach its aim: the trim stands at its limit
+        bool within = false;
+    };
+
+    // Called at each measurement of a run.
+    std::function<void(const TrimProgress &)> onProgress;
+
+    // Runs the trim with the session's settle time. Never throws for what the unit does:
+    // the result's outcome says how it ended.
+    QCoro::Task<TrimResult> run();
+    // Stops a run at its next exchange; the unit keeps the last round written whole.
+    void cancel();
+    bool running() const { return m_trim != nullptr; }
+    double tolerance() const { return m_options.tolerance; }
+
+    // "Round 2 of 4: 15 of 19 channels within 1 dB"; "Measuring the channels" before the first.
+    static QString progressText(const TrimProgress *progress, double tolerance);
+    // One line: how the run ended and what the unit holds now.
+    static QString summary(const TrimResult &result, double tolerance);
+    static QList<Row> rows(const TrimResult &result);
+
+    // For tests: the trim's own options (tolerance, rounds, settle time).
+    void setOptions(const TrimOptions &options) { m_options = options; m_ownSettle = true; }
+
+private:
+    TrimOptions m_options;
+    bool m_ownSettle = false;
+    LevelTrim *m_trim = nullptr;
+};
+
+} // namespace kestova

@@ -1,0 +1,155 @@
+#include "screens/configuration/ChannelScanModel.h"
+
+#include "Controllers/ChannelsController.h"
+#include "core/ControllerRegistry.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/ProductController.h"
+#include "Controllers/SectionsController.h"
+#include "Services/MobileBands.h"
+#include "Services/USB_API.h"
+#include "core/Failures.h"
+#include "core/Log.h"
+#include "models/Channel.h"
+#include "models/Input.h"
+#include "models/MainInfo.h"
+#include "models/Section.h"
+
+#include <algorithm>
+
+namespace kestova {
+namespace {
+
+const MobileBands *bands()
+{
+    // Read once; a damaged asset leaves the marks off, with a log line.
+    static const std::optional<MobileBands> loaded = []() -> std::optional<MobileBands> {
+        try {
+            return MobileBands::load();
+        } catch (const std::exception &e) {
+            logLine(QStringLiteral("Mobile bands: %1").arg(errorText(e)));
+            return std::nullopt;
+        }
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+QString country()
+{
+    auto *info = ControllerRegistry::find<MainInfoController>();
+    const auto main = info ? info->mainInfo.value() : nullptr;
+    return main ? main->country.value() : QString();
+}
+
+} // namespace
+
+QCoro::Task<ScanResult> ChannelScanModel::run(std::shared_ptr<Input> input)
+{
+    ScanOptions options = m_options;
+    if (!m_ownSettle)
+        options.settleMs = ChannelsController::to().chartSettleMs();
+    const auto sections = SectionsController::to().sections.value();
+    options.section = -1;
+    for (int i = 0; i < sections.size(); ++i)
+        if (sections.at(i)->id == input->sectionId)
+            options.section = i;
+    if (options.section < 0) {
+        ScanResult r;
+        r.outcome = ScanResult::Outcome::Failed;
+        r.error = tr("The unit has no section for %1").arg(input->title);
+        co_return r;
+    }
+    ChannelScan scan(*ProductController::to().usbApi, options);
+    scan.onProgress = [this](const ScanProgress &p) {
+        if (onProgress)
+            onProgress(p);
+    };
+    m_scan = &scan;
+    ScanResult result = co_await scan.run();
+    m_scan = nullptr;
+    co_return result;
+}
+
+void ChannelScanModel::cancel()
+{
+    if (m_scan)
+        m_scan->cancel();
+}
+
+QString ChannelScanModel::progressText(const ScanProgress *p)
+{
+    if (!p)
+        return tr("Reading the unit's channels");
+    return tr("Scanned %1 of %2 channels").arg(p->done).arg(p->total);
+}
+
+QString ChannelScanModel::summary(const ScanResult &r, const Input &input)
+{
+    QString text;
+    switch (r.outcome) {
+    case ScanResult::Outcome::Failed:
+        text = QStringLiteral("%1.").arg(r.error);
+        break;
+    case ScanResult::Outcome::Cancelled:
+        text = tr("Cancelled.");
+        break;
+    case ScanResult::Outcome::Done:
+        text = tr("%n channel(s) on air at %1.", nullptr, int(r.onAirAt(input.id).size())).arg(input.title);
+        break;
+    }
+    if (!r.unitState.isEmpty())
+        text += QLatin1Char(' ') + r.unitState;
+    return text;
+}
+
+QList<ChannelScanModel::Row> ChannelScanModel::rows(const ScanResult &r, const Input &input)
+{
+    QList<Row> out;
+    for (const ScanFinding &f : r.findings) {
+        if (f.inputId != input.id || !f.planChannel)
+            continue;
+        Row row;
+        row.channel = f.planChannel->label;
+        row.mhz = QString::number(f.planChannel->outfreq / 1000.0, 'f', f.planChannel->outfreq % 1000 ? 1 : 0);
+        row.level = QString::number(f.level);
+        row.onAir = f.onAir;
+        row.mobileBand = mobileBandOf(*f.planChannel).value_or(QString());
+        out.append(row);
+    }
+    return out;
+}
+
+std::set<int> ChannelScanModel::proposal(const ScanResult &r, const Input &input, const std::set<int> &unselectable,
+                                        int room)
+{
+    QList<const ScanFinding *> found;
+    for (const ScanFinding &f : r.findings)
+        if (f.onAir && f.inputId == input.id && f.planChannel && !unselectable.count(f.planChannel->index))
+            found.append(&f);
+    std::stable_sort(found.begin(), found.end(), [](const ScanFinding *a, const ScanFinding *b) { return a->level > b->level; });
+    std::set<int> out;
+    for (const ScanFinding *f : found)
+        if (int(out.size()) < room)
+            out.insert(f->planChannel->index);
+    return out;
+}
+
+std::optional<QString> ChannelScanModel::mobileBandOf(const Channel &channel)
+{
+    const MobileBands *b = bands();
+    if (!b)
+        return std::nullopt;
+    if (const auto band = b->bandOf(country(), channel.outfreq, channel.bandwidth))
+        return band->name;
+    return std::nullopt;
+}
+
+std::set<int> ChannelScanModel::mobilePositions(const QList<std::shared_ptr<Channel>> &plan)
+{
+    std::set<int> out;
+    for (const auto &c : plan)
+        if (mobileBandOf(*c))
+            out.insert(c->index);
+    return out;
+}
+
+} // namespace kestova

@@ -1,0 +1,88 @@
+#include "widgets/ResultTable.h"
+
+#include "gui/Theme.h"
+
+#include <QHeaderView>
+#include <algorithm>
+
+namespace kestova {
+
+ResultTable::ResultTable(const QStringList &headers, qreal textScale, QWidget *parent)
+    : QTableWidget(0, int(headers.size()), parent)
+{
+    setHorizontalHeaderLabels(headers);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const theme::TextStyle &body = theme::textStyle(theme::TextRole::BodyMedium);
+    const theme::TextStyle &head = theme::textStyle(theme::TextRole::TitleSmall);
+    const QFont cellFont = body.font(textScale);
+    setFont(cellFont);
+    horizontalHeader()->setFont(head.font(textScale));
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(cellFont).height() + 6);
+    const QString accent = theme::color(theme::ColorRole::Accent).name();
+    setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #D5E0E0; border-radius: 6px; background: white;"
+                                 " alternate-background-color: #F2F5F5; color: %1; }"
+                                 "QTableWidget::item { padding: 0 8px; }"
+                                 "QHeaderView::section { background: white; color: %2; border: none;"
+                                 " border-bottom: 1px solid #D5E0E0; padding: 3px 8px; }"
+                                 "QScrollBar:vertical { width: 8px; background: transparent; }"
+                                 "QScrollBar::handle:vertical { background: %2; border-radius: 4px; min-height: 24px; }"
+                                 "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }")
+                      .arg(theme::color(theme::ColorRole::PageBackground).name(), accent));
+}
+
+void ResultTable::setRows(const QList<Row> &rows)
+{
+    setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const Row &row = rows[r];
+        for (int c = 0; c < columnCount(); ++c) {
+            auto *item = new QTableWidgetItem(row.cells.value(c));
+            if (row.mark.isValid() && (row.markedColumn < 0 || row.markedColumn == c)) {
+                item->setForeground(row.mark);
+                QFont f = font();
+                f.setWeight(QFont::Bold);
+                item->setFont(f);
+            }
+            item->setData(Qt::UserRole, row.mark);
+            item->setToolTip(item->text());
+            setItem(r, c, item);
+        }
+    }
+}
+
+QStringList ResultTable::rowTexts(int row) const
+{
+    QStringList out;
+    for (int c = 0; c < columnCount(); ++c)
+        out.append(item(row, c) ? item(row, c)->text() : QString());
+    return out;
+}
+
+QColor ResultTable::rowMark(int row) const
+{
+    return item(row, 0) ? item(row, 0)->data(Qt::UserRole).value<QColor>() : QColor();
+}
+
+void ResultTable::setVisibleRows(int rows)
+{
+    // Where the window is short the table gives up rows before anything else is squeezed.
+    auto height = [this](int n) {
+        return horizontalHeader()->sizeHint().height() + n * verticalHeader()->defaultSectionSize() + 2 * frameWidth() + 2;
+    };
+    setMinimumHeight(height(std::min(rows, 3)));
+    setMaximumHeight(height(rows));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+} // namespace kestova

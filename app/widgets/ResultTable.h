@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QTableWidget>
+
+namespace kestova {
+
+// A read-only table of a site operation's results in the tab's fonts and colours; a row can
+// carry a mark colour (its text drawn in it) and a column can be painted per cell.
+class ResultTable : public QTableWidget {
+public:
+    ResultTable(const QStringList &headers, qreal textScale, QWidget *parent = nullptr);
+
+    struct Row {
+        QStringList cells;
+        QColor mark;              // invalid: the normal text colour
+        int markedColumn = -1;    // -1: the whole row takes the mark
+    };
+    void setRows(const QList<Row> &rows);
+    // The cells' texts of a row, for tests and pictures.
+    QStringList rowTexts(int row) const;
+    QColor rowMark(int row) const;
+
+    // Rows shown before the table scrolls (fewer, down to three, in a short window).
+    void setVisibleRows(int rows);
+};
+
+} // namespace kestova

@@ -1,0 +1,272 @@
+// The adjustment tab's site models without widgets, over the virtual CA-3432 at its site:
+// "Level channels" (progress, the result rows, the chart measured again, how a run ends), the
+// installation check (rule set by country, losses per unit, grades and the chart's marks) and
+// "Find channels" (the channels on air, the selection offered, the mobile-band marks).
+#include "screens/adjustment/InstallationCheckModel.h"
+#include "screens/adjustment/LevelTrimModel.h"
+#include "screens/configuration/ChannelScanModel.h"
+
+#include "support/UnitFixture.h"
+
+#include "Services/functions.h"
+#include "models/Channel.h"
+#include "models/Input.h"
+#include "models/MainInfo.h"
+
+#include <QTest>
+#include <algorithm>
+
+using namespace kestova;
+using namespace kestova::testing;
+
+namespace {
+
+const QString sited = QStringLiteral("sites/CA-3432");
+
+TrimOptions quickTrim()
+{
+    TrimOptions o;
+    o.settleMs = 0;
+    return o;
+}
+
+} // namespace
+
+class TestSiteModels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void levelChannels()
+    {
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
+        LevelTrimModel model;
+        model.setOptions(quickTrim());
+        QStringList progress;
+        model.onProgress = [&](const TrimProgress &p) {
+            QVERIFY(model.running());
+            progress.append(LevelTrimModel::progressText(&p, model.tolerance()));
+        };
+
+        const TrimResult r = blockingWait(model.run());
+        QVERIFY(!model.running());
+        QCOMPARE(int(r.outcome), int(TrimResult::Outcome::Done));
+        QVERIFY(r.rounds >= 1 && r.rounds <= 4);
+        QCOMPARE(progress.size(), r.rounds + 1);
+        QVERIFY2(progress.first().startsWith(QStringLiteral("Measured: ")), qPrintable(progress.first()));
+        QVERIFY2(progress.last().startsWith(QStringLiteral("Round %1 of 4: ").arg(r.rounds)), qPrintable(progress.last()));
+        QVERIFY(progress.last().endsWith(QStringLiteral("channels within 1 dB")));
+
+        // One row per channel; every channel reached its aim or is marked at its limit.
+        const auto rows = LevelTrimModel::rows(r);
+        QCOMPARE(rows.size(), r.rows.size());
+        QCOMPARE(rows.size(), fx.channels().channelBars.value().size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].channel, r.rows[i].label);
+            QCOMPARE(rows[i].trimAfter, QString::number(r.rows[i].channel->adjustlvl.value()));
+            QVERIFY2(rows[i].within || rows[i].atLimit, qPrintable(rows[i].channel));
+        }
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [](const auto &x) { return x.trimAfter != x.trimBefore; }));
+
+        // The chart was measured again: each channel's bar at its last measured level.
+        for (const auto &g : fx.channels().channelBars.value()) {
+            const auto row = std::find_if(r.rows.begin(), r.rows.end(), [&](const TrimRow &t) { return t.channel == g->channel; });
+            QVERIFY(row != r.rows.end());
+            QVERIFY(row->measuredAfter);
+            QVERIFY2(std::abs(g->measured - *row->measuredAfter) <= 1, qPrintable(row->label));
+        }
+        QVERIFY(LevelTrimModel::summary(r, 1.0).endsWith(QStringLiteral("channels within 1 dB after %1 round(s).").arg(r.rounds)));
+    }
+
+    // Every ending says what the unit holds; the chart stays as it was where nothing was written.
+    void levelChannelsEndings_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("cancel at the first measurement")
+            << "cancel" << int(TrimResult::Outcome::Cancelled) << "Cancelled. Nothing was written; the unit keeps its trims.";
+        QTest::newRow("unit pulled") << "pull" << int(TrimResult::Outcome::Failed) << "Device not found. Nothing was written.";
+        QTest::newRow("changes not sent")
+            << "unsent" << int(TrimResult::Outcome::Failed)
+            << "The configuration has changes not sent to the unit; send them first. Nothing was written.";
+    }
+    void levelChannelsEndings()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, outcome);
+        QFETCH(QString, summary);
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
+        QList<double> chartBefore;
+        for (const auto &g : fx.channels().channelBars.value())
+            chartBefore.append(g->measured);
+        LevelTrimModel model;
+        model.setOptions(quickTrim());
+        if (how == QLatin1String("cancel"))
+            model.onProgress = [&](const TrimProgress &) { model.cancel(); };
+        else if (how == QLatin1String("pull"))
+            fx.unplug();
+        else
+            fx.product->configChanged = true;
+
+        const TrimResult r = blockingWait(model.run());
+        QCOMPARE(int(r.outcome), outcome);
+        QCOMPARE(LevelTrimModel::summary(r, 1.0), summary);
+        QVERIFY(!model.running());
+        QList<double> chartAfter;
+        for (const auto &g : fx.channels().channelBars.value())
+            chartAfter.append(g->measured);
+        QCOMPARE(chartAfter, chartBefore);
+        for (const auto &row : LevelTrimModel::rows(r))
+            QCOMPARE(row.trimAfter, row.trimBefore);
+    }
+
+    void installationCheck()
+    {
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        InstallationCheckModel::forget();
+        InstallationCheckModel model;
+        QVERIFY(model.ruleSets().contains(model.defaultRuleSet()));
+        QCOMPARE(model.defaultRuleSet(), RuleSet::defaultFor(fx.mainInfo().mainInfo.value()->country.value()));
+        QVERIFY(!model.storedLoss());
+        QVERIFY(InstallationCheckModel::failingFrequencies().isEmpty());
+
+        // Losses high enough that the weakest channels fail at the worst outlet.
+        const OutletLoss loss{10, 55};
+        const InstallationReport report = blockingWait(model.run(model.defaultRuleSet(), loss));
+        QCOMPARE(InstallationCheckModel().storedLoss()->toString(), loss.toString());
+
+        const auto rows = InstallationCheckModel::rows(report);
+        QCOMPARE(rows.size(), report.channels.size());
+        QSet<int> failing;
+        for (int i = 0; i < rows.size(); ++i) {
+            const ChannelGrade &g = report.channels[i];
+            QCOMPARE(rows[i].grade, g.grade);
+            QCOMPARE(rows[i].atWorst.toDouble(), g.channel.level - 55);
+            QCOMPARE(rows[i].why.isEmpty(), g.grade == Grade::Pass);
+            if (g.grade == Grade::Fail)
+                failing.insert(g.channel.freqKhz);
+        }
+        QVERIFY(!failing.isEmpty());
+        QCOMPARE(InstallationCheckModel::failingFrequencies(), failing);
+        QVERIFY(InstallationCheckModel::bandText(report, RuleSet::load(model.defaultRuleSet())).startsWith(QStringLiteral("Spread ")));
+
+        // A rule file that does not exist is refused before anything is measured.
+        bool refused = false;
+        try {
+            blockingWait(model.run(QStringLiteral("no-such-rules"), loss));
+        } catch (const std::exception &) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QCOMPARE(InstallationCheckModel::failingFrequencies(), failing);
+
+        // Once the chart is measured again the marks no longer hold.
+        QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
+        QVERIFY(InstallationCheckModel::failingFrequencies().isEmpty());
+    }
+
+    void findChannels()
+    {
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        std::shared_ptr<Input> input;
+        for (const auto &in : fx.inputs().inputs.value())
+            if (in->id == 1)
+                input = in;
+        QVERIFY(input);
+        ChannelScanModel model;
+        ScanOptions quick;
+        quick.settleMs = 0;
+        model.setOptions(quick);
+        QStringList progress;
+        model.onProgress = [&](const ScanProgress &p) { progress.append(ChannelScanModel::progressText(&p)); };
+        const ScanResult r = blockingWait(model.run(input));
+        QCOMPARE(int(r.outcome), int(ScanResult::Outcome::Done));
+        QVERIFY(!progress.isEmpty());
+        QVERIFY2(progress.last().startsWith(QStringLiteral("Scanned ")), qPrintable(progress.last()));
+
+        // Exactly the site's channels at input 1 are on air, each with its level.
+        QMap<QString, int> onAir;
+        const auto rows = ChannelScanModel::rows(r, *input);
+        for (const auto &row : rows)
+            if (row.onAir)
+                onAir.insert(row.channel, row.level.toInt());
+        QCOMPARE(onAir.keys(), (QStringList{"22", "23", "25", "28", "29", "32"}));
+        QVERIFY(std::all_of(onAir.begin(), onAir.end(), [](int level) { return level > 60; }));
+        QVERIFY(ChannelScanModel::summary(r, *input).startsWith(QStringLiteral("6 channel(s) on air at %1.").arg(input->title)));
+
+        // The offer: the strongest first up to the room left, never an unselectable channel.
+        auto indexOf = [&](const QString &label) {
+            for (const auto &f : r.findings)
+                if (f.planChannel->label == label)
+                    return f.planChannel->index;
+            return -1;
+        };
+        std::set<int> all;
+        for (const auto &label : onAir.keys())
+            all.insert(indexOf(label));
+        QCOMPARE(ChannelScanModel::proposal(r, *input, {}, 10), all);
+        const std::set<int> two = ChannelScanModel::proposal(r, *input, {indexOf("22")}, 2);
+        QCOMPARE(int(two.size()), 2);
+        QVERIFY(!two.count(indexOf("22")));
+        for (int index : two) {
+            const auto weaker = std::find_if(r.findings.begin(), r.findings.end(), [&](const ScanFinding &f) {
+                return f.onAir && f.inputId == 1 && !two.count(f.planChannel->index) && f.planChannel->index != indexOf("22");
+            });
+            const auto chosen = std::find_if(r.findings.begin(), r.findings.end(),
+                                             [&](const ScanFinding &f) { return f.planChannel->index == index && f.inputId == 1; });
+            QVERIFY(weaker == r.findings.end() || weaker->level <= chosen->level);
+        }
+    }
+
+    void findChannelsEndings()
+    {
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        auto input = fx.inputs().inputs.value().first();
+        ChannelScanModel model;
+        ScanOptions quick;
+        quick.settleMs = 0;
+        model.setOptions(quick);
+        model.onProgress = [&](const ScanProgress &) { model.cancel(); };
+        const ScanResult cancelled = blockingWait(model.run(input));
+        QCOMPARE(int(cancelled.outcome), int(ScanResult::Outcome::Cancelled));
+        QVERIFY(cancelled.restored);
+        QVERIFY2(ChannelScanModel::summary(cancelled, *input).startsWith(QStringLiteral("Cancelled. ")),
+                 qPrintable(ChannelScanModel::summary(cancelled, *input)));
+
+        // An input whose section the unit does not have is refused before any exchange.
+        Input::Values v;
+        v.title = QStringLiteral("Stray");
+        v.id = 9;
+        v.sectionId = 200;
+        auto stray = std::make_shared<Input>(v);
+        const ScanResult refused = blockingWait(model.run(stray));
+        QCOMPARE(int(refused.outcome), int(ScanResult::Outcome::Failed));
+        QCOMPARE(ChannelScanModel::summary(refused, *stray), QStringLiteral("The unit has no section for %1.").arg(stray->title));
+    }
+
+    // Channels in a band given over to mobile service in the unit's country (here 694-790 MHz).
+    void mobileBandMarks()
+    {
+        UnitFixture fx(sited);
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        QMap<QString, QString> bands;
+        for (const auto &c : fx.channels().channelsPlan.value())
+            if (const auto band = ChannelScanModel::mobileBandOf(*c))
+                bands.insert(c->label, *band);
+        QVERIFY(!bands.contains(QStringLiteral("48")));
+        QCOMPARE(bands.value(QStringLiteral("49")), QStringLiteral("700 MHz"));
+        QCOMPARE(bands.value(QStringLiteral("60")), QStringLiteral("700 MHz")); // 782-790 MHz
+        QVERIFY(!bands.contains(QStringLiteral("E5")));
+        QCOMPARE(int(ChannelScanModel::mobilePositions(fx.channels().channelsPlan.value()).size()), int(bands.size()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSiteModels)
+#include "tst_site_models.moc"
