@@ -1,5 +1,6 @@
 #include "MyApp.h"
 
+#include "gui/Retranslate.h"
 #include "Controllers/CLoader.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
@@ -11,6 +12,8 @@
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "models/Translations.h"
+#include "core/Preferences.h"
+#include "Languages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,7 +100,10 @@ MyApp::MyApp(AppSettings settings, QWidget *parent)
         theme::install(*app);
         app->installEventFilter(new SelectKeyActivator(this));
     }
-    QLocale::setDefault(Messages::startLocale());
+    // The installer's language: chosen in the side menu and remembered, else the system's.
+    // KESTOVA_LANGUAGE overrides both for a run (tests, screenshots).
+    const QString forced = qEnvironmentVariable("KESTOVA_LANGUAGE");
+    i18n::apply(i18n::startLanguage(forced.isEmpty() ? preferences::text(i18n::preferenceKey) : forced));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -148,6 +154,13 @@ void MyApp::showHome()
     if (!last.isNull() && isVisible())
         new FadeCover(this, last);
     emit homeShown(m_home);
+}
+
+void MyApp::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslateTree(this);
+    QWidget::changeEvent(e);
 }
 
 void MyApp::closeEvent(QCloseEvent *e)

@@ -1,5 +1,6 @@
 #include "widgets/countryPicker.h"
 
+#include "gui/Retranslate.h"
 #include "core/Assets.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -301,18 +302,19 @@ CountryPicker::CountryPicker(QWidget *host) : ModalDialog(host)
                         .pixmap(QSize(iconPx, iconPx), devicePixelRatioF()));
     icon->setFixedSize(iconPx, iconPx);
     titleRow->addWidget(icon);
-    auto *title = new QLabel(warning, content);
+    auto *title = new QLabel(content);
+    setTrText(title, QT_TRANSLATE_NOOP("Screens", " Changing country will reset the channel list!"));
     title->setTextFormat(Qt::PlainText);
     theme::applyTextStyle(title, theme::TextRole::TitleMedium, scale);
     titleRow->addWidget(title);
     titleRow->addStretch(1);
     m_close = new IconButton(QStringLiteral("close"), nameStyle.color, 24, theme::IconStyle::Filled, content);
-    m_close->setToolTip(QStringLiteral("Close"));
+    setTrToolTip(m_close, QT_TRANSLATE_NOOP("Screens", "Close"));
     titleRow->addWidget(m_close);
     column->addLayout(titleRow);
 
     m_search = new QLineEdit(content);
-    m_search->setPlaceholderText(searchHint);
+    setTrText(m_search, QT_TRANSLATE_NOOP("Screens", "Search..."));
     m_search->setClearButtonEnabled(true);
     m_search->setFont(nameStyle.font(scale));
     m_search->addAction(theme::icon(QStringLiteral("search"), QColor(0x80, 0x80, 0x80)), QLineEdit::LeadingPosition);
@@ -356,7 +358,8 @@ CountryPicker::CountryPicker(QWidget *host) : ModalDialog(host)
             .arg(nameStyle.color.name(QColor::HexArgb), rgba(hover), rgba(selected), accent.name()));
     m_listArea->addWidget(m_list);
 
-    m_none = new QLabel(noneFound, m_listArea);
+    m_none = new QLabel(m_listArea);
+    setTrText(m_none, QT_TRANSLATE_NOOP("Screens", "No country found."));
     m_none->setAlignment(Qt::AlignCenter);
     theme::applyTextStyle(m_none, theme::TextRole::TitleMedium, scale);
     m_listArea->addWidget(m_none);

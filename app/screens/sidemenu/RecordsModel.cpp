@@ -1,5 +1,7 @@
 #include "screens/sidemenu/RecordsModel.h"
 
+#include <QCoreApplication>
+
 #include "Controllers/InstallationRecord.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
@@ -77,9 +79,9 @@ QString RecordsModel::setSharedFolder(const QString &folder) const
     if (!folder.isEmpty()) {
         const QFileInfo info(folder);
         if (!info.isDir())
-            return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+            return QCoreApplication::translate("RecordsModel", "%1 is not a folder").arg(QDir::toNativeSeparators(folder));
         if (!info.isWritable())
-            return QStringLiteral("%1 cannot be written to").arg(QDir::toNativeSeparators(folder));
+            return QCoreApplication::translate("RecordsModel", "%1 cannot be written to").arg(QDir::toNativeSeparators(folder));
     }
     storage::storeSharedFolder(folder);
     return {};
@@ -89,12 +91,12 @@ QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QS
 {
     auto &product = ProductController::to();
     if (!renderer()) {
-        error(QStringLiteral("Reports cannot be drawn here"));
+        error(QCoreApplication::translate("RecordsModel", "Reports cannot be drawn here"));
         co_return false;
     }
     if (product.configChanged.value()) {
         // The report is a record of the unit: settings not yet sent are not in it.
-        error(QStringLiteral("Send or read the configuration first: the report shows what the unit holds"));
+        error(QCoreApplication::translate("RecordsModel", "Send or read the configuration first: the report shows what the unit holds"));
         co_return false;
     }
     const bool present = co_await product.usbApi->checkDeviceStatus(true);
@@ -121,18 +123,18 @@ QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QS
     try {
         files::writeFile(files::fromText(path), renderer()(visit, previous), files::SpecialTarget::Refuse);
     } catch (const OperationError &e) {
-        error(QStringLiteral("Cannot write %1").arg(e.text()));
+        error(QCoreApplication::translate("RecordsModel", "Cannot write %1").arg(e.text()));
         co_return false;
     }
     try {
         records.add(visit);
         visitsKept() = visitsKept().value() + 1;
     } catch (const OperationError &e) {
-        error(QStringLiteral("The report was written, but the visit could not be recorded: %1").arg(e.text()));
+        error(QCoreApplication::translate("RecordsModel", "The report was written, but the visit could not be recorded: %1").arg(e.text()));
         co_return false;
     }
     logLine(QStringLiteral("Report written: %1").arg(QDir::toNativeSeparators(path)));
-    ui::notices().showNotice(QStringLiteral("Success"), QStringLiteral("Report saved"));
+    ui::notices().showNotice(QStringLiteral("Success"), QCoreApplication::translate("RecordsModel", "Report saved"));
     co_return true;
 }
 
