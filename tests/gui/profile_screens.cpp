@@ -4,6 +4,7 @@
 // Writes profile-manager-editing.png (three profiles, one being edited) and
 // profile-manager-close-question.png (the question asked when closing with edits).
 
+#include "Languages.h"
 #include "ProfilesFixture.h"
 
 #include "screens/profiles/ProfileTableView.h"
@@ -65,6 +66,8 @@ QWidget *makeWindow()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // KESTOVA_LANGUAGE=de: the pictures in that language.
+    kestova::i18n::apply(qEnvironmentVariable("KESTOVA_LANGUAGE"));
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
 

@@ -9,13 +9,13 @@
 #include "models/Temperature.h"
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
+#include "widgets/DropdownSelector.h"
 #include "widgets/countryPicker.h"
 #include "screens/devicechooser/DeviceRow.h"
 #include "screens/sidemenu/ReportDialog.h"
 #include "Languages.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QEvent>
@@ -42,6 +42,14 @@ constexpr int pictureLeft = 6;
 constexpr int pictureOverlap = MenuView::pictureSize / 2;
 constexpr int resetIconSize = 18;
 constexpr int visitsShown = 3;
+
+QString nativeName(const QString &code)
+{
+    for (const auto &l : i18n::languages())
+        if (l.code == code)
+            return l.nativeName;
+    return code;
+}
 
 qreal pageTextScale() { return theme::clampedTextScale(1.2, 1.35); }
 
@@ -200,13 +208,14 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     m_languageLabel->setTextFormat(Qt::PlainText);
     theme::applyTextStyle(m_languageLabel, theme::TextRole::TitleSmall, lineTextScale);
     language->addWidget(m_languageLabel);
-    m_language = new QComboBox(m_languageCard);
-    m_language->setObjectName(QStringLiteral("languageChooser"));
-    theme::applyTextStyle(m_language, theme::TextRole::LabelLarge, 1.0);
+    QStringList names;
     for (const auto &l : i18n::languages())
-        m_language->addItem(l.nativeName, l.code);
-    m_language->setCurrentIndex(qMax(0, m_language->findData(m_model.language())));
-    language->addWidget(m_language, 1);
+        names << l.nativeName;
+    m_language = new DropdownSelector(names, nativeName(m_model.language()), theme::TextRole::TitleMedium,
+                                      lineTextScale, m_languageCard);
+    m_language->setObjectName(QStringLiteral("languageChooser"));
+    language->addWidget(m_language);
+    language->addStretch(1);
     column->addWidget(m_languageCard);
 
     // 5. The records.
@@ -254,8 +263,10 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     column->addStretch(1);
     m_scroll->setWidget(m_column);
 
-    connect(m_language, &QComboBox::activated, this, [this](int index) {
-        m_model.setLanguage(m_language->itemData(index).toString());
+    connect(m_language, &DropdownSelector::chosen, this, [this](const QString &name) {
+        for (const auto &l : i18n::languages())
+            if (l.nativeName == name)
+                m_model.setLanguage(l.code);
     });
     connect(m_close, &QAbstractButton::clicked, this, [this] {
         if (m_drawer.close)
@@ -310,7 +321,7 @@ void MenuView::retranslate()
     m_visitsHeading->setText(tr("Last visits:"));
     {
         const QSignalBlocker block(m_language);
-        m_language->setCurrentIndex(qMax(0, m_language->findData(m_model.language())));
+        m_language->setValue(nativeName(m_model.language()));
     }
     refreshRecords();
     placeInfo();

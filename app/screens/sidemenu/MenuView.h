@@ -9,7 +9,6 @@
 
 class QAbstractButton;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QScrollArea;
 
@@ -17,6 +16,7 @@ namespace kestova {
 
 struct DrawerHandle;
 class Card;
+class DropdownSelector;
 class CountryButton;
 class CountryPicker;
 class IconButton;
@@ -55,7 +55,7 @@ public:
     QCheckBox *verifyBox() const { return m_verify; }
     // The last visits as listed; "No visits recorded" while none are.
     QStringList visitLines() const;
-    QComboBox *languageChooser() const { return m_language; }
+    DropdownSelector *languageChooser() const { return m_language; }
     // The picker while it is open.
     CountryPicker *picker() const { return m_picker; }
     // The column as placed at the panel's edge (it scrolls where the window is low).
@@ -105,7 +105,7 @@ private:
     QLabel *m_chooseCountry = nullptr;
     Card *m_languageCard = nullptr;
     QLabel *m_languageLabel = nullptr;
-    QComboBox *m_language = nullptr;
+    DropdownSelector *m_language = nullptr;
     QLabel *m_visitsHeading = nullptr;
     Card *m_recordsCard = nullptr;
     TextButton *m_report = nullptr;
