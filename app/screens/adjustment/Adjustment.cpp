@@ -1,8 +1,11 @@
 #include "screens/adjustment/Adjustment.h"
 
 #include "Services/functions.h"
+#include "screens/adjustment/AdjustColumn.h"
 #include "screens/adjustment/AdjustModel.h"
-#include "gui/Platform.h"
+#include "screens/adjustment/AdjustRow.h"
+#include "screens/adjustment/AdjustmentStyle.h"
+#include "screens/adjustment/LevelChartView.h"
 #include "gui/Theme.h"
 #include "gui/Watcher.h"
 #include "models/Channel.h"
@@ -13,13 +16,11 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
 #include <QScrollArea>
@@ -41,11 +42,8 @@ constexpr int cardSideMargin = 16;
 constexpr int cardBottomMargin = 4;
 constexpr int unitStripHeight = 32;
 constexpr int chartSideSpace = 4;
-constexpr int arrowSize = 30;
-constexpr qreal arrowSplashRadius = 28;
 constexpr int labelGap = 2;     // between a bar and its label
 constexpr int labelPadding = 2; // inside the label
-constexpr int smallestLabelPixels = 8;
 constexpr int titleGap = 10;     // between the plot and the bottom titles
 constexpr int titleSpacing = 6;  // least room between two titles side by side
 constexpr int levelTitleGap = 20; // between the level titles and the plot
@@ -61,13 +59,9 @@ struct Band {
 };
 constexpr Band bandTable[] = {{55, 65, 0.20}, {65, 90, 0.35}, {90, 100, 0.20}};
 
-constexpr bool touchPlatform = !isDesktopPlatform;
-
-// The home page holds its text scale within this range on the desktop.
-qreal pageTextScale()
-{
-    return touchPlatform ? theme::clampedTextScale(1.15, 1.35) : theme::clampedTextScale(1.2, 1.35);
-}
+using adjustment::pageTextScale;
+using adjustment::smallestLabelPixels;
+using adjustment::touchPlatform;
 
 QColor themeColor(BarGroup::ColorRole role)
 {
@@ -87,214 +81,6 @@ QString groupTitle(int x, const QList<std::shared_ptr<Channel>> &plan)
 }
 
 } // namespace
-
-// One channel's column: up, the adjustment, down.
-class AdjustColumn : public QWidget {
-public:
-    explicit AdjustColumn(QWidget *parent) : QWidget(parent)
-    {
-        const QColor accent = theme::color(theme::ColorRole::Accent);
-        m_up = makeArrow(QStringLiteral("keyboard_arrow_up"), accent);
-        m_down = makeArrow(QStringLiteral("keyboard_arrow_down"), accent);
-        m_value = new QLabel(this);
-        m_value->setAlignment(Qt::AlignCenter);
-        m_value->setTextFormat(Qt::PlainText);
-        theme::applyTextStyle(m_value, theme::TextRole::TitleMedium, pageTextScale());
-        m_baseFont = m_value->font();
-        // Keeps its height when a crowded row shrinks the text.
-        m_value->setFixedHeight(QFontMetrics(m_baseFont).height());
-
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        column->addWidget(m_up, 0, Qt::AlignHCenter);
-        column->addWidget(m_value);
-        column->addWidget(m_down, 0, Qt::AlignHCenter);
-
-        connect(m_up, &QAbstractButton::clicked, this, [this] { step(true); });
-        connect(m_down, &QAbstractButton::clicked, this, [this] { step(false); });
-    }
-
-    void bind(std::shared_ptr<Channel> channel)
-    {
-        if (channel == m_channel)
-            return;
-        m_channel = std::move(channel);
-        m_notifier = m_channel->adjustlvl.addNotifier([this] { showValue(); });
-        // Named after the channel, for screen readers (and the end-to-end test).
-        m_up->setAccessibleName(m_channel->label + QStringLiteral(" up"));
-        m_down->setAccessibleName(m_channel->label + QStringLiteral(" down"));
-        m_value->setAccessibleName(m_channel->label + QStringLiteral(" adjustment"));
-        showValue();
-    }
-
-    // Arrows narrower than their icon, and a smaller value, where the columns are crowded.
-    void fitWidth(int width)
-    {
-        const int side = qBound(12, width, arrowSize);
-        for (IconButton *b : {m_up, m_down}) {
-            b->setIconSize(QSize(side, side));
-            b->setFixedSize(side, arrowSize);
-        }
-        QFont f = m_baseFont;
-        const int widest = QFontMetrics(f).horizontalAdvance(QStringLiteral("-3"));
-        if (widest > width - 2 && width > 2)
-            f.setPixelSize(qMax(smallestLabelPixels, int(f.pixelSize() * (width - 2) / widest)));
-        if (f != m_value->font())
-            m_value->setFont(f);
-    }
-
-    IconButton *up() const { return m_up; }
-    IconButton *down() const { return m_down; }
-    QLabel *value() const { return m_value; }
-
-private:
-    IconButton *makeArrow(const QString &icon, const QColor &color)
-    {
-        auto *b = new IconButton(icon, color, arrowSize, theme::IconStyle::Filled, this);
-        b->setPadding(0);
-        b->setFixedSize(arrowSize, arrowSize);
-        b->setSplashRadius(arrowSplashRadius);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    }
-
-    void step(bool up)
-    {
-        if (!m_channel)
-            return;
-        AdjustModel().trim(*m_channel, up);
-    }
-
-    void showValue() { m_value->setText(QString::number(m_channel->adjustlvl.value())); }
-
-    IconButton *m_up;
-    IconButton *m_down;
-    QLabel *m_value;
-    QFont m_baseFont;
-    std::shared_ptr<Channel> m_channel;
-    QPropertyNotifier m_notifier;
-};
-
-// The row of columns, spread evenly over a span that the chart gives (its plot area), so a
-// channel's buttons sit under its bar group.
-class AdjustRow : public QWidget {
-public:
-    explicit AdjustRow(QWidget *parent) : QWidget(parent) {}
-
-    void setCount(int count)
-    {
-        while (m_columns.size() > count)
-            delete m_columns.takeLast();
-        while (m_columns.size() < count) {
-            auto *c = new AdjustColumn(this);
-            m_columns.append(c);
-            c->show();
-        }
-        updateGeometry();
-        place();
-    }
-    AdjustColumn *column(int i) const { return m_columns.value(i); }
-    int count() const { return int(m_columns.size()); }
-
-    void setSpan(qreal left, qreal width)
-    {
-        if (qFuzzyCompare(left + 1, m_left + 1) && qFuzzyCompare(width + 1, m_width + 1))
-            return;
-        m_left = left;
-        m_width = width;
-        place();
-    }
-
-    QSize sizeHint() const override
-    {
-        const int h = m_columns.isEmpty() ? 0 : m_columns.first()->sizeHint().height();
-        return {0, h};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void resizeEvent(QResizeEvent *) override { place(); }
-
-private:
-    void place()
-    {
-        if (m_columns.isEmpty())
-            return;
-        const qreal span = m_width > 0 ? m_width : width();
-        const qreal left = m_width > 0 ? m_left : 0;
-        const qreal step = span / m_columns.size();
-        for (int i = 0; i < m_columns.size(); ++i) {
-            const int x0 = qRound(left + i * step);
-            const int x1 = qRound(left + (i + 1) * step);
-            m_columns[i]->fitWidth(x1 - x0);
-            m_columns[i]->setGeometry(x0, 0, x1 - x0, height());
-        }
-    }
-
-    QList<AdjustColumn *> m_columns;
-    qreal m_left = 0;
-    qreal m_width = 0;
-};
-
-// The chart's view: tells the tab where the pointer touches.
-class LevelChartView : public QChartView {
-public:
-    LevelChartView(QChart *chart, Adjustment *tab) : QChartView(chart), m_tab(tab)
-    {
-        setRenderHint(QPainter::Antialiasing);
-        setMouseTracking(true);
-        setFrameShape(QFrame::NoFrame);
-        setBackgroundBrush(Qt::NoBrush);
-        setStyleSheet(QStringLiteral("background: transparent"));
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent *e) override
-    {
-        touch(e->position());
-        QChartView::mouseMoveEvent(e);
-    }
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        touch(e->position());
-        QChartView::mousePressEvent(e);
-    }
-    void leaveEvent(QEvent *e) override
-    {
-        m_tab->showTouchLabel(-1, -1);
-        QChartView::leaveEvent(e);
-    }
-    void resizeEvent(QResizeEvent *e) override
-    {
-        QChartView::resizeEvent(e);
-        m_tab->fitBarsToPlot();
-        m_tab->placeLabels();
-        m_tab->alignRow();
-    }
-
-private:
-    void touch(QPointF pos)
-    {
-        // Events of the view arrive in its viewport's coordinates.
-        const QPointF at = pos + QPointF(viewport()->mapTo(m_tab, QPoint(0, 0)));
-        for (int g = 0; g < m_tab->m_groupCount; ++g) {
-            for (int bar = 0; bar < 2; ++bar) {
-                const QRectF r = m_tab->barRect(g, bar).adjusted(-Adjustment::touchSlop, -Adjustment::touchSlop,
-                                                                 Adjustment::touchSlop, Adjustment::touchSlop);
-                if (r.contains(at)) {
-                    m_tab->showTouchLabel(g, bar);
-                    return;
-                }
-            }
-        }
-        m_tab->showTouchLabel(-1, -1);
-    }
-
-    Adjustment *m_tab;
-};
 
 Adjustment::Adjustment(QWidget *parent) : QWidget(parent)
 {
@@ -425,8 +211,15 @@ Adjustment::Adjustment(QWidget *parent) : QWidget(parent)
     m_series->attachAxis(m_groupAxis);
     m_series->attachAxis(m_levelAxis);
 
-    m_view = new LevelChartView(m_chart, this);
+    m_view = new LevelChartView(m_chart);
     m_view->setParent(chartPage);
+    connect(m_view, &LevelChartView::touched, this, &Adjustment::touchAt);
+    connect(m_view, &LevelChartView::left, this, [this] { showTouchLabel(-1, -1); });
+    connect(m_view, &LevelChartView::resized, this, [this] {
+        fitBarsToPlot();
+        placeLabels();
+        alignRow();
+    });
     auto *chartRow = new QHBoxLayout;
     chartRow->setContentsMargins(chartSideSpace, 0, chartSideSpace, 0);
     chartRow->addWidget(m_view);
@@ -763,6 +556,21 @@ void Adjustment::placeLabels()
     }
     if (m_touchGroup >= 0)
         showTouchLabel(m_touchGroup, m_touchBar);
+}
+
+void Adjustment::touchAt(QPointF inViewport)
+{
+    const QPointF at = inViewport + QPointF(m_view->viewport()->mapTo(this, QPoint(0, 0)));
+    for (int g = 0; g < m_groupCount; ++g) {
+        for (int bar = 0; bar < 2; ++bar) {
+            const QRectF r = barRect(g, bar).adjusted(-touchSlop, -touchSlop, touchSlop, touchSlop);
+            if (r.contains(at)) {
+                showTouchLabel(g, bar);
+                return;
+            }
+        }
+    }
+    showTouchLabel(-1, -1);
 }
 
 void Adjustment::showTouchLabel(int group, int bar)

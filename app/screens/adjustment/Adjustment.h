@@ -91,7 +91,6 @@ protected:
 
 private:
     AdjustModel m_model;
-    friend class LevelChartView;
 
     void rebuildChart();
     void rebuildAdjusters();
@@ -104,6 +103,8 @@ private:
     void fitBarsToPlot();
     void alignRow();
     void showTouchLabel(int group, int bar);
+    // The label of the bar under a pointer at this point of the chart view's viewport.
+    void touchAt(QPointF inViewport);
     // Centre of a bar on the group axis (in category units).
     double barCentre(int group, int bar) const;
     // A point of the chart's own coordinates in this widget's.
