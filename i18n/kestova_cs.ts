@@ -248,6 +248,10 @@
         <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
         <translation>Čekejte prosím ...</translation>
     </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Není připojeno zařízení nebo nejsou vybrány kanály</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -272,6 +276,42 @@ Odeslat tyto změny?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Zařízení neobsahuje to, co bylo zapsáno: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Žádné další volné filtry</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Zrušit vše</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Vybrané kanály: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Žádný kanálový plán</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Není načten žádný kanálový plán, proto není z čeho vybírat. Načtěte zařízení, profil nebo v nabídce zvolte zemi.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Failed to read Section </source>
-        <extracomment>The section&apos;s number follows.</extracomment>
+        <extracomment>The section's number follows.</extracomment>
         <translation>Sektion konnte nicht gelesen werden: </translation>
     </message>
     <message>
@@ -104,7 +104,7 @@
         <translation>Das Gerät hat einen Kanalplatz abgelehnt</translation>
     </message>
     <message>
-        <source>The unit&apos;s own channels were written back.</source>
+        <source>The unit's own channels were written back.</source>
         <translation>Die eigenen Kanäle des Geräts wurden zurückgeschrieben.</translation>
     </message>
 </context>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>A section&apos;s output level (dBµV); &quot;Gain&quot; where the section has no channel slots.</extracomment>
+        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
         <translation>Pegel:</translation>
     </message>
     <message>
@@ -171,12 +171,12 @@
     </message>
     <message>
         <source>Equalizer:</source>
-        <extracomment>The section&apos;s equalizer (slope) setting.</extracomment>
+        <extracomment>The section's equalizer (slope) setting.</extracomment>
         <translation>Entzerrer:</translation>
     </message>
     <message>
         <source>Features:</source>
-        <extracomment>Heading of a supported model&apos;s list of features in the model chooser.</extracomment>
+        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
         <translation>Merkmale:</translation>
     </message>
     <message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Letters, digits and _ only</source>
-        <extracomment>A profile&apos;s name: what it may hold.</extracomment>
+        <extracomment>A profile's name: what it may hold.</extracomment>
         <translation>Nur Buchstaben, Ziffern und _</translation>
     </message>
     <message>
@@ -240,13 +240,17 @@
     </message>
     <message>
         <source>New</source>
-        <extracomment>The profile table&apos;s button that saves the configuration as a new profile.</extracomment>
+        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
         <translation>Neu</translation>
     </message>
     <message>
         <source>Please wait ...</source>
-        <extracomment>The loading overlay&apos;s text while the unit is read or written.</extracomment>
+        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
         <translation>Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Kein Gerät angeschlossen oder keine Kanäle gewählt</translation>
     </message>
 </context>
 <context>
@@ -275,6 +279,42 @@ Diese Änderungen senden?</translation>
     </message>
 </context>
 <context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Keine Filter mehr frei</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Gewählte Kanäle: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Kein Kanalraster</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Es ist kein Kanalraster geladen, daher stehen keine Kanäle zur Auswahl. Lesen Sie ein Gerät, laden Sie ein Profil oder wählen Sie im Menü ein Land, um eines zu laden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>kestova::HomePage</name>
     <message>
         <source>Configuration</source>
@@ -300,7 +340,7 @@ Diese Änderungen senden?</translation>
     </message>
     <message>
         <source>Main Info</source>
-        <extracomment>Opens the side menu with the unit&apos;s information.</extracomment>
+        <extracomment>Opens the side menu with the unit's information.</extracomment>
         <translation>Geräteinformationen</translation>
     </message>
 </context>
@@ -353,7 +393,7 @@ Diese Änderungen senden?</translation>
     </message>
     <message>
         <source>Language:</source>
-        <extracomment>The window&apos;s language, chosen in the side menu.</extracomment>
+        <extracomment>The window's language, chosen in the side menu.</extracomment>
         <translation>Sprache:</translation>
     </message>
     <message>

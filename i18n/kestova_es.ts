@@ -248,6 +248,10 @@
         <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
         <translation>Espere, por favor ...</translation>
     </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>No hay ningún equipo conectado o no se han elegido canales</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -272,6 +276,42 @@ Send these changes?</source>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>El equipo no contiene lo que se escribió: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>No quedan filtros libres</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Canales elegidos: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Sin plan de canales</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>No hay ningún plan de canales cargado, así que no hay canales para elegir. Lea un equipo, cargue un perfil o elija un país en el menú para cargar uno.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,10 @@
         <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
         <translation>Veuillez patienter ...</translation>
     </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Aucun appareil connecté ou aucun canal choisi</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -272,6 +276,42 @@ Envoyer ces modifications ?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>L'appareil ne contient pas ce qui a été écrit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Plus aucun filtre disponible</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Canaux choisis : </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Aucun plan de canaux</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Aucun plan de canaux n'est chargé : il n'y a donc aucun canal à choisir. Lisez un appareil, chargez un profil ou choisissez un pays dans le menu pour en charger un.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

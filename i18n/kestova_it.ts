@@ -248,6 +248,10 @@
         <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
         <translation>Attendere ...</translation>
     </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Nessun dispositivo collegato o nessun canale selezionato</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -272,6 +276,42 @@ Inviare queste modifiche?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Il dispositivo non contiene quanto scritto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Nessun filtro disponibile</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Canali selezionati: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Nessun piano dei canali</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Nessun piano dei canali caricato, quindi non ci sono canali da scegliere. Leggi un dispositivo, carica un profilo o scegli un paese nel menu per caricarne uno.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,10 @@
         <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
         <translation>Palaukite ...</translation>
     </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Įrenginys neprijungtas arba nepasirinkta kanalų</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -272,6 +276,42 @@ Siųsti šiuos pakeitimus?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Įrenginyje ne tai, kas buvo įrašyta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Laisvų filtrų nebeliko</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Išvalyti viską</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Patvirtinti</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Pasirinkta kanalų: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Nėra kanalų plano</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Kanalų planas neįkeltas, todėl nėra iš ko rinktis. Nuskaitykite įrenginį, įkelkite profilį arba meniu pasirinkite šalį.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
     </message>
 </context>
 <context>

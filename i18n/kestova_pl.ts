@@ -248,6 +248,10 @@
         <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
         <translation>Proszę czekać ...</translation>
     </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Brak podłączonego urządzenia lub nie wybrano kanałów</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -272,6 +276,42 @@ Wysłać te zmiany?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Urządzenie nie zawiera tego, co zapisano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Brak wolnych filtrów</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Zatwierdź</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Wybrane kanały: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Brak planu kanałów</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Nie wczytano planu kanałów, więc nie ma z czego wybierać. Odczytaj urządzenie, wczytaj profil lub wybierz kraj w menu, aby go wczytać.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
