@@ -1,6 +1,5 @@
 #include "MyApp.h"
 
-#include "gui/Retranslate.h"
 #include "Controllers/CLoader.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
@@ -154,13 +153,6 @@ void MyApp::showHome()
     if (!last.isNull() && isVisible())
         new FadeCover(this, last);
     emit homeShown(m_home);
-}
-
-void MyApp::changeEvent(QEvent *e)
-{
-    if (e->type() == QEvent::LanguageChange)
-        retranslateTree(this);
-    QWidget::changeEvent(e);
 }
 
 void MyApp::closeEvent(QCloseEvent *e)

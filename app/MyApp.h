@@ -73,8 +73,6 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     // The back action reaches the page also when no control has the focus.
     void keyPressEvent(QKeyEvent *e) override;
-    // A language change: the texts kept with their English source follow it.
-    void changeEvent(QEvent *e) override;
 
 private:
     void showHome();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -33,16 +34,36 @@ void apply(QWidget *widget)
         widget->setToolTip(QCoreApplication::translate(context, tip.toByteArray().constData()));
 }
 
+// Each widget with such a text hears the language change itself, wherever it sits.
+class Follower : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched->isWidgetType())
+            apply(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+void follow(QWidget *widget)
+{
+    static Follower follower;
+    if (!widget->property(textKey).isValid() && !widget->property(tipKey).isValid())
+        widget->installEventFilter(&follower);
+}
+
 } // namespace
 
 void setTrText(QWidget *widget, const char *source)
 {
+    follow(widget);
     widget->setProperty(textKey, QByteArray(source));
     apply(widget);
 }
 
 void setTrToolTip(QWidget *widget, const char *source)
 {
+    follow(widget);
     widget->setProperty(tipKey, QByteArray(source));
     apply(widget);
 }
