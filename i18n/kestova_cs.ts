@@ -252,6 +252,66 @@
         <source>No device connected or no Channels selected</source>
         <translation>Není připojeno zařízení nebo nejsou vybrány kanály</translation>
     </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 programovatelných kanálových filtrů</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 vstupy: UHF a VHF pásmo III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Přepínatelné napájení DC na vstupu UHF pro stožárový zesilovač</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Širokopásmová zesilovací sekce s 1 vstupem</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Výstupní úroveň až 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Nastavitelný ekvalizér sklonu</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtr LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Konfigurace přes USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 programovatelných kanálových filtrů</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 vstup UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Přepínatelné napájení DC pro stožárový zesilovač</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Výstupní úroveň až 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 programovatelných kanálových filtrů (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 vstupů s kanálovými filtry (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Přepínatelné napájení DC pro stožárové zesilovače</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>

@@ -252,6 +252,66 @@
         <source>No device connected or no Channels selected</source>
         <translation>Kein Gerät angeschlossen oder keine Kanäle gewählt</translation>
     </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 programmierbare Kanalfilter</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 Eingänge: UHF und VHF Band III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Schaltbare DC-Fernspeisung am UHF-Eingang für Mastverstärker</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Breitband-Verstärkerzug mit 1 Eingang</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Ausgangspegel bis 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Einstellbarer Schräglagenentzerrer</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>LTE-Filter</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Konfiguration über USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 programmierbare Kanalfilter</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 UHF-Eingang</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Schaltbare DC-Fernspeisung für Mastverstärker</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Ausgangspegel bis 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 programmierbare Kanalfilter (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 Eingänge mit Kanalfiltern (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Schaltbare DC-Fernspeisung für Mastverstärker</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>

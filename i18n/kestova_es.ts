@@ -252,6 +252,66 @@
         <source>No device connected or no Channels selected</source>
         <translation>No hay ningún equipo conectado o no se han elegido canales</translation>
     </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 filtros de canal programables</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 entradas: UHF y VHF banda III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Alimentación DC conmutable en la entrada UHF para amplificador de mástil</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Sección de ganancia de banda ancha con 1 entrada</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Nivel de salida hasta 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Ecualizador de pendiente ajustable</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtro LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Configuración por USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 filtros de canal programables</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 entrada UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Alimentación DC conmutable para amplificador de mástil</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Nivel de salida hasta 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 filtros de canal programables (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 entradas con filtros de canal (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Alimentación DC conmutable para amplificadores de mástil</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>

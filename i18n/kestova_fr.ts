@@ -252,6 +252,66 @@
         <source>No device connected or no Channels selected</source>
         <translation>Aucun appareil connecté ou aucun canal choisi</translation>
     </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 filtres de canal programmables</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 entrées : UHF et VHF bande III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Téléalimentation DC commutable sur l'entrée UHF pour préamplificateur de mât</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Section d'amplification large bande avec 1 entrée</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Niveau de sortie jusqu'à 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Égaliseur de pente réglable</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtre LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Configuration par USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 filtres de canal programmables</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 entrée UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Téléalimentation DC commutable pour préamplificateur de mât</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Niveau de sortie jusqu'à 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 filtres de canal programmables (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 entrées à filtres de canal (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Téléalimentation DC commutable pour préamplificateurs de mât</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>

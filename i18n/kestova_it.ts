@@ -252,6 +252,66 @@
         <source>No device connected or no Channels selected</source>
         <translation>Nessun dispositivo collegato o nessun canale selezionato</translation>
     </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 filtri di canale programmabili</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 ingressi: UHF e VHF banda III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Alimentazione DC commutabile sull'ingresso UHF per amplificatore da palo</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Sezione di amplificazione a banda larga con 1 ingresso</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Livello di uscita fino a 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Equalizzatore di pendenza regolabile</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtro LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Configurazione via USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 filtri di canale programmabili</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 ingresso UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Alimentazione DC commutabile per amplificatore da palo</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Livello di uscita fino a 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 filtri di canale programmabili (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 ingressi con filtri di canale (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Alimentazione DC commutabile per amplificatori da palo</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>

@@ -252,6 +252,66 @@
         <source>No device connected or no Channels selected</source>
         <translation>Įrenginys neprijungtas arba nepasirinkta kanalų</translation>
     </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 programuojamų kanalų filtrų</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 įėjimai: UHF ir VHF III juosta</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Perjungiamas DC maitinimas UHF įėjime stiebo stiprintuvui</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Plačiajuostė stiprinimo sekcija su 1 įėjimu</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Išėjimo lygis iki 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Reguliuojamas nuolydžio ekvalaizeris</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>LTE filtras</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Konfigūravimas per USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 programuojami kanalų filtrai</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 UHF įėjimas</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Perjungiamas DC maitinimas stiebo stiprintuvui</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Išėjimo lygis iki 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 programuojami kanalų filtrai (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 kanalų filtrų įėjimai (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Perjungiamas DC maitinimas stiebo stiprintuvams</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>

@@ -252,6 +252,66 @@
         <source>No device connected or no Channels selected</source>
         <translation>Brak podłączonego urządzenia lub nie wybrano kanałów</translation>
     </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 programowalnych filtrów kanałowych</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 wejścia: UHF i VHF pasmo III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Przełączane zasilanie DC na wejściu UHF dla przedwzmacniacza masztowego</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Szerokopasmowa sekcja wzmocnienia z 1 wejściem</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Poziom wyjściowy do 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Regulowany korektor nachylenia</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtr LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Konfiguracja przez USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 programowalnych filtrów kanałowych</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 wejście UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Przełączane zasilanie DC dla przedwzmacniacza masztowego</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Poziom wyjściowy do 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 programowalnych filtrów kanałowych (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 wejść z filtrami kanałowymi (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Przełączane zasilanie DC dla przedwzmacniaczy masztowych</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>

@@ -82,7 +82,7 @@ QStringList dataTexts()
     if (const auto m = MainInfoController::to().mainInfo.value())
         data << m->modelName << m->serialNumber << m->softVersion << m->broadcomVersion << m->hardVersion;
     for (const auto &device : SupportedDevicesController::to().suportedDevices)
-        data << device->modelName << device->features;
+        data << device->modelName;
     for (const auto &country : countries::all())
         data << countries::displayName(country);
     for (const auto &language : i18n::languages())

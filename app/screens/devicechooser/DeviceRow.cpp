@@ -102,7 +102,9 @@ DeviceRow::DeviceRow(SupportedDevice supportedDevice, qreal textScale, QWidget *
     lines->setSpacing(2);
     lines->setContentsMargins(0, 0, 0, 0);
     for (const QString &feature : m_device.features) {
-        auto *line = new QLabel(feature, this);
+        // The catalogue's English, shown translated (the texts are listed in CatalogueTexts.cpp).
+        auto *line = new QLabel(this);
+        setTrText(line, feature.toUtf8().constData());
         line->setTextFormat(Qt::PlainText);
         line->setWordWrap(true);
         theme::applyTextStyle(line, theme::TextRole::DisplaySmall, textScale);
