@@ -1,5 +1,6 @@
 #include "screens/sidemenu/RecordsModel.h"
 
+#include "Languages.h"
 #include <QCoreApplication>
 
 #include "Controllers/InstallationRecord.h"
@@ -27,6 +28,16 @@ RecordsModel::ReportRenderer &renderer()
     static RecordsModel::ReportRenderer r;
     return r;
 }
+
+// The visits' events as the history names them, shown translated.
+[[maybe_unused]] constexpr const char *visitEvents[] = {
+    //: A visit's event: the configuration was sent to the unit.
+    QT_TRANSLATE_NOOP("RecordsModel", "write"),
+    //: A visit's event: sent and read back to check it.
+    QT_TRANSLATE_NOOP("RecordsModel", "verified write"),
+    //: A visit's event: the installation report was written.
+    QT_TRANSLATE_NOOP("RecordsModel", "report"),
+};
 
 void error(const QString &message) { ui::notices().showNotice(QStringLiteral("Error"), message); }
 
@@ -61,8 +72,12 @@ QStringList RecordsModel::lastVisits(int count) const
         if (!it->record)
             continue; // an unreadable file is named by the history listing, not here
         const VisitRecord &v = *it->record;
-        const QString date = QLocale::c().toString(v.date.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
-        lines.append(QStringLiteral("%1  %2  %3").arg(date, v.event, v.result.isEmpty() ? QStringLiteral("ok") : v.result));
+        // English keeps its form; another language its locale's date and its words.
+        const bool english = i18n::current() == QLatin1String("en");
+        const QString date = english ? QLocale::c().toString(v.date.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"))
+                                     : QLocale().toString(v.date.toLocalTime(), QLocale::ShortFormat);
+        const QString result = v.result.isEmpty() ? QCoreApplication::translate("RecordsModel", "ok") : v.result;
+        lines.append(QStringLiteral("%1  %2  %3").arg(date, QCoreApplication::translate("RecordsModel", v.event.toUtf8().constData()), result));
     }
     return lines;
 }
