@@ -11,6 +11,8 @@
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "models/Translations.h"
+#include "core/Preferences.h"
+#include "Languages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,7 +99,10 @@ MyApp::MyApp(AppSettings settings, QWidget *parent)
         theme::install(*app);
         app->installEventFilter(new SelectKeyActivator(this));
     }
-    QLocale::setDefault(Messages::startLocale());
+    // The installer's language: chosen in the side menu and remembered, else the system's.
+    // KESTOVA_LANGUAGE overrides both for a run (tests, screenshots).
+    const QString forced = qEnvironmentVariable("KESTOVA_LANGUAGE");
+    i18n::apply(i18n::startLanguage(forced.isEmpty() ? preferences::text(i18n::preferenceKey) : forced));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

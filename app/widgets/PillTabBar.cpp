@@ -35,6 +35,15 @@ void PillTabBar::setTextScale(qreal scale)
     update();
 }
 
+void PillTabBar::setTabText(int index, const QString &text)
+{
+    if (index < 0 || index >= count())
+        return;
+    m_tabs[index].text = text;
+    updateGeometry();
+    update();
+}
+
 void PillTabBar::setCurrentIndex(int index, bool animated)
 {
     if (index < 0 || index >= count())

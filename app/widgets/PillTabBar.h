@@ -32,6 +32,7 @@ public:
     // Makes a tab current; the pill glides there (or jumps, without animation).
     void setCurrentIndex(int index, bool animated = true);
     void setTextScale(qreal scale);
+    void setTabText(int index, const QString &text);
     qreal textScale() const { return m_textScale; }
 
     // Where the pill is drawn now, and a tab's rectangle.

@@ -3,6 +3,7 @@
 #include "gui/Theme.h"
 #include "widgets/Buttons.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -39,18 +40,20 @@ QuestionDialog::QuestionDialog(const QString &title, const QString &content, std
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_titleLabel = styledLabel(title, theme::TextRole::HeadlineMedium, scale, QMargins(25, 10, 24, 0), this);
+    // The core asks in English; the table's texts are shown in the window's language (a text
+    // that comes translated already has no entry and stays as it is).
+    m_titleLabel = styledLabel(tr(title.toUtf8().constData()), theme::TextRole::HeadlineMedium, scale, QMargins(25, 10, 24, 0), this);
     layout->addWidget(m_titleLabel);
 
-    m_contentLabel = styledLabel(content, theme::TextRole::TitleMedium, scale, QMargins(25, 10, 60, 10), this);
+    m_contentLabel = styledLabel(tr(content.toUtf8().constData()), theme::TextRole::TitleMedium, scale, QMargins(25, 10, 60, 10), this);
     layout->addWidget(m_contentLabel);
 
     auto *actions = new QHBoxLayout;
     actions->setContentsMargins(8, 0, 8, 8);
     actions->setSpacing(8);
     actions->addStretch(1);
-    m_no = new TextButton(QStringLiteral("No"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    m_yes = new TextButton(QStringLiteral("Yes"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    m_no = new TextButton(tr("No"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    m_yes = new TextButton(tr("Yes"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
     const QColor accent = theme::color(theme::ColorRole::Accent);
     m_no->setTextColor(accent);
     m_yes->setTextColor(accent);
@@ -72,16 +75,21 @@ QuestionText QuestionDialog::text(Question question)
 {
     switch (question) {
     case Question::Overwrite:
-        return {QStringLiteral("Overwrite"), QStringLiteral("Do you realy want to overwrite this profile?")};
+        //: Title of the question before a profile file is replaced.
+        return {QStringLiteral(QT_TR_NOOP("Overwrite")), QStringLiteral(QT_TR_NOOP("Do you realy want to overwrite this profile?"))};
     case Question::Delete:
-        return {QStringLiteral("Delete"), QStringLiteral("Do you realy want to delete this profile?")};
+        //: Title of the question before a profile file is deleted.
+        return {QStringLiteral(QT_TR_NOOP("Delete")), QStringLiteral(QT_TR_NOOP("Do you realy want to delete this profile?"))};
     case Question::Close:
-        return {QStringLiteral("Close"), QStringLiteral("There is edited fields, \ndo you realy want to close?")};
+        //: Title of the question before the profile manager closes with edited cells.
+        return {QStringLiteral(QT_TR_NOOP("Close")), QStringLiteral(QT_TR_NOOP("There is edited fields, \ndo you realy want to close?"))};
     case Question::Exit:
-        return {QStringLiteral("Exit"), QStringLiteral("Do you realy want to exit?")};
+        //: Title of the question before the program ends.
+        return {QStringLiteral(QT_TR_NOOP("Exit")), QStringLiteral(QT_TR_NOOP("Do you realy want to exit?"))};
     case Question::DeviceConnection:
-        return {QStringLiteral("Device Connection"),
-                QStringLiteral("New connection established, \ndo you want to load parameters?")};
+        //: Title of the question when a unit has been plugged in.
+        return {QStringLiteral(QT_TR_NOOP("Device Connection")),
+                QStringLiteral(QT_TR_NOOP("New connection established, \ndo you want to load parameters?"))};
     }
     return {};
 }

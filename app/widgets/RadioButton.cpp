@@ -1,5 +1,6 @@
 #include "widgets/RadioButton.h"
 
+#include "gui/Retranslate.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -110,7 +111,9 @@ RadioButtonGroup::RadioButtonGroup(QStringList labels, std::optional<QString> pi
     row->setSpacing(0);
     for (int i = 0; i < m_labels.size(); ++i) {
         auto *dot = new RadioDot(this);
-        auto *text = new QLabel(m_labels.at(i), this);
+        auto *text = new QLabel(this);
+        // The label stays the choice's key; it is shown in the window's language.
+        setTrText(text, m_labels.at(i).toUtf8().constData());
         theme::applyTextStyle(text, labelStyle, textScale);
         text->setCursor(Qt::PointingHandCursor);
         text->installEventFilter(new LabelClick(text, [this, i] { choose(i); }));

@@ -1,4 +1,5 @@
 #include "widgets/Snackbar.h"
+#include "widgets/NoticeTexts.h"
 
 #include "core/Log.h"
 #include "gui/Theme.h"
@@ -48,10 +49,10 @@ Snackbar::Snackbar(QWidget *host, const QString &title, const QString &message, 
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    m_titleLabel = new QLabel(title, this);
+    m_titleLabel = new QLabel(noticeText(title), this);
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(theme::kanit(700, qRound(16 * scale)));
-    m_messageLabel = new QLabel(message, this);
+    m_messageLabel = new QLabel(noticeText(message), this);
     m_messageLabel->setTextFormat(Qt::PlainText);
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setFont(theme::kanit(400, qRound(14 * scale)));

@@ -1,5 +1,6 @@
 #include "widgets/countryPicker.h"
 
+#include "gui/Retranslate.h"
 #include "core/Assets.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -7,8 +8,11 @@
 #include "gui/Theme.h"
 #include "gui/WindowMetrics.h"
 #include "widgets/shiftFixer.h"
+#include "Languages.h"
 
 #include <QApplication>
+#include <QCollator>
+#include <QHash>
 #include <QFile>
 #include <QFuture>
 #include <QHBoxLayout>
@@ -71,6 +75,36 @@ QList<Country> loadCountries()
     return out;
 }
 
+// Language -> ISO code -> name, from the generated asset; empty when it cannot be read.
+using Names = QHash<QString, QHash<QString, QString>>;
+Names loadNames()
+{
+    Names out;
+    try {
+        const Json doc = parseJson(assets::read(QStringLiteral("assets/countryNames.json")));
+        if (!doc.is_object())
+            return out;
+        for (auto lang = doc.begin(); lang != doc.end(); ++lang) {
+            if (!lang.value().is_object())
+                continue;
+            auto &names = out[QString::fromStdString(lang.key())];
+            for (auto it = lang.value().begin(); it != lang.value().end(); ++it) {
+                if (it.value().is_string())
+                    names.insert(QString::fromStdString(it.key()).toUpper(), QString::fromStdString(it.value().get<std::string>()));
+            }
+        }
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("Country names not loaded: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return out;
+}
+
+const Names &names()
+{
+    static const Names table = loadNames();
+    return table;
+}
+
 QImage drawFlag(const QString &path, QSize size, qreal dpr)
 {
     QFile f(path);
@@ -119,12 +153,22 @@ std::optional<Country> find(const QString &code)
     return std::nullopt;
 }
 
+QString displayName(const Country &country) { return displayName(country, i18n::current()); }
+
+QString displayName(const Country &country, const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return country.name;
+    const QString name = names().value(language).value(country.code);
+    return name.isEmpty() ? country.name : name;
+}
+
 bool matches(const Country &country, const QString &text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return true;
-    if (country.name.contains(t, Qt::CaseInsensitive))
+    if (country.name.contains(t, Qt::CaseInsensitive) || displayName(country).contains(t, Qt::CaseInsensitive))
         return true;
     if (country.code.startsWith(t, Qt::CaseInsensitive))
         return true;
@@ -236,6 +280,14 @@ void CountryListModel::setFilter(const QString &text)
         if (all[i].code.size() < 3 && countries::matches(all[i], text))
             rows.append(i);
     }
+    // In the order of the names as they read in the window's language.
+    if (i18n::current() != QLatin1String("en")) {
+        QCollator collator{QLocale()};
+        QHash<int, QString> shown;
+        for (int i : rows)
+            shown.insert(i, countries::displayName(all[i]));
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return collator.compare(shown[a], shown[b]) < 0; });
+    }
     m_filter = text;
     if (rows == m_rows)
         return;
@@ -259,7 +311,7 @@ QVariant CountryListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return c.name;
+        return countries::displayName(c);
     case Qt::DecorationRole: {
         const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
         QPixmap pm = FlagCache::instance().pixmap(c.code, m_flagSize, dpr);
@@ -301,18 +353,19 @@ CountryPicker::CountryPicker(QWidget *host) : ModalDialog(host)
                         .pixmap(QSize(iconPx, iconPx), devicePixelRatioF()));
     icon->setFixedSize(iconPx, iconPx);
     titleRow->addWidget(icon);
-    auto *title = new QLabel(warning, content);
+    auto *title = new QLabel(content);
+    setTrText(title, QT_TRANSLATE_NOOP("Screens", " Changing country will reset the channel list!"));
     title->setTextFormat(Qt::PlainText);
     theme::applyTextStyle(title, theme::TextRole::TitleMedium, scale);
     titleRow->addWidget(title);
     titleRow->addStretch(1);
     m_close = new IconButton(QStringLiteral("close"), nameStyle.color, 24, theme::IconStyle::Filled, content);
-    m_close->setToolTip(QStringLiteral("Close"));
+    setTrToolTip(m_close, QT_TRANSLATE_NOOP("Screens", "Close"));
     titleRow->addWidget(m_close);
     column->addLayout(titleRow);
 
     m_search = new QLineEdit(content);
-    m_search->setPlaceholderText(searchHint);
+    setTrText(m_search, QT_TRANSLATE_NOOP("Screens", "Search..."));
     m_search->setClearButtonEnabled(true);
     m_search->setFont(nameStyle.font(scale));
     m_search->addAction(theme::icon(QStringLiteral("search"), QColor(0x80, 0x80, 0x80)), QLineEdit::LeadingPosition);
@@ -356,7 +409,8 @@ CountryPicker::CountryPicker(QWidget *host) : ModalDialog(host)
             .arg(nameStyle.color.name(QColor::HexArgb), rgba(hover), rgba(selected), accent.name()));
     m_listArea->addWidget(m_list);
 
-    m_none = new QLabel(noneFound, m_listArea);
+    m_none = new QLabel(m_listArea);
+    setTrText(m_none, QT_TRANSLATE_NOOP("Screens", "No country found."));
     m_none->setAlignment(Qt::AlignCenter);
     theme::applyTextStyle(m_none, theme::TextRole::TitleMedium, scale);
     m_listArea->addWidget(m_none);
@@ -458,7 +512,7 @@ void CountryButton::setCountry(const QString &code)
     const QString cut = code.left(2);
     if (const auto c = countries::find(cut)) {
         m_code = c->code;
-        m_label = c->name;
+        m_label = countries::displayName(*c);
     } else {
         // A code the list does not know: shown as it is.
         m_code = cut.toUpper();
@@ -523,6 +577,13 @@ void CountryButton::paintEvent(QPaintEvent *)
         lp.fillRect(QRect(textRect.width() - fadeWidth, 0, fadeWidth, textRect.height()), fade);
     }
     p.drawImage(textRect.topLeft(), line);
+}
+
+void CountryButton::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange && !m_code.isEmpty())
+        setCountry(m_code);
+    InkButton::changeEvent(e);
 }
 
 } // namespace kestova

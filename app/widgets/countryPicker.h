@@ -36,8 +36,13 @@ const QList<Country> &all();
 std::optional<Country> find(const QString &code);
 // The picker's search: the name contains the text, or the ISO code or the dial code starts
 // with it, without regard to case; the dial code's "+" may be left out. An empty text
-// matches every country.
+// matches every country. The name is looked up
+// in the window's language or in English.
 bool matches(const Country &country, const QString &text);
+// The country's name in the window's language (CLDR's, from the asset "countryNames.json"),
+// or in `language`; the list's English name where that has none.
+QString displayName(const Country &country);
+QString displayName(const Country &country, const QString &language);
 
 } // namespace countries
 
@@ -155,6 +160,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     QString m_code;

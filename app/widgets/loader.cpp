@@ -1,5 +1,6 @@
 #include "widgets/loader.h"
 
+#include "gui/Retranslate.h"
 #include "gui/Theme.h"
 #include "widgets/Card.h"
 
@@ -69,7 +70,9 @@ LoadingOverlay::LoadingOverlay(QWidget *host) : WindowLayer(host)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
-    m_label = new QLabel(text, card);
+    m_label = new QLabel(card);
+    //: The loading overlay's text while the unit is read or written.
+    setTrText(m_label, QT_TRANSLATE_NOOP("Screens", "Please wait ..."));
     theme::applyTextStyle(m_label, theme::TextRole::TitleMedium,
                           theme::clampedTextScale(minTextScale, maxTextScale));
     m_label->setAlignment(Qt::AlignCenter);

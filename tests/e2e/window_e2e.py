@@ -9,6 +9,8 @@ screen coordinate of its own.
 
     window_e2e.py --build BUILD_DIR --source SOURCE_DIR [--shots DIR] [--keep]
     window_e2e.py --kestova EXE --sim EXE --cli EXE --source SOURCE_DIR ...   (as CTest runs it)
+    window_e2e.py ... --language de      (the same in German: the window's texts that the test
+                                          matches are read from i18n/kestova_de.ts)
 
 Exit status 0 when every step passed, 1 on a failure, 77 when Xvfb or xdotool is missing.
 """
@@ -23,6 +25,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 SKIP = 77
 PROFILE = "e2e_profile"
@@ -38,6 +41,32 @@ def log(*parts):
 
 
 START = time.monotonic()
+
+# (context, English source) -> the text the window shows in the language under test.
+TRANSLATIONS = {}
+
+
+def load_translations(source_dir, language):
+    tree = ET.parse(os.path.join(source_dir, "i18n", f"kestova_{language}.ts"))
+    for context in tree.getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.text and translation.get("type") is None:
+                TRANSLATIONS[(name, message.findtext("source"))] = translation.text
+
+
+COUNTRY_NAMES = {}
+
+
+def country(code, english):
+    """A country's name as the window shows it (CLDR's, in the language under test)."""
+    return COUNTRY_NAMES.get(code, english)
+
+
+def tr(context, text):
+    """What the window shows for the English `text` of `context`."""
+    return TRANSLATIONS.get((context, text), text)
 
 
 def wait_until(what, predicate, timeout=20.0, interval=0.1):
@@ -339,7 +368,7 @@ def frequencies_of(doc, input_id):
 
 def level_selectors(s):
     """The level (or gain) drop-down list of every section, left to right."""
-    found = [w for w in s.find(class_="DropdownSelector", within="configTab") if w["acc"] in ("Level:", "Gain")]
+    found = [w for w in s.find(class_="DropdownSelector", within="configTab") if w["acc"] in (tr("Screens", "Level:"), tr("Screens", "Gain"))]
     return sorted(found, key=lambda w: w["x"])
 
 
@@ -412,7 +441,7 @@ def step_channels(s):
     card = s.wait_widget("the channel card of UHF 1", acc="UHF 1 channels")
     before = frequencies_of(s.unit, 1)
     s.click(card)
-    s.wait_widget("the Accept button", class_="TextButton", text="Accept", within="ChannelSelection")
+    s.wait_widget("the Accept button", class_="TextButton", text=tr("kestova::ChannelSelection", "Accept"), within="ChannelSelection")
 
     def tiles():
         return [t for t in s.find(class_="SelectableItem", within="ChannelSelection") if t["hit"]]
@@ -429,7 +458,7 @@ def step_channels(s):
                                                           text=tile["text"])] == [wanted], 5)
     s.rest_pointer()
     s.shot("channel-dialog")
-    s.click(s.wait_widget("the Accept button", class_="TextButton", text="Accept", within="ChannelSelection"))
+    s.click(s.wait_widget("the Accept button", class_="TextButton", text=tr("kestova::ChannelSelection", "Accept"), within="ChannelSelection"))
     s.wait_gone("the channel dialog", class_="ChannelSelection")
     gone = {s.plan[t["text"]]["infreq"] for t in removed}
     expected = sorted(set(before) - gone | {s.plan[added["text"]]["infreq"]})
@@ -458,7 +487,7 @@ def step_send(s):
 
 def step_adjust(s):
     """The "Adjust" tab, one channel trimmed up, sent again from there."""
-    adjust = s.wait_item("the tab \"Adjust\"", "Adjust", name="tabBar")
+    adjust = s.wait_item("the tab \"Adjust\"", tr("kestova::HomePage", "Adjust"), name="tabBar")
     s.run_and_wait_overlay("the adjustment step", lambda: s.click_item(adjust))
     s.wait_widget("the adjustment tab", name="adjustmentTab")
     s.rest_pointer()
@@ -495,7 +524,7 @@ def step_adjust(s):
     expect("unit's section levels after the second send", section_levels(unit), section_levels(s.unit))
     s.unit = unit
 
-    configuration = s.wait_item("the tab \"Configuration\"", "Configuration", name="tabBar")
+    configuration = s.wait_item("the tab \"Configuration\"", tr("kestova::HomePage", "Configuration"), name="tabBar")
     s.click_item(configuration)
     s.wait_widget("the configuration tab", name="configTab")
 
@@ -549,23 +578,24 @@ def step_save_profile(s):
 def step_country(s):
     """The side menu's country picker: searched, chosen; the unit takes the new country."""
     s.click(s.wait_widget("Main Info", name="menuButton"))
-    country = s.wait_widget("the country button", class_="CountryButton", within="menuView")
-    expect("the country shown in the side menu", country["text"], "Germany")
+    country_button = s.wait_widget("the country button", class_="CountryButton", within="menuView")
+    expect("the country shown in the side menu", country_button["text"], country("DE", "Germany"))
     s.rest_pointer()
     s.shot("side-menu")
-    s.click(country)
+    s.click(country_button)
     search = s.wait_widget("the search field", class_="QLineEdit", within="CountryPicker")
     s.click(search)
+    # Typed in English: the search finds it in every language.
     s.type_text("Austria")
 
-    row = s.wait_item("the list narrowed to Austria", "Austria", 10, alone=True, class_="QListView",
+    row = s.wait_item("the list narrowed to Austria", country("AT", "Austria"), 10, alone=True, class_="QListView",
                       within="CountryPicker")
     s.rest_pointer()
     s.shot("country-picker")
     s.run_and_wait_overlay("the country change", lambda: s.click_item(row))
     s.wait_gone("the country picker", class_="CountryPicker")
     wait_until("the side menu to show Austria",
-               lambda: [w["text"] for w in s.find(class_="CountryButton", within="menuView")] == ["Austria"], 10)
+               lambda: [w["text"] for w in s.find(class_="CountryButton", within="menuView")] == [country("AT", "Austria")], 10)
     settings = os.path.join(s.home, ".config", "Kestova", "Kestova.conf")
     wait_until("lastCountry=AT in " + settings,
                lambda: os.path.exists(settings) and "lastCountry=AT" in open(settings).read(), 10)
@@ -581,7 +611,7 @@ def step_country(s):
             if payload[:-4].strip("0"):  # the last two bytes are the checksum
                 used.append((section["id"], slot, payload))
     expect("slots the unit still uses after the country change", used, [])
-    s.click(s.wait_widget("the side menu's close button", tip="Close", within="menuView"))
+    s.click(s.wait_widget("the side menu's close button", tip=tr("kestova::MenuView", "Close"), within="menuView"))
     wait_until("the drawer to close", lambda: any(w["hit"] for w in s.find(name="profilesButton")), 10)
 
 
@@ -613,11 +643,11 @@ def step_load_profile(s):
     def send_and_confirm():
         # After a profile load, Send first shows what will change on the unit as last read.
         s.click(send)
-        yes = s.wait_widget("the question what will change", 15, class_="TextButton", text="Yes",
+        yes = s.wait_widget("the question what will change", 15, class_="TextButton", text=tr("kestova::QuestionDialog", "Yes"),
                             within="QuestionDialog")
         texts = [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")]
         log("question:", texts)
-        expect("the question before the send", "What will change" in texts, True)
+        expect("the question before the send", tr("kestova::QuestionDialog", "What will change") in texts, True)
         expect("no overlay over the question", s.state()["overlay"], False)
         s.click(yes)
     s.run_and_wait_overlay("Send Parameters after the load", send_and_confirm)
@@ -677,10 +707,10 @@ def step_send_unit_pulled(s):
     send = s.wait_widget("Send Parameters", name="sendButton")
     s.click(send)
     # A profile was loaded earlier in this run, so Send first shows what will change.
-    yes = s.wait_widget("the question what will change", 15, class_="TextButton", text="Yes",
+    yes = s.wait_widget("the question what will change", 15, class_="TextButton", text=tr("kestova::QuestionDialog", "Yes"),
                         within="QuestionDialog")
     expect("the question before the send",
-           "What will change" in [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")], True)
+           tr("kestova::QuestionDialog", "What will change") in [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")], True)
     s.click(yes)
     errors = s.wait_errors("Send Parameters without the unit")
     expect("the notice of the send", errors, [{"title": "Error", "message": "Device not found"}])
@@ -691,7 +721,7 @@ def step_send_unit_pulled(s):
 
 
 def answer_connection_question(s):
-    yes = s.wait_widget("the question to load the unit found", 30, class_="TextButton", text="Yes",
+    yes = s.wait_widget("the question to load the unit found", 30, class_="TextButton", text=tr("kestova::QuestionDialog", "Yes"),
                         within="QuestionDialog")
     questions = [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")]
     log("question:", questions)
@@ -711,7 +741,7 @@ def step_unit_pulled_mid_read(s):
     s.shot("read-failed")
     # Usable: the side menu opens and closes.
     s.click(s.wait_widget("Main Info", name="menuButton"))
-    s.click(s.wait_widget("the side menu's close button", tip="Close", within="menuView"))
+    s.click(s.wait_widget("the side menu's close button", tip=tr("kestova::MenuView", "Close"), within="menuView"))
     wait_until("the drawer to close", lambda: any(w["hit"] for w in s.find(name="menuButton")), 10)
     wait_until("the pulled unit forgotten", lambda: not s.state()["unitSelected"], 15)
 
@@ -731,7 +761,7 @@ def step_unit_pulled_mid_read(s):
 def step_exit(s):
     """Escape asks "Exit"; "Yes" ends kestova with status 0."""
     s.key("Escape")
-    yes = s.wait_widget("the exit question's Yes", class_="TextButton", text="Yes", within="QuestionDialog")
+    yes = s.wait_widget("the exit question's Yes", class_="TextButton", text=tr("kestova::QuestionDialog", "Yes"), within="QuestionDialog")
     s.click(yes)
     try:
         status = s.window.wait(15)
@@ -749,7 +779,13 @@ def main():
     parser.add_argument("--source", required=True, help="the source tree (for sim/units)")
     parser.add_argument("--shots", help="save a screen picture at each major step into this folder")
     parser.add_argument("--keep", action="store_true", help="keep the scratch folder (logs, home)")
+    parser.add_argument("--language", help="run the window in this language (KESTOVA_LANGUAGE)")
     args = parser.parse_args()
+    if args.language:
+        load_translations(args.source, args.language)
+        os.environ["KESTOVA_LANGUAGE"] = args.language
+        with open(os.path.join(args.source, "assets", "countryNames.json"), encoding="utf-8") as f:
+            COUNTRY_NAMES.update(json.load(f).get(args.language, {}))
 
     missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
     if missing:

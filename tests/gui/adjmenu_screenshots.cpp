@@ -6,6 +6,7 @@
 //
 // Every unit is read in-process from sim/units/<model>.json.
 
+#include "Languages.h"
 #include "support/UnitFixture.h"
 
 #include "screens/adjustment/Adjustment.h"
@@ -164,6 +165,8 @@ void siteOperations()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // KESTOVA_LANGUAGE=de: the pictures in that language.
+    kestova::i18n::apply(qEnvironmentVariable("KESTOVA_LANGUAGE"));
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
     theme::install(app);

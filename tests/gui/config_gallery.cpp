@@ -5,6 +5,7 @@
 // every unit in sim/units (and config-tab-<model>-scrolled.png where the row is wider than the
 // window), and channel-dialog-*.png (the dialog over the whole window).
 
+#include "Languages.h"
 #include "core/Assets.h"
 #include "support/UnitFixture.h"
 
@@ -104,6 +105,8 @@ void longPressDrag(DragSelectGridView *grid, int from, const QList<int> &over)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // KESTOVA_LANGUAGE=de: the pictures in that language.
+    kestova::i18n::apply(qEnvironmentVariable("KESTOVA_LANGUAGE"));
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
     assets::setRoot(QStringLiteral(KESTOVA_ASSETS));

@@ -2,6 +2,7 @@
 // the tool's size (1024 x 480), so they can be looked at:
 //   QT_QPA_PLATFORM=offscreen build/tests/gui/gui_gallery OUTPUT_DIR
 
+#include "Languages.h"
 #include "gui/Theme.h"
 #include "WidgetServices.h"
 #include "widgets/Buttons.h"
@@ -68,6 +69,8 @@ QWidget *makeWindow()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // KESTOVA_LANGUAGE=de: the pictures in that language.
+    kestova::i18n::apply(qEnvironmentVariable("KESTOVA_LANGUAGE"));
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
     theme::install(app);

@@ -6,6 +6,7 @@
 // profile-manager-plan-question.png (the corrected copy offered for the profile off its plan), and
 // send-what-will-change.png (the question before a send that changes the unit).
 
+#include "Languages.h"
 #include "ProfilesFixture.h"
 
 #include "Controllers/InstallationRecord.h"
@@ -70,6 +71,8 @@ QWidget *makeWindow()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // KESTOVA_LANGUAGE=de: the pictures in that language.
+    kestova::i18n::apply(qEnvironmentVariable("KESTOVA_LANGUAGE"));
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(outDir);
 

@@ -1,5 +1,6 @@
 #include "screens/adjustment/Adjustment.h"
 
+#include "gui/Retranslate.h"
 #include "Services/functions.h"
 #include "screens/adjustment/AdjustColumn.h"
 #include "screens/adjustment/AdjustModel.h"
@@ -121,7 +122,8 @@ Adjustment::Adjustment(QWidget *parent)
     m_pages = new QStackedWidget(card);
     cardLayout->addWidget(m_pages);
 
-    m_empty = new QLabel(emptyText, m_pages);
+    m_empty = new QLabel(m_pages);
+    setTrText(m_empty, QT_TRANSLATE_NOOP("Screens", "No device connected or no Channels selected"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     theme::applyTextStyle(m_empty, theme::TextRole::DisplayMedium, scale);

@@ -63,7 +63,7 @@ ChannelSelection::ChannelSelection(OnAccept onAccept, IndexSet selectedIndexes, 
     titleRow->addWidget(m_title, 1);
     column->addLayout(titleRow);
 
-    m_notice = new QLabel(QStringLiteral("No more filters available"), this);
+    m_notice = new QLabel(tr("No more filters available"), this);
     m_notice->setTextFormat(Qt::PlainText);
     QFont noticeFont = theme::textStyle(theme::TextRole::HeadlineMedium).font(titleTextScale);
     noticeFont.setPixelSize(int(std::lround(noticeSize * titleTextScale)));
@@ -113,9 +113,9 @@ ChannelSelection::ChannelSelection(OnAccept onAccept, IndexSet selectedIndexes, 
     auto *actions = new QHBoxLayout;
     actions->setContentsMargins(actionsLeft, 0, actionsRight, actionsBottom);
     actions->setSpacing(0);
-    m_clearAll = new TextButton(QStringLiteral("Clear all"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
-    m_cancel = new TextButton(QStringLiteral("Cancel"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
-    m_accept = new TextButton(QStringLiteral("Accept"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
+    m_clearAll = new TextButton(tr("Clear all"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
+    m_cancel = new TextButton(tr("Cancel"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
+    m_accept = new TextButton(tr("Accept"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
     actions->addWidget(m_clearAll);
     m_find = new TextButton(tr("Find channels"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, this);
     actions->addWidget(m_find);
@@ -168,7 +168,8 @@ bool ChannelSelection::isNoticeShown() const { return !m_notice->isHidden(); }
 void ChannelSelection::scheduleRebuild()
 {
     const Selection &value = m_controller->value();
-    m_title->setText(QStringLiteral("Selected channels: ") + QString::number(value.amount()));
+    //: The number of channels chosen in the dialog follows.
+    m_title->setText(tr("Selected channels: ") + QString::number(value.amount()));
     m_notice->setVisible(value.amount() >= value.maxSelectedAmount());
 }
 
@@ -248,13 +249,13 @@ void ChannelSelectionDialog::rebuild()
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         const qreal scale = theme::clampedTextScale(ChannelSelection::minTextScale, ChannelSelection::maxTextScale);
-        auto *title = textLabel(QStringLiteral("No channel plan"), theme::TextRole::HeadlineMedium,
+        auto *title = textLabel(ChannelSelection::tr("No channel plan"), theme::TextRole::HeadlineMedium,
                                 ChannelSelection::titleTextScale, content);
         title->setContentsMargins(ChannelSelection::contentMargin - 10, 12, ChannelSelection::contentMargin - 10, 0);
         column->addWidget(title);
-        m_noPlanText = textLabel(QStringLiteral("No channel plan is loaded, so there are no channels to "
-                                                "choose from. Read a unit, load a profile or choose a "
-                                                "country in the menu to load one."),
+        m_noPlanText = textLabel(ChannelSelection::tr("No channel plan is loaded, so there are no channels to "
+                                                         "choose from. Read a unit, load a profile or choose a "
+                                                         "country in the menu to load one."),
                                  theme::TextRole::TitleMedium, scale, content);
         m_noPlanText->setWordWrap(true);
         m_noPlanText->setContentsMargins(ChannelSelection::contentMargin - 10, 12, ChannelSelection::contentMargin - 10,
@@ -265,7 +266,7 @@ void ChannelSelectionDialog::rebuild()
         actions->setContentsMargins(ChannelSelection::actionsLeft, 0, ChannelSelection::actionsRight,
                                     ChannelSelection::actionsBottom);
         actions->addStretch(1);
-        m_close = new TextButton(QStringLiteral("Close"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, content);
+        m_close = new TextButton(ChannelSelection::tr("Close"), theme::TextRole::HeadlineMedium, buttonStyle(), scale, content);
         actions->addWidget(m_close);
         column->addLayout(actions);
         connect(m_close, &QAbstractButton::clicked, this, &ModalDialog::reject);

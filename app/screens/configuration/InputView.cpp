@@ -1,5 +1,6 @@
 #include "screens/configuration/InputView.h"
 
+#include "gui/Retranslate.h"
 #include "gui/Platform.h"
 #include "gui/Theme.h"
 #include "gui/WindowMetrics.h"
@@ -26,6 +27,15 @@
 #include <cmath>
 
 namespace kestova {
+
+// The DC supply's choices as the input record names them, shown translated by the radio group.
+[[maybe_unused]] constexpr const char *dcChoices[] = {
+    //: DC supply for a masthead amplifier on this input: switched off.
+    QT_TRANSLATE_NOOP("Screens", "Off"),
+    //: DC supply for a masthead amplifier on this input: switched on.
+    QT_TRANSLATE_NOOP("Screens", "On"),
+    //: DC supply for a masthead amplifier on this input: on when a load is detected.
+    QT_TRANSLATE_NOOP("Screens", "Auto")};
 namespace {
 
 const QColor tileShadow(0, 0, 0, 66); // black at 26 %
@@ -300,7 +310,8 @@ InputView::InputView(std::shared_ptr<Input> input, std::shared_ptr<ConfigEditor>
 
     if (m_input->maxChannelCnt > 0) {
         column->addSpacing(headingSpace);
-        m_heading = new QLabel(QStringLiteral("Channels"), this);
+        m_heading = new QLabel(this);
+        setTrText(m_heading, QT_TRANSLATE_NOOP("Screens", "Channels"));
         theme::applyTextStyle(m_heading, theme::TextRole::HeadlineSmall, m_textScale);
         // "Find channels" beside the heading, no taller than it.
         auto *headingRow = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "screens/configuration/SectionView.h"
 
+#include "gui/Retranslate.h"
 #include "screens/configuration/ConfigEditor.h"
 #include "screens/configuration/InputView.h"
 #include "gui/Platform.h"
@@ -134,7 +135,9 @@ void SectionView::rebuildSelectors()
     };
 
     if (section->levelRange >= 1) {
-        m_levelLabel = new QLabel(section->maxChannelCnt != 0 ? QStringLiteral("Level:") : QStringLiteral("Gain"), this);
+        m_levelLabel = new QLabel(this);
+        //: A section's output level (dBµV); "Gain" where the section has no channel slots.
+        setTrText(m_levelLabel, section->maxChannelCnt != 0 ? QT_TRANSLATE_NOOP("Screens", "Level:") : QT_TRANSLATE_NOOP("Screens", "Gain"));
         m_levelSelector = new DropdownSelector(section->getLevelOptions(),
                                                QString::number(section->selectedLevelValue.value()),
                                                theme::TextRole::TitleMedium, scale, this);
@@ -145,7 +148,9 @@ void SectionView::rebuildSelectors()
         addSelector(m_levelLabel, m_levelSelector);
     }
     if (section->availableEQ) {
-        m_eqLabel = new QLabel(QStringLiteral("Equalizer:"), this);
+        m_eqLabel = new QLabel(this);
+        //: The section's equalizer (slope) setting.
+        setTrText(m_eqLabel, QT_TRANSLATE_NOOP("Screens", "Equalizer:"));
         m_eqSelector = new DropdownSelector(section->getEQOptions(), QString::number(section->eqValue.value()),
                                             theme::TextRole::TitleMedium, scale, this);
         m_eqSelector->setAccessibleName(m_eqLabel->text());

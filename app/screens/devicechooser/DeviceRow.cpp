@@ -1,5 +1,6 @@
 #include "screens/devicechooser/DeviceRow.h"
 
+#include "gui/Retranslate.h"
 #include "core/Assets.h"
 #include "gui/Theme.h"
 
@@ -90,7 +91,9 @@ DeviceRow::DeviceRow(SupportedDevice supportedDevice, qreal textScale, QWidget *
     theme::applyTextStyle(name, theme::TextRole::DisplayLarge, textScale);
     row->addWidget(name, 0, Qt::AlignTop);
 
-    auto *heading = new QLabel(featuresHeading, this);
+    auto *heading = new QLabel(this);
+    //: Heading of a supported model's list of features in the model chooser.
+    setTrText(heading, QT_TRANSLATE_NOOP("Screens", "Features:"));
     heading->setTextFormat(Qt::PlainText);
     theme::applyTextStyle(heading, theme::TextRole::DisplaySmall, textScale);
     row->addWidget(heading, 0, Qt::AlignTop);
@@ -99,7 +102,9 @@ DeviceRow::DeviceRow(SupportedDevice supportedDevice, qreal textScale, QWidget *
     lines->setSpacing(2);
     lines->setContentsMargins(0, 0, 0, 0);
     for (const QString &feature : m_device.features) {
-        auto *line = new QLabel(feature, this);
+        // The catalogue's English, shown translated (the texts are listed in CatalogueTexts.cpp).
+        auto *line = new QLabel(this);
+        setTrText(line, feature.toUtf8().constData());
         line->setTextFormat(Qt::PlainText);
         line->setWordWrap(true);
         theme::applyTextStyle(line, theme::TextRole::DisplaySmall, textScale);

@@ -1,5 +1,6 @@
 #include "screens/devicechooser/DeviceSelectView.h"
 
+#include "gui/Retranslate.h"
 #include "gui/Platform.h"
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
@@ -50,7 +51,8 @@ DeviceSelectView::DeviceSelectView(QWidget *parent) : QWidget(parent)
     m_header->setFixedHeight(headerHeight);
     auto *headerRow = new QHBoxLayout(m_header);
     headerRow->setContentsMargins(16, 0, 16, 0);
-    auto *titleLabel = new QLabel(title, m_header);
+    auto *titleLabel = new QLabel(m_header);
+    setTrText(titleLabel, QT_TRANSLATE_NOOP("Screens", "Select Device"));
     titleLabel->setTextFormat(Qt::PlainText);
     theme::applyTextStyle(titleLabel, theme::TextRole::DisplayMedium, scale);
     headerRow->addWidget(titleLabel, 0, Qt::AlignVCenter | Qt::AlignLeft);

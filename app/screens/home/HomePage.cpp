@@ -112,6 +112,26 @@ HomePage::~HomePage()
 
 qreal HomePage::textScale() { return theme::clampedTextScale(minTextScale, maxTextScale); }
 
+void HomePage::retranslateTitleBar()
+{
+    //: Tab: choosing channels, levels, equalizer and DC supply.
+    m_tabBar->setTabText(0, tr("Configuration"));
+    //: Tab: the measured channel levels against their targets.
+    m_tabBar->setTabText(1, tr("Adjust"));
+    m_read->setToolTip(tr("Read Parameters"));
+    m_send->setToolTip(tr("Send Parameters"));
+    m_profiles->setToolTip(tr("Profile Manager"));
+    //: Opens the side menu with the unit's information.
+    m_menuButton->setToolTip(tr("Main Info"));
+}
+
+void HomePage::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange && m_tabBar)
+        retranslateTitleBar();
+    QWidget::changeEvent(e);
+}
+
 QWidget *HomePage::buildTitleBar()
 {
     auto *bar = new QWidget;
@@ -123,8 +143,7 @@ QWidget *HomePage::buildTitleBar()
 
     row->addWidget(new LogoBox(bar));
     row->addSpacing(logoGap);
-    m_tabBar = new PillTabBar({{QStringLiteral("build"), QStringLiteral("Configuration")},
-                               {QStringLiteral("equalizer"), QStringLiteral("Adjust")}},
+    m_tabBar = new PillTabBar({{QStringLiteral("build"), QString()}, {QStringLiteral("equalizer"), QString()}},
                               bar);
     m_tabBar->setTextScale(textScale());
     connect(m_tabBar, &PillTabBar::tabChosen, this, &HomePage::chooseTab);
@@ -139,14 +158,12 @@ QWidget *HomePage::buildTitleBar()
         row->addWidget(b, 0, Qt::AlignVCenter);
         return b;
     };
-    m_read = action(QStringLiteral("readButton"), QStringLiteral("download"), theme::IconStyle::Filled,
-                    QStringLiteral("Read Parameters"));
-    m_send = action(QStringLiteral("sendButton"), QStringLiteral("upload"), theme::IconStyle::Filled,
-                    QStringLiteral("Send Parameters"));
+    m_read = action(QStringLiteral("readButton"), QStringLiteral("download"), theme::IconStyle::Filled, QString());
+    m_send = action(QStringLiteral("sendButton"), QStringLiteral("upload"), theme::IconStyle::Filled, QString());
     m_profiles = action(QStringLiteral("profilesButton"), QStringLiteral("folder_open"), theme::IconStyle::Outlined,
-                        QStringLiteral("Profile Manager"));
-    m_menuButton = action(QStringLiteral("menuButton"), QStringLiteral("menu"), theme::IconStyle::Filled,
-                          QStringLiteral("Main Info"));
+                        QString());
+    m_menuButton = action(QStringLiteral("menuButton"), QStringLiteral("menu"), theme::IconStyle::Filled, QString());
+    retranslateTitleBar();
 
     connect(m_read, &QAbstractButton::clicked, this,
             [this] { runTask(this, SendFlow::read()); });

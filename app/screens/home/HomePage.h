@@ -86,9 +86,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     QWidget *buildTitleBar();
+    void retranslateTitleBar();
     void refreshBody();
     void buildTabs();
     void dropTabs();

@@ -1,5 +1,7 @@
 #include "screens/home/SendFlow.h"
 
+#include <QCoreApplication>
+
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InstallationRecord.h"
 #include "Controllers/ProductController.h"
@@ -60,7 +62,7 @@ void recordVisit(const QString &event, const QString &result)
         RecordsModel::visitsKept() = RecordsModel::visitsKept().value() + 1;
     } catch (const OperationError &e) {
         ui::notices().showNotice(QStringLiteral("Error"),
-                                 QStringLiteral("The unit was written, but the visit could not be recorded: %1").arg(e.text()));
+                                 QCoreApplication::translate("SendFlow", "The unit was written, but the visit could not be recorded: %1").arg(e.text()));
     }
 }
 
@@ -76,10 +78,11 @@ QCoro::Task<bool> SendFlow::confirm()
         co_return true;
     QStringList shown = changes.mid(0, shownChanges);
     if (changes.size() > shownChanges)
-        shown.append(QStringLiteral("... and %1 more").arg(changes.size() - shownChanges));
+        shown.append(QCoreApplication::translate("SendFlow", "... and %1 more").arg(changes.size() - shownChanges));
     const bool confirmed = co_await ui::questions().ask(
-        QStringLiteral("What will change"),
-        QStringLiteral("Sending changes the unit as it was last read:\n%1\n\nSend these changes?").arg(shown.join(QLatin1Char('\n'))));
+        // The title stays the question's key; the dialog shows it translated.
+        QStringLiteral(QT_TRANSLATE_NOOP("kestova::QuestionDialog", "What will change")),
+        QCoreApplication::translate("SendFlow", "Sending changes the unit as it was last read:\n%1\n\nSend these changes?").arg(shown.join(QLatin1Char('\n'))));
     co_return confirmed;
 }
 
@@ -99,7 +102,7 @@ QCoro::Task<> sendConfiguration()
         co_return;
     if (!result.verified)
         ui::notices().showNotice(QStringLiteral("Error"),
-                                 QStringLiteral("The unit does not hold what was written: %1").arg(result.difference));
+                                 QCoreApplication::translate("SendFlow", "The unit does not hold what was written: %1").arg(result.difference));
     recordVisit(QStringLiteral("verified write"), result.verified ? QString() : result.difference);
 }
 

@@ -1,5 +1,9 @@
 #include "screens/profiles/ProfileManagerModel.h"
 
+#include "Languages.h"
+
+#include <QDate>
+#include <QLocale>
 #include "Controllers/ProductController.h"
 #include "Services/fileManagment.h"
 
@@ -15,7 +19,24 @@ std::shared_ptr<PFile> ProfileManagerModel::rowAt(int index) const
 
 int ProfileManagerModel::indexOf(const std::shared_ptr<PFile> &row) const { return int(files().value().indexOf(row)); }
 
-QList<Json> ProfileManagerModel::rows() const { return FileManager::to().getRows(); }
+QList<Json> ProfileManagerModel::rows() const
+{
+    QList<Json> rows = FileManager::to().getRows();
+    // Files keep the date as the store writes it; in another language it reads as that locale
+    // writes dates. English keeps the store's own form.
+    if (i18n::current() == QLatin1String("en"))
+        return rows;
+    const QLocale locale;
+    for (Json &row : rows) {
+        const auto it = row.find("date");
+        if (it == row.end() || !it->is_string())
+            continue;
+        const QDate date = QDate::fromString(QString::fromStdString(it->get<std::string>()), QStringLiteral("yyyy/MM/dd"));
+        if (date.isValid())
+            *it = locale.toString(date, QLocale::ShortFormat).toStdString();
+    }
+    return rows;
+}
 
 bool ProfileManagerModel::anyRowEdited() const
 {

@@ -1,5 +1,8 @@
 #include "screens/profiles/ProfileTableView.h"
 
+#include "gui/Retranslate.h"
+
+#include <QCoreApplication>
 #include "Services/fileManagment.h"
 #include "Services/functions.h"
 #include "gui/TaskRunner.h"
@@ -58,9 +61,14 @@ ProfileRowActions::ProfileRowActions(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(0);
-    m_write = actionButton(QStringLiteral("save"), QStringLiteral("write"), QStringLiteral("Write"), this);
-    m_delete = actionButton(QStringLiteral("delete"), QStringLiteral("delete"), QStringLiteral("Delete"), this);
-    m_load = actionButton(QStringLiteral("download"), QStringLiteral("load"), QStringLiteral("Load"), this);
+    m_write = actionButton(QStringLiteral("save"), QStringLiteral("write"), QString(), this);
+    //: Tooltip: writes the current configuration into this profile file.
+    setTrToolTip(m_write, QT_TRANSLATE_NOOP("Screens", "Write"));
+    m_delete = actionButton(QStringLiteral("delete"), QStringLiteral("delete"), QString(), this);
+    setTrToolTip(m_delete, QT_TRANSLATE_NOOP("Screens", "Delete"));
+    m_load = actionButton(QStringLiteral("download"), QStringLiteral("load"), QString(), this);
+    //: Tooltip: loads this profile into the tool (not yet into the unit).
+    setTrToolTip(m_load, QT_TRANSLATE_NOOP("Screens", "Load"));
     layout->addWidget(m_write);
     layout->addWidget(m_delete);
     layout->addWidget(m_load);
@@ -95,11 +103,13 @@ ProfileTableView::ProfileTableView(QWidget *parent) : QWidget(parent)
     m_close = new IconButton(QStringLiteral("close"), theme::color(theme::ColorRole::Accent), closeIconSize,
                              theme::IconStyle::Filled, this);
     m_close->setObjectName(QStringLiteral("closeButton"));
-    m_close->setToolTip(QStringLiteral("Close"));
+    setTrToolTip(m_close, QT_TRANSLATE_NOOP("Screens", "Close"));
     connect(m_close, &QAbstractButton::clicked, this, &ProfileTableView::askToClose);
     m_close->raise();
 
-    m_nameHint = new QLabel(nameRuleText(), this);
+    m_nameHint = new QLabel(this);
+    //: A profile's name: what it may hold.
+    setTrText(m_nameHint, QT_TRANSLATE_NOOP("Screens", "Letters, digits and _ only"));
     m_nameHint->setObjectName(QStringLiteral("nameHint"));
     theme::applyTextStyle(m_nameHint, theme::TextRole::LabelLarge, scale);
     m_nameHint->setStyleSheet(QStringLiteral("QLabel { color: %1; background: white; border-radius: 3px; padding: 1px 4px; }")
@@ -107,7 +117,8 @@ ProfileTableView::ProfileTableView(QWidget *parent) : QWidget(parent)
     m_nameHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_nameHint->hide();
 
-    m_emptyHelp = new QLabel(emptyFolderText(), this);
+    m_emptyHelp = new QLabel(this);
+    setTrText(m_emptyHelp, QT_TRANSLATE_NOOP("Screens", "No profiles yet: press + to save this configuration"));
     m_emptyHelp->setObjectName(QStringLiteral("emptyHelp"));
     theme::applyTextStyle(m_emptyHelp, theme::TextRole::TitleMedium, scale);
     QPalette helpPalette = m_emptyHelp->palette();
@@ -146,14 +157,14 @@ QList<QVariantMap> ProfileTableView::cols()
     constexpr qreal name = 0.2, date = 0.16, description = 0.35;
 #endif
     return {
-        {{QStringLiteral("title"), QStringLiteral("Name")},
+        {{QStringLiteral("title"), QCoreApplication::translate("Screens", "Name")},
          {QStringLiteral("key"), QStringLiteral("name")},
          {QStringLiteral("widthFactor"), name}},
-        {{QStringLiteral("title"), QStringLiteral("Date")},
+        {{QStringLiteral("title"), QCoreApplication::translate("Screens", "Date")},
          {QStringLiteral("key"), QStringLiteral("date")},
          {QStringLiteral("widthFactor"), date},
          {QStringLiteral("editable"), false}},
-        {{QStringLiteral("title"), QStringLiteral("Description")},
+        {{QStringLiteral("title"), QCoreApplication::translate("Screens", "Description")},
          {QStringLiteral("key"), QStringLiteral("description")},
          {QStringLiteral("widthFactor"), description}},
     };
@@ -196,8 +207,9 @@ QWidget *ProfileTableView::buildActions(int index)
     }
     actions->writeButton()->setEnabled(row->valid.value());
     // A disabled button still shows its tooltip: it says why it cannot be pressed.
-    actions->writeButton()->setToolTip(nameRefused(*row) ? QStringLiteral("Write: ") + nameRuleText()
-                                                         : QStringLiteral("Write"));
+    actions->writeButton()->setToolTip(nameRefused(*row) ? QCoreApplication::translate("Screens", "Write: ") +
+                                                               QCoreApplication::translate("Screens", "Letters, digits and _ only")
+                                                         : QCoreApplication::translate("Screens", "Write"));
     actions->deleteButton()->setEnabled(row->saved.value());
     actions->loadButton()->setEnabled(row->saved.value());
     return actions;

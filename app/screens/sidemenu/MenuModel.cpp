@@ -6,6 +6,8 @@
 #include "Controllers/TempController.h"
 #include "models/MainInfo.h"
 #include "models/SupportedDevice.h"
+#include "core/Preferences.h"
+#include "Languages.h"
 
 namespace kestova {
 
@@ -37,6 +39,16 @@ QCoro::Task<bool> MenuModel::resetTemperature() const
 QCoro::Task<bool> MenuModel::changeCountry(QString code) const
 {
     return MainInfoController::to().changeCountry(std::move(code));
+}
+
+QString MenuModel::language() const { return i18n::current(); }
+
+void MenuModel::setLanguage(const QString &code) const
+{
+    if (!i18n::isSupported(code) || code == i18n::current())
+        return;
+    i18n::apply(code);
+    preferences::setText(i18n::preferenceKey, code);
 }
 
 } // namespace kestova

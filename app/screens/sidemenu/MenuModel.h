@@ -25,6 +25,10 @@ public:
 
     QCoro::Task<bool> resetTemperature() const;
     QCoro::Task<bool> changeCountry(QString code) const;
+
+    // The window's language: applied at once (every screen rebuilds its texts) and remembered.
+    QString language() const;
+    void setLanguage(const QString &code) const;
 };
 
 } // namespace kestova

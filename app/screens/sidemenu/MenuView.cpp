@@ -9,9 +9,11 @@
 #include "models/Temperature.h"
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
+#include "widgets/DropdownSelector.h"
 #include "widgets/countryPicker.h"
 #include "screens/devicechooser/DeviceRow.h"
 #include "screens/sidemenu/ReportDialog.h"
+#include "Languages.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -40,6 +42,14 @@ constexpr int pictureLeft = 6;
 constexpr int pictureOverlap = MenuView::pictureSize / 2;
 constexpr int resetIconSize = 18;
 constexpr int visitsShown = 3;
+
+QString nativeName(const QString &code)
+{
+    for (const auto &l : i18n::languages())
+        if (l.code == code)
+            return l.nativeName;
+    return code;
+}
 
 qreal pageTextScale() { return theme::clampedTextScale(1.2, 1.35); }
 
@@ -70,6 +80,12 @@ public:
         update();
     }
     QString text() const { return m_label + m_value; }
+    void setLabel(const QString &label)
+    {
+        m_label = label;
+        updateGeometry();
+        update();
+    }
 
     QSize sizeHint() const override
     {
@@ -128,7 +144,6 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     auto *top = new QHBoxLayout;
     top->addStretch(1);
     m_close = new IconButton(QStringLiteral("close"), Qt::white, 24, theme::IconStyle::Filled, m_column);
-    m_close->setToolTip(QStringLiteral("Close"));
     top->addWidget(m_close);
     column->addLayout(top);
 
@@ -139,28 +154,24 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     auto *info = new QVBoxLayout(m_infoCard);
     info->setContentsMargins(cardPadding, 8, cardPadding, 12);
     info->setSpacing(3);
-    m_heading = new QLabel(heading, m_infoCard);
+    m_heading = new QLabel(m_infoCard);
     m_heading->setTextFormat(Qt::PlainText);
     theme::applyTextStyle(m_heading, theme::TextRole::HeadlineSmall, scale);
     m_heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     info->addWidget(m_heading);
-    const QStringList labels{QStringLiteral("Device: "), QStringLiteral("Device firmware: "),
-                             QStringLiteral("Device sub-firmware: "), QStringLiteral("Hardware version: "),
-                             QStringLiteral("Device S/N: "), QStringLiteral("Device temperature: ")};
-    for (const QString &label : labels) {
-        auto *line = new InfoLine(label, m_infoCard);
+    for (int i = 0; i < 6; ++i) {
+        auto *line = new InfoLine(QString(), m_infoCard);
         info->addWidget(line);
         m_lines.append(line);
     }
     auto *highest = new QHBoxLayout;
     highest->setSpacing(0);
-    auto *highestLine = new InfoLine(QStringLiteral("Highest Device temp.: "), m_infoCard);
+    auto *highestLine = new InfoLine(QString(), m_infoCard);
     highestLine->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_lines.append(highestLine);
     highest->addWidget(highestLine);
     m_reset = new IconButton(QStringLiteral("restore"), accent, resetIconSize, theme::IconStyle::Filled, m_infoCard);
     m_reset->setPadding(3);
-    m_reset->setToolTip(QStringLiteral("Reset the highest temperature"));
     highest->addWidget(m_reset);
     highest->addStretch(1);
     info->addLayout(highest);
@@ -177,16 +188,35 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     auto *country = new QHBoxLayout(m_countryCard);
     country->setContentsMargins(cardPadding, 6, 6, 6);
     country->setSpacing(4);
-    auto *choose = new QLabel(chooseCountry, m_countryCard);
-    choose->setTextFormat(Qt::PlainText);
-    theme::applyTextStyle(choose, theme::TextRole::TitleSmall, lineTextScale);
-    country->addWidget(choose);
+    m_chooseCountry = new QLabel(m_countryCard);
+    m_chooseCountry->setTextFormat(Qt::PlainText);
+    theme::applyTextStyle(m_chooseCountry, theme::TextRole::TitleSmall, lineTextScale);
+    country->addWidget(m_chooseCountry);
     m_countryButton = new CountryButton(lineTextScale, m_countryCard);
     m_countryButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_countryButton->hide();
     country->addWidget(m_countryButton, 1, Qt::AlignLeft);
     m_countryCard->setMinimumHeight(m_countryButton->sizeHint().height() + 12);
     column->addWidget(m_countryCard);
+
+    // The window's language, each named in its own.
+    m_languageCard = new Card(m_column, cardRadius, theme::color(theme::ColorRole::Card));
+    auto *language = new QHBoxLayout(m_languageCard);
+    language->setContentsMargins(cardPadding, 6, 6, 6);
+    language->setSpacing(6);
+    m_languageLabel = new QLabel(m_languageCard);
+    m_languageLabel->setTextFormat(Qt::PlainText);
+    theme::applyTextStyle(m_languageLabel, theme::TextRole::TitleSmall, lineTextScale);
+    language->addWidget(m_languageLabel);
+    QStringList names;
+    for (const auto &l : i18n::languages())
+        names << l.nativeName;
+    m_language = new DropdownSelector(names, nativeName(m_model.language()), theme::TextRole::TitleMedium,
+                                      lineTextScale, m_languageCard);
+    m_language->setObjectName(QStringLiteral("languageChooser"));
+    language->addWidget(m_language);
+    language->addStretch(1);
+    column->addWidget(m_languageCard);
 
     // 5. The records.
     m_recordsCard = new Card(m_column, cardRadius, theme::color(theme::ColorRole::Card));
@@ -195,10 +225,10 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     records->setSpacing(4);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(4);
-    m_report = new TextButton(QStringLiteral("Export report"), theme::TextRole::TitleSmall, plainTextButtonStyle(),
+    m_report = new TextButton(QString(), theme::TextRole::TitleSmall, plainTextButtonStyle(),
                               lineTextScale, m_recordsCard);
     m_report->setTextColor(accent);
-    m_folder = new TextButton(QStringLiteral("Shared folder"), theme::TextRole::TitleSmall, plainTextButtonStyle(),
+    m_folder = new TextButton(QString(), theme::TextRole::TitleSmall, plainTextButtonStyle(),
                               lineTextScale, m_recordsCard);
     m_folder->setTextColor(accent);
     actions->addWidget(m_report);
@@ -215,12 +245,13 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
         records->addWidget(b);
         return b;
     };
-    m_changes = box(QStringLiteral("Show changes before Send"));
-    m_verify = box(QStringLiteral("Verify after Send"));
-    auto *visitsHeading = new QLabel(QStringLiteral("Last visits:"), m_recordsCard);
-    visitsHeading->setTextFormat(Qt::PlainText);
-    theme::applyTextStyle(visitsHeading, theme::TextRole::TitleSmall, lineTextScale);
-    records->addWidget(visitsHeading);
+    m_changes = box(QString());
+    m_verify = box(QString());
+    m_visitsHeading = new QLabel(m_recordsCard);
+    m_visitsHeading->setTextFormat(Qt::PlainText);
+    m_visitsHeading->setWordWrap(true);
+    theme::applyTextStyle(m_visitsHeading, theme::TextRole::TitleSmall, lineTextScale);
+    records->addWidget(m_visitsHeading);
     for (int i = 0; i < visitsShown; ++i) {
         auto *line = new QLabel(m_recordsCard);
         line->setTextFormat(Qt::PlainText);
@@ -232,6 +263,11 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     column->addStretch(1);
     m_scroll->setWidget(m_column);
 
+    connect(m_language, &DropdownSelector::chosen, this, [this](const QString &name) {
+        for (const auto &l : i18n::languages())
+            if (l.nativeName == name)
+                m_model.setLanguage(l.code);
+    });
     connect(m_close, &QAbstractButton::clicked, this, [this] {
         if (m_drawer.close)
             m_drawer.close();
@@ -258,7 +294,44 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     m_countryWatcher = new Watcher(this, [this] { refreshCountry(); });
     m_recordsWatcher = watch(this, [this] { refreshRecords(); }, m_model.identity(), RecordsModel::visitsKept(),
                              m_records.configLoaded());
+    retranslate();
     refreshNow();
+}
+
+void MenuView::retranslate()
+{
+    m_close->setToolTip(tr("Close"));
+    m_heading->setText(tr("Information:"));
+    const QStringList labels{tr("Device: "), tr("Device firmware: "), tr("Device sub-firmware: "),
+                             tr("Hardware version: "), tr("Device S/N: "), tr("Device temperature: "),
+                             //: The highest temperature the unit has recorded; the reset button follows.
+                             tr("Highest Device temp.: ")};
+    for (int i = 0; i < m_lines.size(); ++i)
+        m_lines[i]->setLabel(labels.value(i));
+    m_reset->setToolTip(tr("Reset the highest temperature"));
+    m_chooseCountry->setText(tr("Choose country:"));
+    //: The window's language, chosen in the side menu.
+    m_languageLabel->setText(tr("Language:"));
+    //: Button: writes the installation report (PDF).
+    m_report->setText(tr("Export report"));
+    //: Button: chooses a folder shared with colleagues for profiles and visits.
+    m_folder->setText(tr("Shared folder"));
+    m_changes->setText(tr("Show changes before Send"));
+    m_verify->setText(tr("Verify after Send"));
+    m_visitsHeading->setText(tr("Last visits:"));
+    {
+        const QSignalBlocker block(m_language);
+        m_language->setValue(nativeName(m_model.language()));
+    }
+    refreshRecords();
+    placeInfo();
+}
+
+void MenuView::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(e);
 }
 
 MenuView::~MenuView()
@@ -282,14 +355,14 @@ void MenuView::refreshRecords()
     m_changes->setChecked(m_records.showsChangesBeforeSend());
     m_verify->setChecked(m_records.verifiesWrites());
     const QString folder = m_records.sharedFolder();
-    m_folderLine->setText(folder.isEmpty() ? QStringLiteral("Profiles and visits: this computer")
-                                           : QStringLiteral("Profiles and visits: %1").arg(QDir::toNativeSeparators(folder)));
+    m_folderLine->setText(folder.isEmpty() ? tr("Profiles and visits: this computer")
+                                           : tr("Profiles and visits: %1").arg(QDir::toNativeSeparators(folder)));
     m_folderLine->setToolTip(folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder));
     const QStringList lines = m_records.lastVisits(visitsShown);
     for (int i = 0; i < m_visitLines.size(); ++i) {
         QString text = lines.value(i);
         if (i == 0 && lines.isEmpty())
-            text = QStringLiteral("No visits recorded");
+            text = tr("No visits recorded");
         m_visitLines[i]->setText(text);
         m_visitLines[i]->setToolTip(text);
         m_visitLines[i]->setVisible(!text.isEmpty());
@@ -305,8 +378,8 @@ void MenuView::exportReport()
         m_site = answer->site;
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString suggested =
-            QDir(documents).filePath(QStringLiteral("Report %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
-        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export report"), suggested, QStringLiteral("PDF (*.pdf)"));
+            QDir(documents).filePath(tr("Report %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+        QString path = QFileDialog::getSaveFileName(this, tr("Export report"), suggested, QStringLiteral("PDF (*.pdf)"));
         if (path.isEmpty())
             return; // cancelled
         if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -320,7 +393,7 @@ void MenuView::exportReport()
 void MenuView::chooseSharedFolder()
 {
     const QString current = m_records.sharedFolder();
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Shared folder for profiles and visits"),
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Shared folder for profiles and visits"),
                                                              current.isEmpty() ? QDir::homePath() : current);
     if (folder.isEmpty())
         return; // cancelled: nothing changes
@@ -328,7 +401,7 @@ void MenuView::chooseSharedFolder()
         ui::notices().showNotice(QStringLiteral("Error"), problem);
         return;
     }
-    ui::notices().showNotice(QStringLiteral("Success"), QStringLiteral("Profiles and visits are kept in the shared folder"));
+    ui::notices().showNotice(QStringLiteral("Success"), tr("Profiles and visits are kept in the shared folder"));
     refreshRecords();
 }
 

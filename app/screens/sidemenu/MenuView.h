@@ -16,6 +16,7 @@ namespace kestova {
 
 struct DrawerHandle;
 class Card;
+class DropdownSelector;
 class CountryButton;
 class CountryPicker;
 class IconButton;
@@ -37,8 +38,6 @@ public:
     static constexpr qreal columnShare = 0.30; // of the window's width
     static constexpr int pictureSize = 92;
     static constexpr qreal lineTextScale = 1.15;
-    static inline const QString heading = QStringLiteral("Information:");
-    static inline const QString chooseCountry = QStringLiteral("Choose country:");
 
     // What the menu shows; for tests and pictures.
     // The seven lines of the information card as they read ("Device: CA-2216", ...).
@@ -56,6 +55,7 @@ public:
     QCheckBox *verifyBox() const { return m_verify; }
     // The last visits as listed; "No visits recorded" while none are.
     QStringList visitLines() const;
+    DropdownSelector *languageChooser() const { return m_language; }
     // The picker while it is open.
     CountryPicker *picker() const { return m_picker; }
     // The column as placed at the panel's edge (it scrolls where the window is low).
@@ -74,9 +74,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslate();
     void refreshInfo();
     void refreshPicture();
     void refreshCountry();
@@ -100,6 +102,11 @@ private:
     CountryButton *m_countryButton = nullptr;
     QPointer<CountryPicker> m_picker;
     QString m_picturePath;
+    QLabel *m_chooseCountry = nullptr;
+    Card *m_languageCard = nullptr;
+    QLabel *m_languageLabel = nullptr;
+    DropdownSelector *m_language = nullptr;
+    QLabel *m_visitsHeading = nullptr;
     Card *m_recordsCard = nullptr;
     TextButton *m_report = nullptr;
     TextButton *m_folder = nullptr;

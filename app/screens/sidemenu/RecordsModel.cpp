@@ -1,5 +1,8 @@
 #include "screens/sidemenu/RecordsModel.h"
 
+#include "Languages.h"
+#include <QCoreApplication>
+
 #include "Controllers/InstallationRecord.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
@@ -25,6 +28,16 @@ RecordsModel::ReportRenderer &renderer()
     static RecordsModel::ReportRenderer r;
     return r;
 }
+
+// The visits' events as the history names them, shown translated.
+[[maybe_unused]] constexpr const char *visitEvents[] = {
+    //: A visit's event: the configuration was sent to the unit.
+    QT_TRANSLATE_NOOP("RecordsModel", "write"),
+    //: A visit's event: sent and read back to check it.
+    QT_TRANSLATE_NOOP("RecordsModel", "verified write"),
+    //: A visit's event: the installation report was written.
+    QT_TRANSLATE_NOOP("RecordsModel", "report"),
+};
 
 void error(const QString &message) { ui::notices().showNotice(QStringLiteral("Error"), message); }
 
@@ -59,8 +72,12 @@ QStringList RecordsModel::lastVisits(int count) const
         if (!it->record)
             continue; // an unreadable file is named by the history listing, not here
         const VisitRecord &v = *it->record;
-        const QString date = QLocale::c().toString(v.date.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
-        lines.append(QStringLiteral("%1  %2  %3").arg(date, v.event, v.result.isEmpty() ? QStringLiteral("ok") : v.result));
+        // English keeps its form; another language its locale's date and its words.
+        const bool english = i18n::current() == QLatin1String("en");
+        const QString date = english ? QLocale::c().toString(v.date.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"))
+                                     : QLocale().toString(v.date.toLocalTime(), QLocale::ShortFormat);
+        const QString result = v.result.isEmpty() ? QCoreApplication::translate("RecordsModel", "ok") : v.result;
+        lines.append(QStringLiteral("%1  %2  %3").arg(date, QCoreApplication::translate("RecordsModel", v.event.toUtf8().constData()), result));
     }
     return lines;
 }
@@ -77,9 +94,9 @@ QString RecordsModel::setSharedFolder(const QString &folder) const
     if (!folder.isEmpty()) {
         const QFileInfo info(folder);
         if (!info.isDir())
-            return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+            return QCoreApplication::translate("RecordsModel", "%1 is not a folder").arg(QDir::toNativeSeparators(folder));
         if (!info.isWritable())
-            return QStringLiteral("%1 cannot be written to").arg(QDir::toNativeSeparators(folder));
+            return QCoreApplication::translate("RecordsModel", "%1 cannot be written to").arg(QDir::toNativeSeparators(folder));
     }
     storage::storeSharedFolder(folder);
     return {};
@@ -89,12 +106,12 @@ QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QS
 {
     auto &product = ProductController::to();
     if (!renderer()) {
-        error(QStringLiteral("Reports cannot be drawn here"));
+        error(QCoreApplication::translate("RecordsModel", "Reports cannot be drawn here"));
         co_return false;
     }
     if (product.configChanged.value()) {
         // The report is a record of the unit: settings not yet sent are not in it.
-        error(QStringLiteral("Send or read the configuration first: the report shows what the unit holds"));
+        error(QCoreApplication::translate("RecordsModel", "Send or read the configuration first: the report shows what the unit holds"));
         co_return false;
     }
     const bool present = co_await product.usbApi->checkDeviceStatus(true);
@@ -121,18 +138,18 @@ QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QS
     try {
         files::writeFile(files::fromText(path), renderer()(visit, previous), files::SpecialTarget::Refuse);
     } catch (const OperationError &e) {
-        error(QStringLiteral("Cannot write %1").arg(e.text()));
+        error(QCoreApplication::translate("RecordsModel", "Cannot write %1").arg(e.text()));
         co_return false;
     }
     try {
         records.add(visit);
         visitsKept() = visitsKept().value() + 1;
     } catch (const OperationError &e) {
-        error(QStringLiteral("The report was written, but the visit could not be recorded: %1").arg(e.text()));
+        error(QCoreApplication::translate("RecordsModel", "The report was written, but the visit could not be recorded: %1").arg(e.text()));
         co_return false;
     }
     logLine(QStringLiteral("Report written: %1").arg(QDir::toNativeSeparators(path)));
-    ui::notices().showNotice(QStringLiteral("Success"), QStringLiteral("Report saved"));
+    ui::notices().showNotice(QStringLiteral("Success"), QCoreApplication::translate("RecordsModel", "Report saved"));
     co_return true;
 }
 

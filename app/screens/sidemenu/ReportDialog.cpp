@@ -40,24 +40,25 @@ ReportDialog::ReportDialog(const QString &installer, const QString &site, QWidge
     layout->setContentsMargins(25, 10, 24, 8);
     layout->setSpacing(8);
     auto *title = new QLabel(this);
-    theme::setStyledText(title, QStringLiteral("Export report"), theme::TextRole::HeadlineMedium, scale);
+    theme::setStyledText(title, tr("Export report"), theme::TextRole::HeadlineMedium, scale);
     layout->addWidget(title);
     auto *hint = new QLabel(this);
-    theme::setStyledText(hint, QStringLiteral("The unit is read and its levels measured for the report."),
+    theme::setStyledText(hint, tr("The unit is read and its levels measured for the report."),
                          theme::TextRole::TitleSmall, scale);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    m_installer = field(installer, QStringLiteral("Installer"), scale, this);
-    m_site = field(site, QStringLiteral("Site"), scale, this);
+    m_installer = field(installer, tr("Installer"), scale, this);
+    m_site = field(site, //: The installation site (address or name) printed on the report.
+                    tr("Site"), scale, this);
     layout->addWidget(m_installer);
     layout->addWidget(m_site);
 
     auto *actions = new QHBoxLayout;
     actions->setSpacing(8);
     actions->addStretch(1);
-    m_cancel = new TextButton(QStringLiteral("Cancel"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    m_export = new TextButton(QStringLiteral("Export"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    m_cancel = new TextButton(tr("Cancel"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    m_export = new TextButton(tr("Export"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
     const QColor accent = theme::color(theme::ColorRole::Accent);
     m_cancel->setTextColor(accent);
     m_export->setTextColor(accent);

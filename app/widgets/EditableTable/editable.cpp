@@ -1,5 +1,6 @@
 #include "widgets/EditableTable/editable.h"
 
+#include "gui/Retranslate.h"
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -78,7 +79,8 @@ CreateButton::CreateButton(QWidget *parent)
     : InkButton(parent), m_icon(theme::icon(QStringLiteral("add"), theme::color(theme::ColorRole::Accent)))
 {
     setFixedSize(sizeHint());
-    setToolTip(QStringLiteral("New"));
+    //: The profile table's button that saves the configuration as a new profile.
+    setTrToolTip(this, QT_TRANSLATE_NOOP("Screens", "New"));
     ButtonStyle style = plainTextButtonStyle();
     style.radius = createBoxRadius;
     setButtonStyle(style);

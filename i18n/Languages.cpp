@@ -1,0 +1,104 @@
+#include "Languages.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <memory>
+
+namespace kestova::i18n {
+namespace {
+
+struct Installed {
+    QString code = QStringLiteral("en");
+    std::unique_ptr<QTranslator> program;
+    std::unique_ptr<QTranslator> toolkit;
+};
+
+Installed &installed()
+{
+    static Installed state;
+    return state;
+}
+
+} // namespace
+
+QList<Language> languages()
+{
+    return {
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("lt"), QStringLiteral("Lietuvių")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("pl"), QStringLiteral("Polski")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("cs"), QStringLiteral("Čeština")},
+    };
+}
+
+bool isSupported(const QString &code)
+{
+    for (const auto &l : languages())
+        if (l.code == code)
+            return true;
+    return false;
+}
+
+QString startLanguage(const QString &stored, const QLocale &system)
+{
+    if (isSupported(stored))
+        return stored;
+    const QString systemCode = QLocale::languageToCode(system.language());
+    return isSupported(systemCode) ? systemCode : QStringLiteral("en");
+}
+
+QLocale localeFor(const QString &code, const QLocale &system)
+{
+    if (QLocale::languageToCode(system.language()) == code)
+        return system;
+    static const QList<std::pair<QString, QString>> defaults{
+        {QStringLiteral("en"), QStringLiteral("en_US")}, {QStringLiteral("lt"), QStringLiteral("lt_LT")},
+        {QStringLiteral("de"), QStringLiteral("de_DE")}, {QStringLiteral("pl"), QStringLiteral("pl_PL")},
+        {QStringLiteral("it"), QStringLiteral("it_IT")}, {QStringLiteral("es"), QStringLiteral("es_ES")},
+        {QStringLiteral("fr"), QStringLiteral("fr_FR")}, {QStringLiteral("cs"), QStringLiteral("cs_CZ")}};
+    for (const auto &[lang, name] : defaults)
+        if (lang == code)
+            return QLocale(name);
+    return QLocale(code);
+}
+
+bool apply(const QString &code)
+{
+    auto &state = installed();
+    if (state.program)
+        QCoreApplication::removeTranslator(state.program.get());
+    if (state.toolkit)
+        QCoreApplication::removeTranslator(state.toolkit.get());
+    state.program.reset();
+    state.toolkit.reset();
+    const QString lang = isSupported(code) ? code : QStringLiteral("en");
+    QLocale::setDefault(localeFor(lang));
+    state.code = lang;
+    bool complete = true;
+    if (lang != QLatin1String("en")) {
+        auto program = std::make_unique<QTranslator>();
+        if (program->load(QStringLiteral(":/i18n/kestova_%1.qm").arg(lang)))
+            state.program = std::move(program);
+        else
+            complete = false;
+        auto toolkit = std::make_unique<QTranslator>();
+        if (toolkit->load(QStringLiteral(":/i18n/qt_%1.qm").arg(lang)))
+            state.toolkit = std::move(toolkit);
+        else
+            complete = false;
+        // Installing posts a LanguageChange, which reaches every widget. The toolkit's first, so that the program's own texts win where both translate one.
+        if (state.toolkit)
+            QCoreApplication::installTranslator(state.toolkit.get());
+        if (state.program)
+            QCoreApplication::installTranslator(state.program.get());
+    }
+    return complete;
+}
+
+QString current() { return installed().code; }
+
+} // namespace kestova::i18n

@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Error</source>
+        <extracomment>Title of a notice that reports a failure.</extracomment>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <extracomment>Title of a notice that reports a success.</extracomment>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Error - </source>
+        <extracomment>Title of a notice from the profile folder; the failed step (Read, Write, Delete...) follows.</extracomment>
+        <translation>Chyba – </translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Zařízení nenalezeno</translation>
+    </message>
+    <message>
+        <source>Error USB communication</source>
+        <translation>Chyba komunikace USB</translation>
+    </message>
+    <message>
+        <source>Error USB timeout</source>
+        <translation>Vypršel časový limit USB</translation>
+    </message>
+    <message>
+        <source>Failed to Load channel plan</source>
+        <translation>Nepodařilo se načíst kanálový plán</translation>
+    </message>
+    <message>
+        <source>Failed to Load write DC Value</source>
+        <translation>Nepodařilo se zapsat napájení DC</translation>
+    </message>
+    <message>
+        <source>Failed to change Country</source>
+        <translation>Nepodařilo se změnit zemi</translation>
+    </message>
+    <message>
+        <source>Failed to create Freaquency chart</source>
+        <translation>Nepodařilo se vytvořit graf úrovní</translation>
+    </message>
+    <message>
+        <source>Failed to load device profile from file</source>
+        <translation>Nepodařilo se načíst profil ze souboru</translation>
+    </message>
+    <message>
+        <source>Failed to read Channels</source>
+        <translation>Nepodařilo se načíst kanály</translation>
+    </message>
+    <message>
+        <source>Failed to read Input</source>
+        <translation>Nepodařilo se načíst vstup</translation>
+    </message>
+    <message>
+        <source>Failed to read MainInfo</source>
+        <translation>Nepodařilo se načíst údaje zařízení</translation>
+    </message>
+    <message>
+        <source>Failed to read Section </source>
+        <extracomment>The section's number follows.</extracomment>
+        <translation>Nepodařilo se načíst sekci </translation>
+    </message>
+    <message>
+        <source>Failed to read Temperature</source>
+        <translation>Nepodařilo se načíst teplotu</translation>
+    </message>
+    <message>
+        <source>Failed to reset Temperature </source>
+        <translation>Nepodařilo se vynulovat teplotu </translation>
+    </message>
+    <message>
+        <source>Failed to write Channels</source>
+        <translation>Nepodařilo se zapsat kanály</translation>
+    </message>
+    <message>
+        <source>Failed to write Sections Params</source>
+        <translation>Nepodařilo se zapsat parametry sekcí</translation>
+    </message>
+    <message>
+        <source>Profile not compatible with device</source>
+        <translation>Profil není kompatibilní se zařízením</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>Profil uložen</translation>
+    </message>
+    <message>
+        <source>Profile loaded</source>
+        <translation>Profil načten</translation>
+    </message>
+    <message>
+        <source>The unit is no longer connected</source>
+        <translation>Zařízení již není připojeno</translation>
+    </message>
+    <message>
+        <source>The unit refused a slot</source>
+        <translation>Zařízení odmítlo pozici kanálu</translation>
+    </message>
+    <message>
+        <source>The unit's own channels were written back.</source>
+        <translation>Do zařízení byly zapsány zpět jeho vlastní kanály.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 není složka</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>Do %1 nelze zapisovat</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Zde nelze vytvářet protokoly</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Nejprve odešlete nebo načtěte konfiguraci: protokol ukazuje, co zařízení obsahuje</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 nelze zapsat</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Protokol byl zapsán, ale návštěvu se nepodařilo zaznamenat: %1</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Protokol uložen</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <translation>zápis</translation>
+    </message>
+    <message>
+        <source>verified write</source>
+        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <translation>ověřený zápis</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <translation>protokol</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Off</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched off.</extracomment>
+        <translation>Vyp.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched on.</extracomment>
+        <translation>Zap.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>DC supply for a masthead amplifier on this input: on when a load is detected.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanály</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <translation>Úroveň:</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Zisk</translation>
+    </message>
+    <message>
+        <source>Equalizer:</source>
+        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <translation>Ekvalizér:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <translation>Vlastnosti:</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Vyberte zařízení</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Tooltip: writes the current configuration into this profile file.</extracomment>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>Tooltip: loads this profile into the tool (not yet into the unit).</extracomment>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Letters, digits and _ only</source>
+        <extracomment>A profile's name: what it may hold.</extracomment>
+        <translation>Pouze písmena, číslice a _</translation>
+    </message>
+    <message>
+        <source>No profiles yet: press + to save this configuration</source>
+        <translation>Zatím žádné profily: stiskněte +, chcete-li uložit tuto konfiguraci</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Popis</translation>
+    </message>
+    <message>
+        <source>Write: </source>
+        <translation>Uložit: </translation>
+    </message>
+    <message>
+        <source> Changing country will reset the channel list!</source>
+        <translation> Změna země vynuluje seznam kanálů!</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Hledat...</translation>
+    </message>
+    <message>
+        <source>No country found.</source>
+        <translation>Žádná země nenalezena.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <translation>Čekejte prosím ...</translation>
+    </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Není připojeno zařízení nebo nejsou vybrány kanály</translation>
+    </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 programovatelných kanálových filtrů</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 vstupy: UHF a VHF pásmo III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Přepínatelné napájení DC na vstupu UHF pro stožárový zesilovač</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Širokopásmová zesilovací sekce s 1 vstupem</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Výstupní úroveň až 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Nastavitelný ekvalizér sklonu</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtr LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Konfigurace přes USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 programovatelných kanálových filtrů</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 vstup UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Přepínatelné napájení DC pro stožárový zesilovač</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Výstupní úroveň až 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 programovatelných kanálových filtrů (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 vstupů s kanálovými filtry (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Přepínatelné napájení DC pro stožárové zesilovače</translation>
+    </message>
+</context>
+<context>
+    <name>SendFlow</name>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Zařízení bylo zapsáno, ale návštěvu se nepodařilo zaznamenat: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... a dalších %1</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read:
+%1
+
+Send these changes?</source>
+        <translation>Odeslání změní zařízení oproti poslednímu načtení:
+%1
+
+Odeslat tyto změny?</translation>
+    </message>
+    <message>
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Zařízení neobsahuje to, co bylo zapsáno: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Žádné další volné filtry</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Zrušit vše</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Vybrané kanály: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Žádný kanálový plán</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Není načten žádný kanálový plán, proto není z čeho vybírat. Načtěte zařízení, profil nebo v nabídce zvolte zemi.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::HomePage</name>
+    <message>
+        <source>Configuration</source>
+        <extracomment>Tab: choosing channels, levels, equalizer and DC supply.</extracomment>
+        <translation>Konfigurace</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <extracomment>Tab: the measured channel levels against their targets.</extracomment>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Read Parameters</source>
+        <translation>Načíst parametry</translation>
+    </message>
+    <message>
+        <source>Send Parameters</source>
+        <translation>Odeslat parametry</translation>
+    </message>
+    <message>
+        <source>Profile Manager</source>
+        <translation>Správce profilů</translation>
+    </message>
+    <message>
+        <source>Main Info</source>
+        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <translation>Informace</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::MenuView</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informace:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Zařízení: </translation>
+    </message>
+    <message>
+        <source>Device firmware: </source>
+        <translation>Firmware: </translation>
+    </message>
+    <message>
+        <source>Device sub-firmware: </source>
+        <translation>Vedlejší firmware: </translation>
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation>Verze hardwaru: </translation>
+    </message>
+    <message>
+        <source>Device S/N: </source>
+        <translation>Sériové číslo: </translation>
+    </message>
+    <message>
+        <source>Device temperature: </source>
+        <translation>Teplota zařízení: </translation>
+    </message>
+    <message>
+        <source>Highest Device temp.: </source>
+        <extracomment>The highest temperature the unit has recorded; the reset button follows.</extracomment>
+        <translation>Nejvyšší teplota: </translation>
+    </message>
+    <message>
+        <source>Reset the highest temperature</source>
+        <translation>Vynulovat nejvyšší teplotu</translation>
+    </message>
+    <message>
+        <source>Choose country:</source>
+        <translation>Vyberte zemi:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <translation>Jazyk:</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <extracomment>Button: writes the installation report (PDF).</extracomment>
+        <translation>Exportovat protokol</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <extracomment>Button: chooses a folder shared with colleagues for profiles and visits.</extracomment>
+        <translation>Sdílená složka</translation>
+    </message>
+    <message>
+        <source>Show changes before Send</source>
+        <translation>Před odesláním zobrazit změny</translation>
+    </message>
+    <message>
+        <source>Verify after Send</source>
+        <translation>Po odeslání ověřit</translation>
+    </message>
+    <message>
+        <source>Last visits:</source>
+        <translation>Poslední návštěvy:</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: this computer</source>
+        <translation>Profily a návštěvy: tento počítač</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: %1</source>
+        <translation>Profily a návštěvy: %1</translation>
+    </message>
+    <message>
+        <source>No visits recorded</source>
+        <translation>Žádné zaznamenané návštěvy</translation>
+    </message>
+    <message>
+        <source>Report %1.pdf</source>
+        <translation>Protokol %1.pdf</translation>
+    </message>
+    <message>
+        <source>Shared folder for profiles and visits</source>
+        <translation>Sdílená složka pro profily a návštěvy</translation>
+    </message>
+    <message>
+        <source>Profiles and visits are kept in the shared folder</source>
+        <translation>Profily a návštěvy se ukládají do sdílené složky</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::QuestionDialog</name>
+    <message>
+        <source>What will change</source>
+        <translation>Co se změní</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Title of the question before a profile file is replaced.</extracomment>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>Do you realy want to overwrite this profile?</source>
+        <translation>Opravdu chcete přepsat tento profil?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Title of the question before a profile file is deleted.</extracomment>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Do you realy want to delete this profile?</source>
+        <translation>Opravdu chcete smazat tento profil?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Title of the question before the profile manager closes with edited cells.</extracomment>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>There is edited fields, 
+do you realy want to close?</source>
+        <translation>Některá pole byla změněna, 
+opravdu chcete zavřít?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the program ends.</extracomment>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Do you realy want to exit?</source>
+        <translation>Opravdu chcete program ukončit?</translation>
+    </message>
+    <message>
+        <source>Device Connection</source>
+        <extracomment>Title of the question when a unit has been plugged in.</extracomment>
+        <translation>Připojení zařízení</translation>
+    </message>
+    <message>
+        <source>New connection established, 
+do you want to load parameters?</source>
+        <translation>Navázáno nové připojení, 
+načíst parametry?</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportDialog</name>
+    <message>
+        <source>Export report</source>
+        <translation>Exportovat protokol</translation>
+    </message>
+    <message>
+        <source>The unit is read and its levels measured for the report.</source>
+        <translation>Pro protokol se zařízení načte a změří se jeho úrovně.</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>The installation site (address or name) printed on the report.</extracomment>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+</context>
+</TS>

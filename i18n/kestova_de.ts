@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Error</source>
+        <extracomment>Title of a notice that reports a failure.</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <extracomment>Title of a notice that reports a success.</extracomment>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Error - </source>
+        <extracomment>Title of a notice from the profile folder; the failed step (Read, Write, Delete...) follows.</extracomment>
+        <translation>Fehler – </translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Gerät nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Error USB communication</source>
+        <translation>Fehler bei der USB-Kommunikation</translation>
+    </message>
+    <message>
+        <source>Error USB timeout</source>
+        <translation>USB-Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Failed to Load channel plan</source>
+        <translation>Kanalraster konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Failed to Load write DC Value</source>
+        <translation>DC-Speisung konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Failed to change Country</source>
+        <translation>Land konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Failed to create Freaquency chart</source>
+        <translation>Pegeldiagramm konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Failed to load device profile from file</source>
+        <translation>Profil konnte nicht aus der Datei geladen werden</translation>
+    </message>
+    <message>
+        <source>Failed to read Channels</source>
+        <translation>Kanäle konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Failed to read Input</source>
+        <translation>Eingang konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Failed to read MainInfo</source>
+        <translation>Gerätedaten konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Failed to read Section </source>
+        <extracomment>The section's number follows.</extracomment>
+        <translation>Sektion konnte nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Failed to read Temperature</source>
+        <translation>Temperatur konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Failed to reset Temperature </source>
+        <translation>Temperatur konnte nicht zurückgesetzt werden </translation>
+    </message>
+    <message>
+        <source>Failed to write Channels</source>
+        <translation>Kanäle konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Failed to write Sections Params</source>
+        <translation>Sektionsparameter konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Profile not compatible with device</source>
+        <translation>Profil passt nicht zu diesem Gerät</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>Profil gespeichert</translation>
+    </message>
+    <message>
+        <source>Profile loaded</source>
+        <translation>Profil geladen</translation>
+    </message>
+    <message>
+        <source>The unit is no longer connected</source>
+        <translation>Das Gerät ist nicht mehr angeschlossen</translation>
+    </message>
+    <message>
+        <source>The unit refused a slot</source>
+        <translation>Das Gerät hat einen Kanalplatz abgelehnt</translation>
+    </message>
+    <message>
+        <source>The unit's own channels were written back.</source>
+        <translation>Die eigenen Kanäle des Geräts wurden zurückgeschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Berichte können hier nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Zuerst die Konfiguration senden oder lesen: Der Bericht zeigt, was im Gerät gespeichert ist</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Der Bericht wurde geschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Bericht gespeichert</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>verified write</source>
+        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <translation>Senden mit Prüfung</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Off</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched off.</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched on.</extracomment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>DC supply for a masthead amplifier on this input: on when a load is detected.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <translation>Pegel:</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Equalizer:</source>
+        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <translation>Entzerrer:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <translation>Merkmale:</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Tooltip: writes the current configuration into this profile file.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>Tooltip: loads this profile into the tool (not yet into the unit).</extracomment>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Letters, digits and _ only</source>
+        <extracomment>A profile's name: what it may hold.</extracomment>
+        <translation>Nur Buchstaben, Ziffern und _</translation>
+    </message>
+    <message>
+        <source>No profiles yet: press + to save this configuration</source>
+        <translation>Noch keine Profile: + drücken, um diese Konfiguration zu speichern</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Write: </source>
+        <translation>Speichern: </translation>
+    </message>
+    <message>
+        <source> Changing country will reset the channel list!</source>
+        <translation> Ein Wechsel des Landes setzt die Kanalliste zurück!</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>No country found.</source>
+        <translation>Kein Land gefunden.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <translation>Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Kein Gerät angeschlossen oder keine Kanäle gewählt</translation>
+    </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 programmierbare Kanalfilter</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 Eingänge: UHF und VHF Band III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Schaltbare DC-Fernspeisung am UHF-Eingang für Mastverstärker</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Breitband-Verstärkerzug mit 1 Eingang</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Ausgangspegel bis 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Einstellbarer Schräglagenentzerrer</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>LTE-Filter</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Konfiguration über USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 programmierbare Kanalfilter</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 UHF-Eingang</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Schaltbare DC-Fernspeisung für Mastverstärker</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Ausgangspegel bis 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 programmierbare Kanalfilter (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 Eingänge mit Kanalfiltern (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Schaltbare DC-Fernspeisung für Mastverstärker</translation>
+    </message>
+</context>
+<context>
+    <name>SendFlow</name>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Das Gerät wurde beschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read:
+%1
+
+Send these changes?</source>
+        <translation>Das Senden ändert das Gerät gegenüber dem zuletzt gelesenen Stand:
+%1
+
+Diese Änderungen senden?</translation>
+    </message>
+    <message>
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Das Gerät enthält nicht, was geschrieben wurde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Keine Filter mehr frei</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Gewählte Kanäle: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Kein Kanalraster</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Es ist kein Kanalraster geladen, daher stehen keine Kanäle zur Auswahl. Lesen Sie ein Gerät, laden Sie ein Profil oder wählen Sie im Menü ein Land, um eines zu laden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::HomePage</name>
+    <message>
+        <source>Configuration</source>
+        <extracomment>Tab: choosing channels, levels, equalizer and DC supply.</extracomment>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <extracomment>Tab: the measured channel levels against their targets.</extracomment>
+        <translation>Einpegeln</translation>
+    </message>
+    <message>
+        <source>Read Parameters</source>
+        <translation>Parameter lesen</translation>
+    </message>
+    <message>
+        <source>Send Parameters</source>
+        <translation>Parameter senden</translation>
+    </message>
+    <message>
+        <source>Profile Manager</source>
+        <translation>Profilverwaltung</translation>
+    </message>
+    <message>
+        <source>Main Info</source>
+        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <translation>Geräteinformationen</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::MenuView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informationen:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Gerät: </translation>
+    </message>
+    <message>
+        <source>Device firmware: </source>
+        <translation>Firmware: </translation>
+    </message>
+    <message>
+        <source>Device sub-firmware: </source>
+        <translation>Sub-Firmware: </translation>
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation>Hardwareversion: </translation>
+    </message>
+    <message>
+        <source>Device S/N: </source>
+        <translation>Seriennummer: </translation>
+    </message>
+    <message>
+        <source>Device temperature: </source>
+        <translation>Gerätetemperatur: </translation>
+    </message>
+    <message>
+        <source>Highest Device temp.: </source>
+        <extracomment>The highest temperature the unit has recorded; the reset button follows.</extracomment>
+        <translation>Höchste Temperatur: </translation>
+    </message>
+    <message>
+        <source>Reset the highest temperature</source>
+        <translation>Höchste Temperatur zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Choose country:</source>
+        <translation>Land wählen:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <extracomment>Button: writes the installation report (PDF).</extracomment>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <extracomment>Button: chooses a folder shared with colleagues for profiles and visits.</extracomment>
+        <translation>Gemeinsamer Ordner</translation>
+    </message>
+    <message>
+        <source>Show changes before Send</source>
+        <translation>Änderungen vor dem Senden zeigen</translation>
+    </message>
+    <message>
+        <source>Verify after Send</source>
+        <translation>Nach dem Senden prüfen</translation>
+    </message>
+    <message>
+        <source>Last visits:</source>
+        <translation>Letzte Einsätze:</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: this computer</source>
+        <translation>Profile und Einsätze: dieser Computer</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: %1</source>
+        <translation>Profile und Einsätze: %1</translation>
+    </message>
+    <message>
+        <source>No visits recorded</source>
+        <translation>Keine Einsätze protokolliert</translation>
+    </message>
+    <message>
+        <source>Report %1.pdf</source>
+        <translation>Bericht %1.pdf</translation>
+    </message>
+    <message>
+        <source>Shared folder for profiles and visits</source>
+        <translation>Gemeinsamer Ordner für Profile und Einsätze</translation>
+    </message>
+    <message>
+        <source>Profiles and visits are kept in the shared folder</source>
+        <translation>Profile und Einsätze liegen im gemeinsamen Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::QuestionDialog</name>
+    <message>
+        <source>What will change</source>
+        <translation>Was sich ändert</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Title of the question before a profile file is replaced.</extracomment>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Do you realy want to overwrite this profile?</source>
+        <translation>Dieses Profil wirklich überschreiben?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Title of the question before a profile file is deleted.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Do you realy want to delete this profile?</source>
+        <translation>Dieses Profil wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Title of the question before the profile manager closes with edited cells.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>There is edited fields, 
+do you realy want to close?</source>
+        <translation>Es gibt geänderte Felder, 
+wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the program ends.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Do you realy want to exit?</source>
+        <translation>Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Device Connection</source>
+        <extracomment>Title of the question when a unit has been plugged in.</extracomment>
+        <translation>Geräteverbindung</translation>
+    </message>
+    <message>
+        <source>New connection established, 
+do you want to load parameters?</source>
+        <translation>Neues Gerät verbunden, 
+Parameter laden?</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportDialog</name>
+    <message>
+        <source>Export report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>The unit is read and its levels measured for the report.</source>
+        <translation>Für den Bericht wird das Gerät gelesen und seine Pegel werden gemessen.</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>The installation site (address or name) printed on the report.</extracomment>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+</TS>

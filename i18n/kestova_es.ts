@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Error</source>
+        <extracomment>Title of a notice that reports a failure.</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <extracomment>Title of a notice that reports a success.</extracomment>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Error - </source>
+        <extracomment>Title of a notice from the profile folder; the failed step (Read, Write, Delete...) follows.</extracomment>
+        <translation>Error – </translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Dispositivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Error USB communication</source>
+        <translation>Error de comunicación USB</translation>
+    </message>
+    <message>
+        <source>Error USB timeout</source>
+        <translation>Tiempo de espera USB agotado</translation>
+    </message>
+    <message>
+        <source>Failed to Load channel plan</source>
+        <translation>No se pudo cargar el plan de canales</translation>
+    </message>
+    <message>
+        <source>Failed to Load write DC Value</source>
+        <translation>No se pudo escribir la alimentación DC</translation>
+    </message>
+    <message>
+        <source>Failed to change Country</source>
+        <translation>No se pudo cambiar el país</translation>
+    </message>
+    <message>
+        <source>Failed to create Freaquency chart</source>
+        <translation>No se pudo crear el gráfico de niveles</translation>
+    </message>
+    <message>
+        <source>Failed to load device profile from file</source>
+        <translation>No se pudo cargar el perfil desde el archivo</translation>
+    </message>
+    <message>
+        <source>Failed to read Channels</source>
+        <translation>No se pudieron leer los canales</translation>
+    </message>
+    <message>
+        <source>Failed to read Input</source>
+        <translation>No se pudo leer la entrada</translation>
+    </message>
+    <message>
+        <source>Failed to read MainInfo</source>
+        <translation>No se pudieron leer los datos del equipo</translation>
+    </message>
+    <message>
+        <source>Failed to read Section </source>
+        <extracomment>The section's number follows.</extracomment>
+        <translation>No se pudo leer la sección </translation>
+    </message>
+    <message>
+        <source>Failed to read Temperature</source>
+        <translation>No se pudo leer la temperatura</translation>
+    </message>
+    <message>
+        <source>Failed to reset Temperature </source>
+        <translation>No se pudo restablecer la temperatura </translation>
+    </message>
+    <message>
+        <source>Failed to write Channels</source>
+        <translation>No se pudieron escribir los canales</translation>
+    </message>
+    <message>
+        <source>Failed to write Sections Params</source>
+        <translation>No se pudieron escribir los parámetros de las secciones</translation>
+    </message>
+    <message>
+        <source>Profile not compatible with device</source>
+        <translation>Perfil no compatible con el equipo</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>Perfil guardado</translation>
+    </message>
+    <message>
+        <source>Profile loaded</source>
+        <translation>Perfil cargado</translation>
+    </message>
+    <message>
+        <source>The unit is no longer connected</source>
+        <translation>El equipo ya no está conectado</translation>
+    </message>
+    <message>
+        <source>The unit refused a slot</source>
+        <translation>El equipo rechazó una posición de canal</translation>
+    </message>
+    <message>
+        <source>The unit's own channels were written back.</source>
+        <translation>Se han vuelto a escribir los canales propios del equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Aquí no se pueden generar informes</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Primero envíe o lea la configuración: el informe muestra lo que contiene el equipo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>El informe se ha escrito, pero no se pudo registrar la visita: %1</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Informe guardado</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <translation>envío</translation>
+    </message>
+    <message>
+        <source>verified write</source>
+        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <translation>envío verificado</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <translation>informe</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>correcto</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Off</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched off.</extracomment>
+        <translation>Desact.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched on.</extracomment>
+        <translation>Activ.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>DC supply for a masthead amplifier on this input: on when a load is detected.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Equalizer:</source>
+        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <translation>Ecualizador:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <translation>Características:</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleccione el equipo</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Tooltip: writes the current configuration into this profile file.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>Tooltip: loads this profile into the tool (not yet into the unit).</extracomment>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Letters, digits and _ only</source>
+        <extracomment>A profile's name: what it may hold.</extracomment>
+        <translation>Solo letras, dígitos y _</translation>
+    </message>
+    <message>
+        <source>No profiles yet: press + to save this configuration</source>
+        <translation>Aún no hay perfiles: pulse + para guardar esta configuración</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Write: </source>
+        <translation>Guardar: </translation>
+    </message>
+    <message>
+        <source> Changing country will reset the channel list!</source>
+        <translation> ¡Al cambiar de país se restablecerá la lista de canales!</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>No country found.</source>
+        <translation>No se encontró ningún país.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <translation>Espere, por favor ...</translation>
+    </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>No hay ningún equipo conectado o no se han elegido canales</translation>
+    </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 filtros de canal programables</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 entradas: UHF y VHF banda III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Alimentación DC conmutable en la entrada UHF para amplificador de mástil</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Sección de ganancia de banda ancha con 1 entrada</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Nivel de salida hasta 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Ecualizador de pendiente ajustable</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtro LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Configuración por USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 filtros de canal programables</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 entrada UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Alimentación DC conmutable para amplificador de mástil</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Nivel de salida hasta 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 filtros de canal programables (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 entradas con filtros de canal (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Alimentación DC conmutable para amplificadores de mástil</translation>
+    </message>
+</context>
+<context>
+    <name>SendFlow</name>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>El equipo se ha escrito, pero no se pudo registrar la visita: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read:
+%1
+
+Send these changes?</source>
+        <translation>El envío cambia el equipo respecto a la última lectura:
+%1
+
+¿Enviar estos cambios?</translation>
+    </message>
+    <message>
+        <source>The unit does not hold what was written: %1</source>
+        <translation>El equipo no contiene lo que se escribió: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>No quedan filtros libres</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Canales elegidos: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Sin plan de canales</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>No hay ningún plan de canales cargado, así que no hay canales para elegir. Lea un equipo, cargue un perfil o elija un país en el menú para cargar uno.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::HomePage</name>
+    <message>
+        <source>Configuration</source>
+        <extracomment>Tab: choosing channels, levels, equalizer and DC supply.</extracomment>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <extracomment>Tab: the measured channel levels against their targets.</extracomment>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Read Parameters</source>
+        <translation>Leer parámetros</translation>
+    </message>
+    <message>
+        <source>Send Parameters</source>
+        <translation>Enviar parámetros</translation>
+    </message>
+    <message>
+        <source>Profile Manager</source>
+        <translation>Gestor de perfiles</translation>
+    </message>
+    <message>
+        <source>Main Info</source>
+        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::MenuView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Información:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Equipo: </translation>
+    </message>
+    <message>
+        <source>Device firmware: </source>
+        <translation>Firmware: </translation>
+    </message>
+    <message>
+        <source>Device sub-firmware: </source>
+        <translation>Firmware secundario: </translation>
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation>Versión de hardware: </translation>
+    </message>
+    <message>
+        <source>Device S/N: </source>
+        <translation>N.º de serie: </translation>
+    </message>
+    <message>
+        <source>Device temperature: </source>
+        <translation>Temperatura del equipo: </translation>
+    </message>
+    <message>
+        <source>Highest Device temp.: </source>
+        <extracomment>The highest temperature the unit has recorded; the reset button follows.</extracomment>
+        <translation>Temp. máxima: </translation>
+    </message>
+    <message>
+        <source>Reset the highest temperature</source>
+        <translation>Restablecer la temperatura máxima</translation>
+    </message>
+    <message>
+        <source>Choose country:</source>
+        <translation>Elija el país:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <extracomment>Button: writes the installation report (PDF).</extracomment>
+        <translation>Exportar informe</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <extracomment>Button: chooses a folder shared with colleagues for profiles and visits.</extracomment>
+        <translation>Carpeta compartida</translation>
+    </message>
+    <message>
+        <source>Show changes before Send</source>
+        <translation>Mostrar cambios antes de enviar</translation>
+    </message>
+    <message>
+        <source>Verify after Send</source>
+        <translation>Verificar tras enviar</translation>
+    </message>
+    <message>
+        <source>Last visits:</source>
+        <translation>Últimas visitas:</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: this computer</source>
+        <translation>Perfiles y visitas: este equipo</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: %1</source>
+        <translation>Perfiles y visitas: %1</translation>
+    </message>
+    <message>
+        <source>No visits recorded</source>
+        <translation>No hay visitas registradas</translation>
+    </message>
+    <message>
+        <source>Report %1.pdf</source>
+        <translation>Informe %1.pdf</translation>
+    </message>
+    <message>
+        <source>Shared folder for profiles and visits</source>
+        <translation>Carpeta compartida para perfiles y visitas</translation>
+    </message>
+    <message>
+        <source>Profiles and visits are kept in the shared folder</source>
+        <translation>Los perfiles y las visitas se guardan en la carpeta compartida</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::QuestionDialog</name>
+    <message>
+        <source>What will change</source>
+        <translation>Qué cambiará</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Title of the question before a profile file is replaced.</extracomment>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Do you realy want to overwrite this profile?</source>
+        <translation>¿Seguro que desea sobrescribir este perfil?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Title of the question before a profile file is deleted.</extracomment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Do you realy want to delete this profile?</source>
+        <translation>¿Seguro que desea eliminar este perfil?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Title of the question before the profile manager closes with edited cells.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>There is edited fields, 
+do you realy want to close?</source>
+        <translation>Hay campos modificados, 
+¿seguro que desea cerrar?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the program ends.</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Do you realy want to exit?</source>
+        <translation>¿Seguro que desea salir?</translation>
+    </message>
+    <message>
+        <source>Device Connection</source>
+        <extracomment>Title of the question when a unit has been plugged in.</extracomment>
+        <translation>Conexión del equipo</translation>
+    </message>
+    <message>
+        <source>New connection established, 
+do you want to load parameters?</source>
+        <translation>Nueva conexión establecida, 
+¿cargar los parámetros?</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportDialog</name>
+    <message>
+        <source>Export report</source>
+        <translation>Exportar informe</translation>
+    </message>
+    <message>
+        <source>The unit is read and its levels measured for the report.</source>
+        <translation>Para el informe se lee el equipo y se miden sus niveles.</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Instalador</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>The installation site (address or name) printed on the report.</extracomment>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Error</source>
+        <extracomment>Title of a notice that reports a failure.</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <extracomment>Title of a notice that reports a success.</extracomment>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Error - </source>
+        <extracomment>Title of a notice from the profile folder; the failed step (Read, Write, Delete...) follows.</extracomment>
+        <translation>Erreur – </translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Appareil introuvable</translation>
+    </message>
+    <message>
+        <source>Error USB communication</source>
+        <translation>Erreur de communication USB</translation>
+    </message>
+    <message>
+        <source>Error USB timeout</source>
+        <translation>Délai USB dépassé</translation>
+    </message>
+    <message>
+        <source>Failed to Load channel plan</source>
+        <translation>Impossible de charger le plan de canaux</translation>
+    </message>
+    <message>
+        <source>Failed to Load write DC Value</source>
+        <translation>Impossible d'écrire la téléalimentation DC</translation>
+    </message>
+    <message>
+        <source>Failed to change Country</source>
+        <translation>Impossible de changer de pays</translation>
+    </message>
+    <message>
+        <source>Failed to create Freaquency chart</source>
+        <translation>Impossible de créer le graphique des niveaux</translation>
+    </message>
+    <message>
+        <source>Failed to load device profile from file</source>
+        <translation>Impossible de charger le profil depuis le fichier</translation>
+    </message>
+    <message>
+        <source>Failed to read Channels</source>
+        <translation>Impossible de lire les canaux</translation>
+    </message>
+    <message>
+        <source>Failed to read Input</source>
+        <translation>Impossible de lire l'entrée</translation>
+    </message>
+    <message>
+        <source>Failed to read MainInfo</source>
+        <translation>Impossible de lire les informations de l'appareil</translation>
+    </message>
+    <message>
+        <source>Failed to read Section </source>
+        <extracomment>The section's number follows.</extracomment>
+        <translation>Impossible de lire la section </translation>
+    </message>
+    <message>
+        <source>Failed to read Temperature</source>
+        <translation>Impossible de lire la température</translation>
+    </message>
+    <message>
+        <source>Failed to reset Temperature </source>
+        <translation>Impossible de réinitialiser la température </translation>
+    </message>
+    <message>
+        <source>Failed to write Channels</source>
+        <translation>Impossible d'écrire les canaux</translation>
+    </message>
+    <message>
+        <source>Failed to write Sections Params</source>
+        <translation>Impossible d'écrire les paramètres des sections</translation>
+    </message>
+    <message>
+        <source>Profile not compatible with device</source>
+        <translation>Profil incompatible avec l'appareil</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>Profil enregistré</translation>
+    </message>
+    <message>
+        <source>Profile loaded</source>
+        <translation>Profil chargé</translation>
+    </message>
+    <message>
+        <source>The unit is no longer connected</source>
+        <translation>L'appareil n'est plus connecté</translation>
+    </message>
+    <message>
+        <source>The unit refused a slot</source>
+        <translation>L'appareil a refusé un emplacement</translation>
+    </message>
+    <message>
+        <source>The unit's own channels were written back.</source>
+        <translation>Les canaux d'origine de l'appareil ont été réécrits.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>Impossible d'écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Impossible de générer des rapports ici</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Envoyez ou lisez d'abord la configuration : le rapport montre ce que contient l'appareil</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d'écrire %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Le rapport a été écrit, mais l'intervention n'a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapport enregistré</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <translation>envoi</translation>
+    </message>
+    <message>
+        <source>verified write</source>
+        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <translation>envoi vérifié</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Off</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched off.</extracomment>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched on.</extracomment>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>DC supply for a masthead amplifier on this input: on when a load is detected.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Equalizer:</source>
+        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <translation>Égaliseur :</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <translation>Caractéristiques :</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Choisir l'appareil</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Tooltip: writes the current configuration into this profile file.</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>Tooltip: loads this profile into the tool (not yet into the unit).</extracomment>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Letters, digits and _ only</source>
+        <extracomment>A profile's name: what it may hold.</extracomment>
+        <translation>Lettres, chiffres et _ uniquement</translation>
+    </message>
+    <message>
+        <source>No profiles yet: press + to save this configuration</source>
+        <translation>Aucun profil : appuyez sur + pour enregistrer cette configuration</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Write: </source>
+        <translation>Enregistrer : </translation>
+    </message>
+    <message>
+        <source> Changing country will reset the channel list!</source>
+        <translation> Changer de pays réinitialisera la liste des canaux !</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>No country found.</source>
+        <translation>Aucun pays trouvé.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <translation>Veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Aucun appareil connecté ou aucun canal choisi</translation>
+    </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 filtres de canal programmables</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 entrées : UHF et VHF bande III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Téléalimentation DC commutable sur l'entrée UHF pour préamplificateur de mât</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Section d'amplification large bande avec 1 entrée</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Niveau de sortie jusqu'à 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Égaliseur de pente réglable</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtre LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Configuration par USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 filtres de canal programmables</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 entrée UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Téléalimentation DC commutable pour préamplificateur de mât</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Niveau de sortie jusqu'à 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 filtres de canal programmables (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 entrées à filtres de canal (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Téléalimentation DC commutable pour préamplificateurs de mât</translation>
+    </message>
+</context>
+<context>
+    <name>SendFlow</name>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>L'appareil a été écrit, mais l'intervention n'a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read:
+%1
+
+Send these changes?</source>
+        <translation>L'envoi modifie l'appareil par rapport à la dernière lecture :
+%1
+
+Envoyer ces modifications ?</translation>
+    </message>
+    <message>
+        <source>The unit does not hold what was written: %1</source>
+        <translation>L'appareil ne contient pas ce qui a été écrit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Plus aucun filtre disponible</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Canaux choisis : </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Aucun plan de canaux</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Aucun plan de canaux n'est chargé : il n'y a donc aucun canal à choisir. Lisez un appareil, chargez un profil ou choisissez un pays dans le menu pour en charger un.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::HomePage</name>
+    <message>
+        <source>Configuration</source>
+        <extracomment>Tab: choosing channels, levels, equalizer and DC supply.</extracomment>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <extracomment>Tab: the measured channel levels against their targets.</extracomment>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Read Parameters</source>
+        <translation>Lire les paramètres</translation>
+    </message>
+    <message>
+        <source>Send Parameters</source>
+        <translation>Envoyer les paramètres</translation>
+    </message>
+    <message>
+        <source>Profile Manager</source>
+        <translation>Gestionnaire de profils</translation>
+    </message>
+    <message>
+        <source>Main Info</source>
+        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::MenuView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informations :</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Appareil : </translation>
+    </message>
+    <message>
+        <source>Device firmware: </source>
+        <translation>Micrologiciel : </translation>
+    </message>
+    <message>
+        <source>Device sub-firmware: </source>
+        <translation>Micrologiciel secondaire : </translation>
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation>Version matérielle : </translation>
+    </message>
+    <message>
+        <source>Device S/N: </source>
+        <translation>N° de série : </translation>
+    </message>
+    <message>
+        <source>Device temperature: </source>
+        <translation>Température de l'appareil : </translation>
+    </message>
+    <message>
+        <source>Highest Device temp.: </source>
+        <extracomment>The highest temperature the unit has recorded; the reset button follows.</extracomment>
+        <translation>Temp. maximale : </translation>
+    </message>
+    <message>
+        <source>Reset the highest temperature</source>
+        <translation>Réinitialiser la température maximale</translation>
+    </message>
+    <message>
+        <source>Choose country:</source>
+        <translation>Choisir le pays :</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <extracomment>Button: writes the installation report (PDF).</extracomment>
+        <translation>Exporter le rapport</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <extracomment>Button: chooses a folder shared with colleagues for profiles and visits.</extracomment>
+        <translation>Dossier partagé</translation>
+    </message>
+    <message>
+        <source>Show changes before Send</source>
+        <translation>Afficher les modifications avant l'envoi</translation>
+    </message>
+    <message>
+        <source>Verify after Send</source>
+        <translation>Vérifier après l'envoi</translation>
+    </message>
+    <message>
+        <source>Last visits:</source>
+        <translation>Dernières interventions :</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: this computer</source>
+        <translation>Profils et interventions : cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: %1</source>
+        <translation>Profils et interventions : %1</translation>
+    </message>
+    <message>
+        <source>No visits recorded</source>
+        <translation>Aucune intervention enregistrée</translation>
+    </message>
+    <message>
+        <source>Report %1.pdf</source>
+        <translation>Rapport %1.pdf</translation>
+    </message>
+    <message>
+        <source>Shared folder for profiles and visits</source>
+        <translation>Dossier partagé pour les profils et interventions</translation>
+    </message>
+    <message>
+        <source>Profiles and visits are kept in the shared folder</source>
+        <translation>Les profils et interventions sont conservés dans le dossier partagé</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::QuestionDialog</name>
+    <message>
+        <source>What will change</source>
+        <translation>Ce qui va changer</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Title of the question before a profile file is replaced.</extracomment>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Do you realy want to overwrite this profile?</source>
+        <translation>Voulez-vous vraiment écraser ce profil ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Title of the question before a profile file is deleted.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Do you realy want to delete this profile?</source>
+        <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Title of the question before the profile manager closes with edited cells.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>There is edited fields, 
+do you realy want to close?</source>
+        <translation>Des champs ont été modifiés, 
+voulez-vous vraiment fermer ?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the program ends.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Do you realy want to exit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Device Connection</source>
+        <extracomment>Title of the question when a unit has been plugged in.</extracomment>
+        <translation>Connexion de l'appareil</translation>
+    </message>
+    <message>
+        <source>New connection established, 
+do you want to load parameters?</source>
+        <translation>Nouvelle connexion établie, 
+charger les paramètres ?</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportDialog</name>
+    <message>
+        <source>Export report</source>
+        <translation>Exporter le rapport</translation>
+    </message>
+    <message>
+        <source>The unit is read and its levels measured for the report.</source>
+        <translation>Pour le rapport, l'appareil est lu et ses niveaux mesurés.</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>The installation site (address or name) printed on the report.</extracomment>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+</TS>

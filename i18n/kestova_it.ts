@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Error</source>
+        <extracomment>Title of a notice that reports a failure.</extracomment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <extracomment>Title of a notice that reports a success.</extracomment>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Error - </source>
+        <extracomment>Title of a notice from the profile folder; the failed step (Read, Write, Delete...) follows.</extracomment>
+        <translation>Errore – </translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Dispositivo non trovato</translation>
+    </message>
+    <message>
+        <source>Error USB communication</source>
+        <translation>Errore di comunicazione USB</translation>
+    </message>
+    <message>
+        <source>Error USB timeout</source>
+        <translation>Timeout USB</translation>
+    </message>
+    <message>
+        <source>Failed to Load channel plan</source>
+        <translation>Impossibile caricare il piano dei canali</translation>
+    </message>
+    <message>
+        <source>Failed to Load write DC Value</source>
+        <translation>Impossibile scrivere l'alimentazione DC</translation>
+    </message>
+    <message>
+        <source>Failed to change Country</source>
+        <translation>Impossibile cambiare il paese</translation>
+    </message>
+    <message>
+        <source>Failed to create Freaquency chart</source>
+        <translation>Impossibile creare il grafico dei livelli</translation>
+    </message>
+    <message>
+        <source>Failed to load device profile from file</source>
+        <translation>Impossibile caricare il profilo dal file</translation>
+    </message>
+    <message>
+        <source>Failed to read Channels</source>
+        <translation>Impossibile leggere i canali</translation>
+    </message>
+    <message>
+        <source>Failed to read Input</source>
+        <translation>Impossibile leggere l'ingresso</translation>
+    </message>
+    <message>
+        <source>Failed to read MainInfo</source>
+        <translation>Impossibile leggere i dati del dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed to read Section </source>
+        <extracomment>The section's number follows.</extracomment>
+        <translation>Impossibile leggere la sezione </translation>
+    </message>
+    <message>
+        <source>Failed to read Temperature</source>
+        <translation>Impossibile leggere la temperatura</translation>
+    </message>
+    <message>
+        <source>Failed to reset Temperature </source>
+        <translation>Impossibile azzerare la temperatura </translation>
+    </message>
+    <message>
+        <source>Failed to write Channels</source>
+        <translation>Impossibile scrivere i canali</translation>
+    </message>
+    <message>
+        <source>Failed to write Sections Params</source>
+        <translation>Impossibile scrivere i parametri delle sezioni</translation>
+    </message>
+    <message>
+        <source>Profile not compatible with device</source>
+        <translation>Profilo non compatibile con il dispositivo</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>Profilo salvato</translation>
+    </message>
+    <message>
+        <source>Profile loaded</source>
+        <translation>Profilo caricato</translation>
+    </message>
+    <message>
+        <source>The unit is no longer connected</source>
+        <translation>Il dispositivo non è più collegato</translation>
+    </message>
+    <message>
+        <source>The unit refused a slot</source>
+        <translation>Il dispositivo ha rifiutato uno slot</translation>
+    </message>
+    <message>
+        <source>The unit's own channels were written back.</source>
+        <translation>I canali originali del dispositivo sono stati riscritti.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Qui non è possibile creare rapporti</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Prima invia o leggi la configurazione: il rapporto mostra ciò che il dispositivo contiene</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Il rapporto è stato scritto, ma l'intervento non è stato registrato: %1</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapporto salvato</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <translation>invio</translation>
+    </message>
+    <message>
+        <source>verified write</source>
+        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <translation>invio verificato</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <translation>rapporto</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Off</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched off.</extracomment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched on.</extracomment>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>DC supply for a masthead amplifier on this input: on when a load is detected.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Equalizer:</source>
+        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <translation>Equalizzatore:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <translation>Caratteristiche:</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleziona dispositivo</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Tooltip: writes the current configuration into this profile file.</extracomment>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>Tooltip: loads this profile into the tool (not yet into the unit).</extracomment>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Letters, digits and _ only</source>
+        <extracomment>A profile's name: what it may hold.</extracomment>
+        <translation>Solo lettere, cifre e _</translation>
+    </message>
+    <message>
+        <source>No profiles yet: press + to save this configuration</source>
+        <translation>Nessun profilo: premi + per salvare questa configurazione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Write: </source>
+        <translation>Salva: </translation>
+    </message>
+    <message>
+        <source> Changing country will reset the channel list!</source>
+        <translation> Cambiando paese l'elenco dei canali verrà azzerato!</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Cerca...</translation>
+    </message>
+    <message>
+        <source>No country found.</source>
+        <translation>Nessun paese trovato.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <translation>Attendere ...</translation>
+    </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Nessun dispositivo collegato o nessun canale selezionato</translation>
+    </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 filtri di canale programmabili</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 ingressi: UHF e VHF banda III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Alimentazione DC commutabile sull'ingresso UHF per amplificatore da palo</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Sezione di amplificazione a banda larga con 1 ingresso</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Livello di uscita fino a 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Equalizzatore di pendenza regolabile</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtro LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Configurazione via USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 filtri di canale programmabili</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 ingresso UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Alimentazione DC commutabile per amplificatore da palo</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Livello di uscita fino a 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 filtri di canale programmabili (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 ingressi con filtri di canale (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Alimentazione DC commutabile per amplificatori da palo</translation>
+    </message>
+</context>
+<context>
+    <name>SendFlow</name>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Il dispositivo è stato scritto, ma l'intervento non è stato registrato: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... e altre %1</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read:
+%1
+
+Send these changes?</source>
+        <translation>L'invio modifica il dispositivo rispetto all'ultima lettura:
+%1
+
+Inviare queste modifiche?</translation>
+    </message>
+    <message>
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Il dispositivo non contiene quanto scritto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Nessun filtro disponibile</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Canali selezionati: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Nessun piano dei canali</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Nessun piano dei canali caricato, quindi non ci sono canali da scegliere. Leggi un dispositivo, carica un profilo o scegli un paese nel menu per caricarne uno.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::HomePage</name>
+    <message>
+        <source>Configuration</source>
+        <extracomment>Tab: choosing channels, levels, equalizer and DC supply.</extracomment>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <extracomment>Tab: the measured channel levels against their targets.</extracomment>
+        <translation>Regolazione</translation>
+    </message>
+    <message>
+        <source>Read Parameters</source>
+        <translation>Leggi parametri</translation>
+    </message>
+    <message>
+        <source>Send Parameters</source>
+        <translation>Invia parametri</translation>
+    </message>
+    <message>
+        <source>Profile Manager</source>
+        <translation>Gestione profili</translation>
+    </message>
+    <message>
+        <source>Main Info</source>
+        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::MenuView</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informazioni:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device firmware: </source>
+        <translation>Firmware: </translation>
+    </message>
+    <message>
+        <source>Device sub-firmware: </source>
+        <translation>Firmware secondario: </translation>
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation>Versione hardware: </translation>
+    </message>
+    <message>
+        <source>Device S/N: </source>
+        <translation>N. di serie: </translation>
+    </message>
+    <message>
+        <source>Device temperature: </source>
+        <translation>Temperatura dispositivo: </translation>
+    </message>
+    <message>
+        <source>Highest Device temp.: </source>
+        <extracomment>The highest temperature the unit has recorded; the reset button follows.</extracomment>
+        <translation>Temp. massima: </translation>
+    </message>
+    <message>
+        <source>Reset the highest temperature</source>
+        <translation>Azzera la temperatura massima</translation>
+    </message>
+    <message>
+        <source>Choose country:</source>
+        <translation>Scegli il paese:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <extracomment>Button: writes the installation report (PDF).</extracomment>
+        <translation>Esporta rapporto</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <extracomment>Button: chooses a folder shared with colleagues for profiles and visits.</extracomment>
+        <translation>Cartella condivisa</translation>
+    </message>
+    <message>
+        <source>Show changes before Send</source>
+        <translation>Mostra le modifiche prima dell'invio</translation>
+    </message>
+    <message>
+        <source>Verify after Send</source>
+        <translation>Verifica dopo l'invio</translation>
+    </message>
+    <message>
+        <source>Last visits:</source>
+        <translation>Ultimi interventi:</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: this computer</source>
+        <translation>Profili e interventi: questo computer</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: %1</source>
+        <translation>Profili e interventi: %1</translation>
+    </message>
+    <message>
+        <source>No visits recorded</source>
+        <translation>Nessun intervento registrato</translation>
+    </message>
+    <message>
+        <source>Report %1.pdf</source>
+        <translation>Rapporto %1.pdf</translation>
+    </message>
+    <message>
+        <source>Shared folder for profiles and visits</source>
+        <translation>Cartella condivisa per profili e interventi</translation>
+    </message>
+    <message>
+        <source>Profiles and visits are kept in the shared folder</source>
+        <translation>Profili e interventi sono salvati nella cartella condivisa</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::QuestionDialog</name>
+    <message>
+        <source>What will change</source>
+        <translation>Cosa cambierà</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Title of the question before a profile file is replaced.</extracomment>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Do you realy want to overwrite this profile?</source>
+        <translation>Sovrascrivere davvero questo profilo?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Title of the question before a profile file is deleted.</extracomment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Do you realy want to delete this profile?</source>
+        <translation>Eliminare davvero questo profilo?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Title of the question before the profile manager closes with edited cells.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>There is edited fields, 
+do you realy want to close?</source>
+        <translation>Alcuni campi sono stati modificati, 
+chiudere davvero?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the program ends.</extracomment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Do you realy want to exit?</source>
+        <translation>Uscire davvero?</translation>
+    </message>
+    <message>
+        <source>Device Connection</source>
+        <extracomment>Title of the question when a unit has been plugged in.</extracomment>
+        <translation>Connessione dispositivo</translation>
+    </message>
+    <message>
+        <source>New connection established, 
+do you want to load parameters?</source>
+        <translation>Nuova connessione stabilita, 
+caricare i parametri?</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportDialog</name>
+    <message>
+        <source>Export report</source>
+        <translation>Esporta rapporto</translation>
+    </message>
+    <message>
+        <source>The unit is read and its levels measured for the report.</source>
+        <translation>Per il rapporto il dispositivo viene letto e i suoi livelli misurati.</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Installatore</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>The installation site (address or name) printed on the report.</extracomment>
+        <translation>Impianto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="lt">
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Error</source>
+        <extracomment>Title of a notice that reports a failure.</extracomment>
+        <translation>Klaida</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <extracomment>Title of a notice that reports a success.</extracomment>
+        <translation>Atlikta</translation>
+    </message>
+    <message>
+        <source>Error - </source>
+        <extracomment>Title of a notice from the profile folder; the failed step (Read, Write, Delete...) follows.</extracomment>
+        <translation>Klaida – </translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Įrenginys nerastas</translation>
+    </message>
+    <message>
+        <source>Error USB communication</source>
+        <translation>USB ryšio klaida</translation>
+    </message>
+    <message>
+        <source>Error USB timeout</source>
+        <translation>Baigėsi USB laukimo laikas</translation>
+    </message>
+    <message>
+        <source>Failed to Load channel plan</source>
+        <translation>Nepavyko įkelti kanalų plano</translation>
+    </message>
+    <message>
+        <source>Failed to Load write DC Value</source>
+        <translation>Nepavyko įrašyti DC maitinimo nustatymo</translation>
+    </message>
+    <message>
+        <source>Failed to change Country</source>
+        <translation>Nepavyko pakeisti šalies</translation>
+    </message>
+    <message>
+        <source>Failed to create Freaquency chart</source>
+        <translation>Nepavyko sudaryti lygių diagramos</translation>
+    </message>
+    <message>
+        <source>Failed to load device profile from file</source>
+        <translation>Nepavyko įkelti profilio iš failo</translation>
+    </message>
+    <message>
+        <source>Failed to read Channels</source>
+        <translation>Nepavyko nuskaityti kanalų</translation>
+    </message>
+    <message>
+        <source>Failed to read Input</source>
+        <translation>Nepavyko nuskaityti įėjimo</translation>
+    </message>
+    <message>
+        <source>Failed to read MainInfo</source>
+        <translation>Nepavyko nuskaityti įrenginio duomenų</translation>
+    </message>
+    <message>
+        <source>Failed to read Section </source>
+        <extracomment>The section's number follows.</extracomment>
+        <translation>Nepavyko nuskaityti sekcijos </translation>
+    </message>
+    <message>
+        <source>Failed to read Temperature</source>
+        <translation>Nepavyko nuskaityti temperatūros</translation>
+    </message>
+    <message>
+        <source>Failed to reset Temperature </source>
+        <translation>Nepavyko atstatyti temperatūros </translation>
+    </message>
+    <message>
+        <source>Failed to write Channels</source>
+        <translation>Nepavyko įrašyti kanalų</translation>
+    </message>
+    <message>
+        <source>Failed to write Sections Params</source>
+        <translation>Nepavyko įrašyti sekcijų parametrų</translation>
+    </message>
+    <message>
+        <source>Profile not compatible with device</source>
+        <translation>Profilis netinka šiam įrenginiui</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>Profilis išsaugotas</translation>
+    </message>
+    <message>
+        <source>Profile loaded</source>
+        <translation>Profilis įkeltas</translation>
+    </message>
+    <message>
+        <source>The unit is no longer connected</source>
+        <translation>Įrenginys nebeprijungtas</translation>
+    </message>
+    <message>
+        <source>The unit refused a slot</source>
+        <translation>Įrenginys atmetė kanalo vietą</translation>
+    </message>
+    <message>
+        <source>The unit's own channels were written back.</source>
+        <translation>Įrenginio ankstesni kanalai įrašyti atgal.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nėra aplankas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>Į %1 negalima rašyti</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Čia ataskaitų sudaryti negalima</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Pirma nusiųskite arba nuskaitykite konfigūraciją: ataskaita rodo, kas įrašyta įrenginyje</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Nepavyko įrašyti %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Ataskaita įrašyta, bet apsilankymo užregistruoti nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Ataskaita išsaugota</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <translation>įrašymas</translation>
+    </message>
+    <message>
+        <source>verified write</source>
+        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <translation>patikrintas įrašymas</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <translation>ataskaita</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>gerai</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Off</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched off.</extracomment>
+        <translation>Išj.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched on.</extracomment>
+        <translation>Įj.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>DC supply for a masthead amplifier on this input: on when a load is detected.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanalai</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <translation>Lygis:</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Stiprinimas</translation>
+    </message>
+    <message>
+        <source>Equalizer:</source>
+        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <translation>Ekvalaizeris:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <translation>Savybės:</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Pasirinkite įrenginį</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Tooltip: writes the current configuration into this profile file.</extracomment>
+        <translation>Įrašyti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ištrinti</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>Tooltip: loads this profile into the tool (not yet into the unit).</extracomment>
+        <translation>Įkelti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Letters, digits and _ only</source>
+        <extracomment>A profile's name: what it may hold.</extracomment>
+        <translation>Tik raidės, skaitmenys ir _</translation>
+    </message>
+    <message>
+        <source>No profiles yet: press + to save this configuration</source>
+        <translation>Profilių dar nėra: paspauskite +, kad išsaugotumėte šią konfigūraciją</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Aprašymas</translation>
+    </message>
+    <message>
+        <source>Write: </source>
+        <translation>Įrašyti: </translation>
+    </message>
+    <message>
+        <source> Changing country will reset the channel list!</source>
+        <translation> Pakeitus šalį, kanalų sąrašas bus išvalytas!</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Ieškoti...</translation>
+    </message>
+    <message>
+        <source>No country found.</source>
+        <translation>Šalis nerasta.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <translation>Naujas</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <translation>Palaukite ...</translation>
+    </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Įrenginys neprijungtas arba nepasirinkta kanalų</translation>
+    </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 programuojamų kanalų filtrų</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 įėjimai: UHF ir VHF III juosta</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Perjungiamas DC maitinimas UHF įėjime stiebo stiprintuvui</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Plačiajuostė stiprinimo sekcija su 1 įėjimu</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Išėjimo lygis iki 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Reguliuojamas nuolydžio ekvalaizeris</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>LTE filtras</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Konfigūravimas per USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 programuojami kanalų filtrai</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 UHF įėjimas</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Perjungiamas DC maitinimas stiebo stiprintuvui</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Išėjimo lygis iki 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 programuojami kanalų filtrai (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 kanalų filtrų įėjimai (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Perjungiamas DC maitinimas stiebo stiprintuvams</translation>
+    </message>
+</context>
+<context>
+    <name>SendFlow</name>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Įrenginys įrašytas, bet apsilankymo užregistruoti nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... ir dar %1</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read:
+%1
+
+Send these changes?</source>
+        <translation>Siuntimas pakeis įrenginį, palyginti su paskutiniu nuskaitymu:
+%1
+
+Siųsti šiuos pakeitimus?</translation>
+    </message>
+    <message>
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Įrenginyje ne tai, kas buvo įrašyta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Laisvų filtrų nebeliko</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Išvalyti viską</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Patvirtinti</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Pasirinkta kanalų: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Nėra kanalų plano</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Kanalų planas neįkeltas, todėl nėra iš ko rinktis. Nuskaitykite įrenginį, įkelkite profilį arba meniu pasirinkite šalį.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::HomePage</name>
+    <message>
+        <source>Configuration</source>
+        <extracomment>Tab: choosing channels, levels, equalizer and DC supply.</extracomment>
+        <translation>Konfigūracija</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <extracomment>Tab: the measured channel levels against their targets.</extracomment>
+        <translation>Derinimas</translation>
+    </message>
+    <message>
+        <source>Read Parameters</source>
+        <translation>Nuskaityti parametrus</translation>
+    </message>
+    <message>
+        <source>Send Parameters</source>
+        <translation>Siųsti parametrus</translation>
+    </message>
+    <message>
+        <source>Profile Manager</source>
+        <translation>Profilių tvarkyklė</translation>
+    </message>
+    <message>
+        <source>Main Info</source>
+        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <translation>Pagrindinė informacija</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::MenuView</name>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informacija:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Įrenginys: </translation>
+    </message>
+    <message>
+        <source>Device firmware: </source>
+        <translation>Programinė įranga: </translation>
+    </message>
+    <message>
+        <source>Device sub-firmware: </source>
+        <translation>Papildoma programinė įranga: </translation>
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation>Aparatinės įrangos versija: </translation>
+    </message>
+    <message>
+        <source>Device S/N: </source>
+        <translation>Serijos nr.: </translation>
+    </message>
+    <message>
+        <source>Device temperature: </source>
+        <translation>Įrenginio temperatūra: </translation>
+    </message>
+    <message>
+        <source>Highest Device temp.: </source>
+        <extracomment>The highest temperature the unit has recorded; the reset button follows.</extracomment>
+        <translation>Aukščiausia temp.: </translation>
+    </message>
+    <message>
+        <source>Reset the highest temperature</source>
+        <translation>Atstatyti aukščiausią temperatūrą</translation>
+    </message>
+    <message>
+        <source>Choose country:</source>
+        <translation>Pasirinkite šalį:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <translation>Kalba:</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <extracomment>Button: writes the installation report (PDF).</extracomment>
+        <translation>Eksportuoti ataskaitą</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <extracomment>Button: chooses a folder shared with colleagues for profiles and visits.</extracomment>
+        <translation>Bendras aplankas</translation>
+    </message>
+    <message>
+        <source>Show changes before Send</source>
+        <translation>Prieš siunčiant rodyti pakeitimus</translation>
+    </message>
+    <message>
+        <source>Verify after Send</source>
+        <translation>Patikrinti po siuntimo</translation>
+    </message>
+    <message>
+        <source>Last visits:</source>
+        <translation>Paskutiniai apsilankymai:</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: this computer</source>
+        <translation>Profiliai ir apsilankymai: šis kompiuteris</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: %1</source>
+        <translation>Profiliai ir apsilankymai: %1</translation>
+    </message>
+    <message>
+        <source>No visits recorded</source>
+        <translation>Apsilankymų neužregistruota</translation>
+    </message>
+    <message>
+        <source>Report %1.pdf</source>
+        <translation>Ataskaita %1.pdf</translation>
+    </message>
+    <message>
+        <source>Shared folder for profiles and visits</source>
+        <translation>Bendras profilių ir apsilankymų aplankas</translation>
+    </message>
+    <message>
+        <source>Profiles and visits are kept in the shared folder</source>
+        <translation>Profiliai ir apsilankymai saugomi bendrame aplanke</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::QuestionDialog</name>
+    <message>
+        <source>What will change</source>
+        <translation>Kas pasikeis</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Taip</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Title of the question before a profile file is replaced.</extracomment>
+        <translation>Perrašyti</translation>
+    </message>
+    <message>
+        <source>Do you realy want to overwrite this profile?</source>
+        <translation>Ar tikrai norite perrašyti šį profilį?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Title of the question before a profile file is deleted.</extracomment>
+        <translation>Ištrinti</translation>
+    </message>
+    <message>
+        <source>Do you realy want to delete this profile?</source>
+        <translation>Ar tikrai norite ištrinti šį profilį?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Title of the question before the profile manager closes with edited cells.</extracomment>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>There is edited fields, 
+do you realy want to close?</source>
+        <translation>Yra pakeistų laukų, 
+ar tikrai norite uždaryti?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the program ends.</extracomment>
+        <translation>Išeiti</translation>
+    </message>
+    <message>
+        <source>Do you realy want to exit?</source>
+        <translation>Ar tikrai norite išeiti?</translation>
+    </message>
+    <message>
+        <source>Device Connection</source>
+        <extracomment>Title of the question when a unit has been plugged in.</extracomment>
+        <translation>Įrenginio prijungimas</translation>
+    </message>
+    <message>
+        <source>New connection established, 
+do you want to load parameters?</source>
+        <translation>Prijungtas naujas įrenginys, 
+ar nuskaityti jo parametrus?</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportDialog</name>
+    <message>
+        <source>Export report</source>
+        <translation>Eksportuoti ataskaitą</translation>
+    </message>
+    <message>
+        <source>The unit is read and its levels measured for the report.</source>
+        <translation>Ataskaitai įrenginys nuskaitomas ir išmatuojami jo lygiai.</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Montuotojas</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>The installation site (address or name) printed on the report.</extracomment>
+        <translation>Objektas</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuoti</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Error</source>
+        <extracomment>Title of a notice that reports a failure.</extracomment>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <extracomment>Title of a notice that reports a success.</extracomment>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Error - </source>
+        <extracomment>Title of a notice from the profile folder; the failed step (Read, Write, Delete...) follows.</extracomment>
+        <translation>Błąd – </translation>
+    </message>
+    <message>
+        <source>Device not found</source>
+        <translation>Nie znaleziono urządzenia</translation>
+    </message>
+    <message>
+        <source>Error USB communication</source>
+        <translation>Błąd komunikacji USB</translation>
+    </message>
+    <message>
+        <source>Error USB timeout</source>
+        <translation>Przekroczono czas oczekiwania USB</translation>
+    </message>
+    <message>
+        <source>Failed to Load channel plan</source>
+        <translation>Nie udało się wczytać planu kanałów</translation>
+    </message>
+    <message>
+        <source>Failed to Load write DC Value</source>
+        <translation>Nie udało się zapisać zasilania DC</translation>
+    </message>
+    <message>
+        <source>Failed to change Country</source>
+        <translation>Nie udało się zmienić kraju</translation>
+    </message>
+    <message>
+        <source>Failed to create Freaquency chart</source>
+        <translation>Nie udało się utworzyć wykresu poziomów</translation>
+    </message>
+    <message>
+        <source>Failed to load device profile from file</source>
+        <translation>Nie udało się wczytać profilu z pliku</translation>
+    </message>
+    <message>
+        <source>Failed to read Channels</source>
+        <translation>Nie udało się odczytać kanałów</translation>
+    </message>
+    <message>
+        <source>Failed to read Input</source>
+        <translation>Nie udało się odczytać wejścia</translation>
+    </message>
+    <message>
+        <source>Failed to read MainInfo</source>
+        <translation>Nie udało się odczytać danych urządzenia</translation>
+    </message>
+    <message>
+        <source>Failed to read Section </source>
+        <extracomment>The section's number follows.</extracomment>
+        <translation>Nie udało się odczytać sekcji </translation>
+    </message>
+    <message>
+        <source>Failed to read Temperature</source>
+        <translation>Nie udało się odczytać temperatury</translation>
+    </message>
+    <message>
+        <source>Failed to reset Temperature </source>
+        <translation>Nie udało się wyzerować temperatury </translation>
+    </message>
+    <message>
+        <source>Failed to write Channels</source>
+        <translation>Nie udało się zapisać kanałów</translation>
+    </message>
+    <message>
+        <source>Failed to write Sections Params</source>
+        <translation>Nie udało się zapisać parametrów sekcji</translation>
+    </message>
+    <message>
+        <source>Profile not compatible with device</source>
+        <translation>Profil nie pasuje do tego urządzenia</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>Profil zapisany</translation>
+    </message>
+    <message>
+        <source>Profile loaded</source>
+        <translation>Profil wczytany</translation>
+    </message>
+    <message>
+        <source>The unit is no longer connected</source>
+        <translation>Urządzenie nie jest już podłączone</translation>
+    </message>
+    <message>
+        <source>The unit refused a slot</source>
+        <translation>Urządzenie odrzuciło gniazdo kanału</translation>
+    </message>
+    <message>
+        <source>The unit's own channels were written back.</source>
+        <translation>Przywrócono własne kanały urządzenia.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to</source>
+        <translation>Nie można zapisywać w %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Tutaj nie można tworzyć raportów</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Najpierw wyślij lub odczytaj konfigurację: raport pokazuje, co jest zapisane w urządzeniu</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Raport zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>Raport zapisany</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <translation>zapis</translation>
+    </message>
+    <message>
+        <source>verified write</source>
+        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <translation>zapis z weryfikacją</translation>
+    </message>
+    <message>
+        <source>report</source>
+        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <translation>raport</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Off</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched off.</extracomment>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <extracomment>DC supply for a masthead amplifier on this input: switched on.</extracomment>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>DC supply for a masthead amplifier on this input: on when a load is detected.</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Wzmocnienie</translation>
+    </message>
+    <message>
+        <source>Equalizer:</source>
+        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <translation>Korektor:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <translation>Funkcje:</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Wybierz urządzenie</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Tooltip: writes the current configuration into this profile file.</extracomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>Tooltip: loads this profile into the tool (not yet into the unit).</extracomment>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Letters, digits and _ only</source>
+        <extracomment>A profile's name: what it may hold.</extracomment>
+        <translation>Tylko litery, cyfry i _</translation>
+    </message>
+    <message>
+        <source>No profiles yet: press + to save this configuration</source>
+        <translation>Brak profili: naciśnij +, aby zapisać tę konfigurację</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Write: </source>
+        <translation>Zapisz: </translation>
+    </message>
+    <message>
+        <source> Changing country will reset the channel list!</source>
+        <translation> Zmiana kraju wyczyści listę kanałów!</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Szukaj...</translation>
+    </message>
+    <message>
+        <source>No country found.</source>
+        <translation>Nie znaleziono kraju.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Please wait ...</source>
+        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <translation>Proszę czekać ...</translation>
+    </message>
+    <message>
+        <source>No device connected or no Channels selected</source>
+        <translation>Brak podłączonego urządzenia lub nie wybrano kanałów</translation>
+    </message>
+    <message>
+        <source>16 programmable channel filters</source>
+        <translation>16 programowalnych filtrów kanałowych</translation>
+    </message>
+    <message>
+        <source>2 inputs: UHF and VHF band III</source>
+        <translation>2 wejścia: UHF i VHF pasmo III</translation>
+    </message>
+    <message>
+        <source>Switchable DC on UHF input for masthead amplifier</source>
+        <translation>Przełączane zasilanie DC na wejściu UHF dla przedwzmacniacza masztowego</translation>
+    </message>
+    <message>
+        <source>Broadband gain section with 1 input</source>
+        <translation>Szerokopasmowa sekcja wzmocnienia z 1 wejściem</translation>
+    </message>
+    <message>
+        <source>Output level up to 120 dBμV</source>
+        <translation>Poziom wyjściowy do 120 dBμV</translation>
+    </message>
+    <message>
+        <source>Adjustable slope equalizer</source>
+        <translation>Regulowany korektor nachylenia</translation>
+    </message>
+    <message>
+        <source>LTE filter</source>
+        <translation>Filtr LTE</translation>
+    </message>
+    <message>
+        <source>Configuration over USB</source>
+        <translation>Konfiguracja przez USB</translation>
+    </message>
+    <message>
+        <source>8 programmable channel filters</source>
+        <translation>8 programowalnych filtrów kanałowych</translation>
+    </message>
+    <message>
+        <source>1 UHF input</source>
+        <translation>1 wejście UHF</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifier</source>
+        <translation>Przełączane zasilanie DC dla przedwzmacniacza masztowego</translation>
+    </message>
+    <message>
+        <source>Output level up to 110 dBμV</source>
+        <translation>Poziom wyjściowy do 110 dBμV</translation>
+    </message>
+    <message>
+        <source>48 programmable channel filters (32 + 16)</source>
+        <translation>48 programowalnych filtrów kanałowych (32 + 16)</translation>
+    </message>
+    <message>
+        <source>6 channel-filter inputs (4 + 2)</source>
+        <translation>6 wejść z filtrami kanałowymi (4 + 2)</translation>
+    </message>
+    <message>
+        <source>Switchable DC for masthead amplifiers</source>
+        <translation>Przełączane zasilanie DC dla przedwzmacniaczy masztowych</translation>
+    </message>
+</context>
+<context>
+    <name>SendFlow</name>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Urządzenie zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... i jeszcze %1</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read:
+%1
+
+Send these changes?</source>
+        <translation>Wysłanie zmieni urządzenie względem ostatniego odczytu:
+%1
+
+Wysłać te zmiany?</translation>
+    </message>
+    <message>
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Urządzenie nie zawiera tego, co zapisano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelSelection</name>
+    <message>
+        <source>No more filters available</source>
+        <translation>Brak wolnych filtrów</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Zatwierdź</translation>
+    </message>
+    <message>
+        <source>Selected channels: </source>
+        <extracomment>The number of channels chosen in the dialog follows.</extracomment>
+        <translation>Wybrane kanały: </translation>
+    </message>
+    <message>
+        <source>No channel plan</source>
+        <translation>Brak planu kanałów</translation>
+    </message>
+    <message>
+        <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
+        <translation>Nie wczytano planu kanałów, więc nie ma z czego wybierać. Odczytaj urządzenie, wczytaj profil lub wybierz kraj w menu, aby go wczytać.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::HomePage</name>
+    <message>
+        <source>Configuration</source>
+        <extracomment>Tab: choosing channels, levels, equalizer and DC supply.</extracomment>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <extracomment>Tab: the measured channel levels against their targets.</extracomment>
+        <translation>Regulacja</translation>
+    </message>
+    <message>
+        <source>Read Parameters</source>
+        <translation>Odczytaj parametry</translation>
+    </message>
+    <message>
+        <source>Send Parameters</source>
+        <translation>Wyślij parametry</translation>
+    </message>
+    <message>
+        <source>Profile Manager</source>
+        <translation>Menedżer profili</translation>
+    </message>
+    <message>
+        <source>Main Info</source>
+        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::MenuView</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informacje:</translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Urządzenie: </translation>
+    </message>
+    <message>
+        <source>Device firmware: </source>
+        <translation>Oprogramowanie: </translation>
+    </message>
+    <message>
+        <source>Device sub-firmware: </source>
+        <translation>Oprogramowanie pomocnicze: </translation>
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation>Wersja sprzętu: </translation>
+    </message>
+    <message>
+        <source>Device S/N: </source>
+        <translation>Nr seryjny: </translation>
+    </message>
+    <message>
+        <source>Device temperature: </source>
+        <translation>Temperatura urządzenia: </translation>
+    </message>
+    <message>
+        <source>Highest Device temp.: </source>
+        <extracomment>The highest temperature the unit has recorded; the reset button follows.</extracomment>
+        <translation>Najwyższa temp.: </translation>
+    </message>
+    <message>
+        <source>Reset the highest temperature</source>
+        <translation>Wyzeruj najwyższą temperaturę</translation>
+    </message>
+    <message>
+        <source>Choose country:</source>
+        <translation>Wybierz kraj:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>Export report</source>
+        <extracomment>Button: writes the installation report (PDF).</extracomment>
+        <translation>Eksportuj raport</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <extracomment>Button: chooses a folder shared with colleagues for profiles and visits.</extracomment>
+        <translation>Folder wspólny</translation>
+    </message>
+    <message>
+        <source>Show changes before Send</source>
+        <translation>Pokaż zmiany przed wysłaniem</translation>
+    </message>
+    <message>
+        <source>Verify after Send</source>
+        <translation>Sprawdź po wysłaniu</translation>
+    </message>
+    <message>
+        <source>Last visits:</source>
+        <translation>Ostatnie wizyty:</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: this computer</source>
+        <translation>Profile i wizyty: ten komputer</translation>
+    </message>
+    <message>
+        <source>Profiles and visits: %1</source>
+        <translation>Profile i wizyty: %1</translation>
+    </message>
+    <message>
+        <source>No visits recorded</source>
+        <translation>Brak zarejestrowanych wizyt</translation>
+    </message>
+    <message>
+        <source>Report %1.pdf</source>
+        <translation>Raport %1.pdf</translation>
+    </message>
+    <message>
+        <source>Shared folder for profiles and visits</source>
+        <translation>Folder wspólny dla profili i wizyt</translation>
+    </message>
+    <message>
+        <source>Profiles and visits are kept in the shared folder</source>
+        <translation>Profile i wizyty są przechowywane w folderze wspólnym</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::QuestionDialog</name>
+    <message>
+        <source>What will change</source>
+        <translation>Co się zmieni</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Title of the question before a profile file is replaced.</extracomment>
+        <translation>Nadpisz</translation>
+    </message>
+    <message>
+        <source>Do you realy want to overwrite this profile?</source>
+        <translation>Czy na pewno nadpisać ten profil?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Title of the question before a profile file is deleted.</extracomment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Do you realy want to delete this profile?</source>
+        <translation>Czy na pewno usunąć ten profil?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Title of the question before the profile manager closes with edited cells.</extracomment>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>There is edited fields, 
+do you realy want to close?</source>
+        <translation>Niektóre pola zostały zmienione, 
+czy na pewno zamknąć?</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Title of the question before the program ends.</extracomment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Do you realy want to exit?</source>
+        <translation>Czy na pewno zakończyć?</translation>
+    </message>
+    <message>
+        <source>Device Connection</source>
+        <extracomment>Title of the question when a unit has been plugged in.</extracomment>
+        <translation>Połączenie z urządzeniem</translation>
+    </message>
+    <message>
+        <source>New connection established, 
+do you want to load parameters?</source>
+        <translation>Nawiązano nowe połączenie, 
+czy wczytać parametry?</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportDialog</name>
+    <message>
+        <source>Export report</source>
+        <translation>Eksportuj raport</translation>
+    </message>
+    <message>
+        <source>The unit is read and its levels measured for the report.</source>
+        <translation>Na potrzeby raportu urządzenie zostanie odczytane, a jego poziomy zmierzone.</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <translation>Instalator</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>The installation site (address or name) printed on the report.</extracomment>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+</context>
+</TS>

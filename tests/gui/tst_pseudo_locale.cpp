@@ -1,0 +1,217 @@
+// The window in a pseudo-language that marks every translated text: a text shown without the
+// mark (and that is not the unit's or the catalogue's data) never went through translation.
+// Then a language change: the screens already built follow it without being rebuilt.
+#include "support/UnitFixture.h"
+
+#include "Controllers/ChannelsController.h"
+#include "Controllers/InputController.h"
+#include "Controllers/MainInfoController.h"
+#include "Controllers/SupportedDevicesController.h"
+#include "Languages.h"
+#include "gui/Theme.h"
+#include "models/Channel.h"
+#include "models/Input.h"
+#include "models/MainInfo.h"
+#include "models/SupportedDevice.h"
+#include "screens/configuration/ChannelSelection.h"
+#include "screens/configuration/ConfigTab.h"
+#include "screens/configuration/InputView.h"
+#include "screens/configuration/SectionView.h"
+#include "screens/home/HomePage.h"
+#include "screens/sidemenu/MenuView.h"
+#include "widgets/PillTabBar.h"
+#include "widgets/countryPicker.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+
+using namespace kestova;
+using namespace kestova::testing;
+
+namespace {
+
+const QString open = QStringLiteral("\u27E6");
+const QString close = QStringLiteral("\u27E7");
+
+// Every text of every context comes back marked.
+class PseudoTranslator : public QTranslator {
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return source && *source ? open + QString::fromUtf8(source) + close : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The texts a user sees in `root`: labels, buttons, tooltips, placeholders, tabs.
+QStringList shownTexts(QWidget *root, bool hiddenToo = false)
+{
+    QStringList out;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        if (!hiddenToo && !w->isVisible())
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            out << (l->textFormat() == Qt::PlainText ? l->text() : QTextDocumentFragment::fromHtml(l->text()).toPlainText());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            out << b->text();
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            out << e->placeholderText();
+        else if (auto *tabs = qobject_cast<PillTabBar *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                out << tabs->tabText(i);
+        out << w->toolTip();
+    }
+    return out;
+}
+
+// The unit's and the catalogue's own texts, shown as they are.
+QStringList dataTexts()
+{
+    QStringList data;
+    for (const auto &input : InputController::to().inputs)
+        data << input->title;
+    for (const auto &channel : ChannelsController::to().channelsPlan)
+        data << channel->label;
+    if (const auto m = MainInfoController::to().mainInfo.value())
+        data << m->modelName << m->serialNumber << m->softVersion << m->broadcomVersion << m->hardVersion;
+    for (const auto &device : SupportedDevicesController::to().suportedDevices)
+        data << device->modelName;
+    for (const auto &country : countries::all())
+        data << countries::displayName(country);
+    for (const auto &language : i18n::languages())
+        data << language.nativeName;
+    data << QStringLiteral("dBμV") << QStringLiteral("°C");
+    // The longest first, so that a name inside a longer one does not leave its rest.
+    std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return data;
+}
+
+// The texts with a word that is neither marked nor data.
+QStringList untranslated(const QStringList &texts)
+{
+    static const QRegularExpression marked(QStringLiteral("\u27E6[^\u27E7]*\u27E7"));
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    const QStringList data = dataTexts();
+    QStringList out;
+    for (const QString &text : texts) {
+        QString rest = text;
+        rest.remove(marked);
+        for (const QString &d : data)
+            if (!d.isEmpty())
+                rest.remove(d);
+        if (rest.contains(word))
+            out << text;
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+} // namespace
+
+class TestPseudoLocale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { theme::loadFonts(); }
+    void everyShownTextIsTranslated();
+    void languageChangeReachesBuiltScreens();
+};
+
+void TestPseudoLocale::everyShownTextIsTranslated()
+{
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    UnitFixture fx(QStringLiteral("CA-3432"));
+    HomePage home;
+    home.resize(1024, 480);
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+
+    QStringList shown;
+    const auto look = [&](const char *where, QWidget *root) {
+        QVERIFY2(root, where);
+        QCoreApplication::processEvents();
+        const QStringList texts = shownTexts(root);
+        QVERIFY2(texts.join(QString()).contains(open), where); // the screen shows something of ours
+        const QStringList bad = untranslated(texts);
+        QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(where), bad.join(QStringLiteral(" | ")))));
+    };
+
+    look("the device chooser", &home);
+    QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+    QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
+    look("the configuration tab", &home);
+
+    InputView *input = home.configTab()->sectionViews().value(0)->inputViews().value(0);
+    QVERIFY(input);
+    look("the channel dialog", input->openChannelSelection());
+    input->channelDialog()->reject();
+
+    home.drawerHandle().open();
+    QTRY_VERIFY(home.menuView() && home.menuView()->isVisible());
+    look("the side menu", home.menuView());
+    look("the country picker", home.menuView()->openPicker());
+    home.menuView()->picker()->reject();
+    home.drawerHandle().close();
+
+    home.openProfileManager();
+    QTRY_VERIFY(home.profileManager() && home.profileManager()->isVisible());
+    look("the profile manager", home.profileManager());
+    home.profileManager()->reject();
+
+    home.handleBack();
+    QTRY_VERIFY(home.exitQuestion() && home.exitQuestion()->isVisible());
+    look("the exit question", home.exitQuestion());
+    home.exitQuestion()->reject();
+    QCoreApplication::removeTranslator(&pseudo);
+}
+
+void TestPseudoLocale::languageChangeReachesBuiltScreens()
+{
+    UnitFixture fx(QStringLiteral("CA-2216"));
+    HomePage home;
+    home.resize(1024, 480);
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+    QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
+    home.drawerHandle().open();
+    QTRY_VERIFY(home.menuView() && home.menuView()->isVisible());
+
+    // The drawer shows the page as a picture: its widgets count hidden or not.
+    const QStringList english = shownTexts(&home, true);
+    QVERIFY(english.contains(QStringLiteral("Configuration")));
+    QVERIFY(english.contains(QStringLiteral("Channels")));
+    QVERIFY(english.contains(QStringLiteral("Choose country:")));
+
+    struct Case {
+        const char *language;
+        QString configuration, channels, chooseCountry, country;
+    };
+    const QList<Case> cases{
+        {"de", QStringLiteral("Konfiguration"), QStringLiteral("Kanäle"), QStringLiteral("Land wählen:"), QStringLiteral("Italien")},
+        {"lt", QStringLiteral("Konfigūracija"), QStringLiteral("Kanalai"), QStringLiteral("Pasirinkite šalį:"), QStringLiteral("Italija")},
+        {"en", QStringLiteral("Configuration"), QStringLiteral("Channels"), QStringLiteral("Choose country:"), QStringLiteral("Italy")},
+    };
+    for (const Case &c : cases) {
+        QVERIFY(i18n::apply(QString::fromLatin1(c.language)) || QLatin1String(c.language) == QLatin1String("en"));
+        QCoreApplication::processEvents();
+        const QStringList texts = shownTexts(&home, true);
+        QVERIFY2(texts.contains(c.configuration), c.language);
+        QVERIFY2(texts.contains(c.channels), c.language);
+        QVERIFY2(texts.contains(c.chooseCountry), c.language);
+        QVERIFY2(texts.contains(c.country), c.language);
+    }
+    // Back in English every text is the one it was.
+    QCOMPARE(shownTexts(&home, true), english);
+}
+
+QTEST_MAIN(TestPseudoLocale)
+#include "tst_pseudo_locale.moc"
