@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChannelScanModel</name>
+    <message>
+        <source>The unit has no section for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanned %1 of %2 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) on air at %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>%1
+
+Write a copy of &quot;%2&quot; with these channels moved? The profile itself stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallationCheckModel</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelTrimModel</name>
+    <message>
+        <source>Measuring the channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured: %1 of %2 channels within %3 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Notices</name>
     <message>
         <source>Error</source>
@@ -36,7 +113,7 @@
     </message>
     <message>
         <source>Failed to Load write DC Value</source>
-        <translation>Impossible d'écrire la téléalimentation DC</translation>
+        <translation>Impossible d&apos;écrire la téléalimentation DC</translation>
     </message>
     <message>
         <source>Failed to change Country</source>
@@ -56,15 +133,15 @@
     </message>
     <message>
         <source>Failed to read Input</source>
-        <translation>Impossible de lire l'entrée</translation>
+        <translation>Impossible de lire l&apos;entrée</translation>
     </message>
     <message>
         <source>Failed to read MainInfo</source>
-        <translation>Impossible de lire les informations de l'appareil</translation>
+        <translation>Impossible de lire les informations de l&apos;appareil</translation>
     </message>
     <message>
         <source>Failed to read Section </source>
-        <extracomment>The section's number follows.</extracomment>
+        <extracomment>The section&apos;s number follows.</extracomment>
         <translation>Impossible de lire la section </translation>
     </message>
     <message>
@@ -77,15 +154,15 @@
     </message>
     <message>
         <source>Failed to write Channels</source>
-        <translation>Impossible d'écrire les canaux</translation>
+        <translation>Impossible d&apos;écrire les canaux</translation>
     </message>
     <message>
         <source>Failed to write Sections Params</source>
-        <translation>Impossible d'écrire les paramètres des sections</translation>
+        <translation>Impossible d&apos;écrire les paramètres des sections</translation>
     </message>
     <message>
         <source>Profile not compatible with device</source>
-        <translation>Profil incompatible avec l'appareil</translation>
+        <translation>Profil incompatible avec l&apos;appareil</translation>
     </message>
     <message>
         <source>Profile saved</source>
@@ -97,26 +174,30 @@
     </message>
     <message>
         <source>The unit is no longer connected</source>
-        <translation>L'appareil n'est plus connecté</translation>
+        <translation>L&apos;appareil n&apos;est plus connecté</translation>
     </message>
     <message>
         <source>The unit refused a slot</source>
-        <translation>L'appareil a refusé un emplacement</translation>
+        <translation>L&apos;appareil a refusé un emplacement</translation>
     </message>
     <message>
-        <source>The unit's own channels were written back.</source>
-        <translation>Les canaux d'origine de l'appareil ont été réécrits.</translation>
+        <source>The unit&apos;s own channels were written back.</source>
+        <translation>Les canaux d&apos;origine de l&apos;appareil ont été réécrits.</translation>
+    </message>
+    <message>
+        <source>Profile saved as </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RecordsModel</name>
     <message>
         <source>%1 is not a folder</source>
-        <translation>%1 n'est pas un dossier</translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>%1 cannot be written to</source>
-        <translation>Impossible d'écrire dans %1</translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>Reports cannot be drawn here</source>
@@ -124,15 +205,15 @@
     </message>
     <message>
         <source>Send or read the configuration first: the report shows what the unit holds</source>
-        <translation>Envoyez ou lisez d'abord la configuration : le rapport montre ce que contient l'appareil</translation>
+        <translation>Envoyez ou lisez d&apos;abord la configuration : le rapport montre ce que contient l&apos;appareil</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation>Impossible d'écrire %1</translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Le rapport a été écrit, mais l'intervention n'a pas pu être enregistrée : %1</translation>
+        <translation>Le rapport a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>Report saved</source>
@@ -140,17 +221,17 @@
     </message>
     <message>
         <source>write</source>
-        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>envoi</translation>
     </message>
     <message>
         <source>verified write</source>
-        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <extracomment>A visit&apos;s event: sent and read back to check it.</extracomment>
         <translation>envoi vérifié</translation>
     </message>
     <message>
         <source>report</source>
-        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <extracomment>A visit&apos;s event: the installation report was written.</extracomment>
         <translation>rapport</translation>
     </message>
     <message>
@@ -181,7 +262,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <extracomment>A section&apos;s output level (dBµV); &quot;Gain&quot; where the section has no channel slots.</extracomment>
         <translation>Niveau :</translation>
     </message>
     <message>
@@ -190,17 +271,17 @@
     </message>
     <message>
         <source>Equalizer:</source>
-        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <extracomment>The section&apos;s equalizer (slope) setting.</extracomment>
         <translation>Égaliseur :</translation>
     </message>
     <message>
         <source>Features:</source>
-        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <extracomment>Heading of a supported model&apos;s list of features in the model chooser.</extracomment>
         <translation>Caractéristiques :</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation>Choisir l'appareil</translation>
+        <translation>Choisir l&apos;appareil</translation>
     </message>
     <message>
         <source>Write</source>
@@ -222,7 +303,7 @@
     </message>
     <message>
         <source>Letters, digits and _ only</source>
-        <extracomment>A profile's name: what it may hold.</extracomment>
+        <extracomment>A profile&apos;s name: what it may hold.</extracomment>
         <translation>Lettres, chiffres et _ uniquement</translation>
     </message>
     <message>
@@ -259,12 +340,12 @@
     </message>
     <message>
         <source>New</source>
-        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <extracomment>The profile table&apos;s button that saves the configuration as a new profile.</extracomment>
         <translation>Nouveau</translation>
     </message>
     <message>
         <source>Please wait ...</source>
-        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <extracomment>The loading overlay&apos;s text while the unit is read or written.</extracomment>
         <translation>Veuillez patienter ...</translation>
     </message>
     <message>
@@ -281,15 +362,15 @@
     </message>
     <message>
         <source>Switchable DC on UHF input for masthead amplifier</source>
-        <translation>Téléalimentation DC commutable sur l'entrée UHF pour préamplificateur de mât</translation>
+        <translation>Téléalimentation DC commutable sur l&apos;entrée UHF pour préamplificateur de mât</translation>
     </message>
     <message>
         <source>Broadband gain section with 1 input</source>
-        <translation>Section d'amplification large bande avec 1 entrée</translation>
+        <translation>Section d&apos;amplification large bande avec 1 entrée</translation>
     </message>
     <message>
         <source>Output level up to 120 dBμV</source>
-        <translation>Niveau de sortie jusqu'à 120 dBμV</translation>
+        <translation>Niveau de sortie jusqu&apos;à 120 dBμV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -317,7 +398,7 @@
     </message>
     <message>
         <source>Output level up to 110 dBμV</source>
-        <translation>Niveau de sortie jusqu'à 110 dBμV</translation>
+        <translation>Niveau de sortie jusqu&apos;à 110 dBμV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>
@@ -331,12 +412,17 @@
         <source>Switchable DC for masthead amplifiers</source>
         <translation>Téléalimentation DC commutable pour préamplificateurs de mât</translation>
     </message>
+    <message>
+        <source>Channels no longer in the plan:</source>
+        <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
     <message>
         <source>The unit was written, but the visit could not be recorded: %1</source>
-        <translation>L'appareil a été écrit, mais l'intervention n'a pas pu être enregistrée : %1</translation>
+        <translation>L&apos;appareil a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -347,14 +433,80 @@
 %1
 
 Send these changes?</source>
-        <translation>L'envoi modifie l'appareil par rapport à la dernière lecture :
+        <translation>L&apos;envoi modifie l&apos;appareil par rapport à la dernière lecture :
 %1
 
 Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>The unit does not hold what was written: %1</source>
-        <translation>L'appareil ne contient pas ce qui a été écrit : %1</translation>
+        <translation>L&apos;appareil ne contient pas ce qui a été écrit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::Adjustment</name>
+    <message>
+        <source>Level channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelScanDialog</name>
+    <message>
+        <source>Find channels: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Use found channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling: the unit&apos;s own channels are written back first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan stopped.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -386,11 +538,19 @@ Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>No channel plan is loaded, so there are no channels to choose from. Read a unit, load a profile or choose a country in the menu to load one.</source>
-        <translation>Aucun plan de canaux n'est chargé : il n'y a donc aucun canal à choisir. Lisez un appareil, chargez un profil ou choisissez un pays dans le menu pour en charger un.</translation>
+        <translation>Aucun plan de canaux n&apos;est chargé : il n&apos;y a donc aucun canal à choisir. Lisez un appareil, chargez un profil ou choisissez un pays dans le menu pour en charger un.</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▲ in a mobile band</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,8 +579,133 @@ Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>Main Info</source>
-        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <extracomment>Opens the side menu with the unit&apos;s information.</extracomment>
         <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::InputView</name>
+    <message>
+        <source>Find channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestova::InstallationCheckDialog</name>
+    <message>
+        <source>Installation check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss to the best outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss to the worst outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels at the outlets: the unit&apos;s output less the cable network&apos;s loss.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Measuring the channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check did not finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestova::LevelTrimDialog</name>
+    <message>
+        <source>Level channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Channels in red cannot reach their aim: their trim stands at its limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levelling stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling: the writes under way are finished first</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -455,7 +740,7 @@ Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>Device temperature: </source>
-        <translation>Température de l'appareil : </translation>
+        <translation>Température de l&apos;appareil : </translation>
     </message>
     <message>
         <source>Highest Device temp.: </source>
@@ -472,7 +757,7 @@ Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>Language:</source>
-        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <extracomment>The window&apos;s language, chosen in the side menu.</extracomment>
         <translation>Langue :</translation>
     </message>
     <message>
@@ -487,11 +772,11 @@ Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>Show changes before Send</source>
-        <translation>Afficher les modifications avant l'envoi</translation>
+        <translation>Afficher les modifications avant l&apos;envoi</translation>
     </message>
     <message>
         <source>Verify after Send</source>
-        <translation>Vérifier après l'envoi</translation>
+        <translation>Vérifier après l&apos;envoi</translation>
     </message>
     <message>
         <source>Last visits:</source>
@@ -577,13 +862,17 @@ voulez-vous vraiment fermer ?</translation>
     <message>
         <source>Device Connection</source>
         <extracomment>Title of the question when a unit has been plugged in.</extracomment>
-        <translation>Connexion de l'appareil</translation>
+        <translation>Connexion de l&apos;appareil</translation>
     </message>
     <message>
         <source>New connection established, 
 do you want to load parameters?</source>
         <translation>Nouvelle connexion établie, 
 charger les paramètres ?</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -594,7 +883,7 @@ charger les paramètres ?</translation>
     </message>
     <message>
         <source>The unit is read and its levels measured for the report.</source>
-        <translation>Pour le rapport, l'appareil est lu et ses niveaux mesurés.</translation>
+        <translation>Pour le rapport, l&apos;appareil est lu et ses niveaux mesurés.</translation>
     </message>
     <message>
         <source>Installer</source>

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ChannelScanModel</name>
+    <message>
+        <source>The unit has no section for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the unit&apos;s channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanned %1 of %2 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) on air at %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>%1
+
+Write a copy of &quot;%2&quot; with these channels moved? The profile itself stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallationCheckModel</name>
+    <message>
+        <source>pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelTrimModel</name>
+    <message>
+        <source>Measuring the channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured: %1 of %2 channels within %3 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Notices</name>
     <message>
         <source>Error</source>
@@ -64,7 +142,7 @@
     </message>
     <message>
         <source>Failed to read Section </source>
-        <extracomment>The section's number follows.</extracomment>
+        <extracomment>The section&apos;s number follows.</extracomment>
         <translation>Nie udało się odczytać sekcji </translation>
     </message>
     <message>
@@ -104,8 +182,12 @@
         <translation>Urządzenie odrzuciło gniazdo kanału</translation>
     </message>
     <message>
-        <source>The unit's own channels were written back.</source>
+        <source>The unit&apos;s own channels were written back.</source>
         <translation>Przywrócono własne kanały urządzenia.</translation>
+    </message>
+    <message>
+        <source>Profile saved as </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -140,17 +222,17 @@
     </message>
     <message>
         <source>write</source>
-        <extracomment>A visit's event: the configuration was sent to the unit.</extracomment>
+        <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>zapis</translation>
     </message>
     <message>
         <source>verified write</source>
-        <extracomment>A visit's event: sent and read back to check it.</extracomment>
+        <extracomment>A visit&apos;s event: sent and read back to check it.</extracomment>
         <translation>zapis z weryfikacją</translation>
     </message>
     <message>
         <source>report</source>
-        <extracomment>A visit's event: the installation report was written.</extracomment>
+        <extracomment>A visit&apos;s event: the installation report was written.</extracomment>
         <translation>raport</translation>
     </message>
     <message>
@@ -181,7 +263,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>A section's output level (dBµV); "Gain" where the section has no channel slots.</extracomment>
+        <extracomment>A section&apos;s output level (dBµV); &quot;Gain&quot; where the section has no channel slots.</extracomment>
         <translation>Poziom:</translation>
     </message>
     <message>
@@ -190,12 +272,12 @@
     </message>
     <message>
         <source>Equalizer:</source>
-        <extracomment>The section's equalizer (slope) setting.</extracomment>
+        <extracomment>The section&apos;s equalizer (slope) setting.</extracomment>
         <translation>Korektor:</translation>
     </message>
     <message>
         <source>Features:</source>
-        <extracomment>Heading of a supported model's list of features in the model chooser.</extracomment>
+        <extracomment>Heading of a supported model&apos;s list of features in the model chooser.</extracomment>
         <translation>Funkcje:</translation>
     </message>
     <message>
@@ -222,7 +304,7 @@
     </message>
     <message>
         <source>Letters, digits and _ only</source>
-        <extracomment>A profile's name: what it may hold.</extracomment>
+        <extracomment>A profile&apos;s name: what it may hold.</extracomment>
         <translation>Tylko litery, cyfry i _</translation>
     </message>
     <message>
@@ -259,12 +341,12 @@
     </message>
     <message>
         <source>New</source>
-        <extracomment>The profile table's button that saves the configuration as a new profile.</extracomment>
+        <extracomment>The profile table&apos;s button that saves the configuration as a new profile.</extracomment>
         <translation>Nowy</translation>
     </message>
     <message>
         <source>Please wait ...</source>
-        <extracomment>The loading overlay's text while the unit is read or written.</extracomment>
+        <extracomment>The loading overlay&apos;s text while the unit is read or written.</extracomment>
         <translation>Proszę czekać ...</translation>
     </message>
     <message>
@@ -331,6 +413,11 @@
         <source>Switchable DC for masthead amplifiers</source>
         <translation>Przełączane zasilanie DC dla przedwzmacniaczy masztowych</translation>
     </message>
+    <message>
+        <source>Channels no longer in the plan:</source>
+        <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -355,6 +442,72 @@ Wysłać te zmiany?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Urządzenie nie zawiera tego, co zapisano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::Adjustment</name>
+    <message>
+        <source>Level channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ChannelScanDialog</name>
+    <message>
+        <source>Find channels: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <source>Use found channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling: the unit&apos;s own channels are written back first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scan stopped.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -392,6 +545,14 @@ Wysłać te zmiany?</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Find channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▲ in a mobile band</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestova::HomePage</name>
@@ -419,8 +580,133 @@ Wysłać te zmiany?</translation>
     </message>
     <message>
         <source>Main Info</source>
-        <extracomment>Opens the side menu with the unit's information.</extracomment>
+        <extracomment>Opens the side menu with the unit&apos;s information.</extracomment>
         <translation>Informacje o urządzeniu</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::InputView</name>
+    <message>
+        <source>Find channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestova::InstallationCheckDialog</name>
+    <message>
+        <source>Installation check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss to the best outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss to the worst outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels at the outlets: the unit&apos;s output less the cable network&apos;s loss.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst outlet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <source>Measuring the channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check did not finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestova::LevelTrimDialog</name>
+    <message>
+        <source>Level channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Zamknij</translation>
+    </message>
+    <message>
+        <source>Channels in red cannot reach their aim: their trim stands at its limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levelling stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling: the writes under way are finished first</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -472,7 +758,7 @@ Wysłać te zmiany?</translation>
     </message>
     <message>
         <source>Language:</source>
-        <extracomment>The window's language, chosen in the side menu.</extracomment>
+        <extracomment>The window&apos;s language, chosen in the side menu.</extracomment>
         <translation>Język:</translation>
     </message>
     <message>
@@ -584,6 +870,10 @@ czy na pewno zamknąć?</translation>
 do you want to load parameters?</source>
         <translation>Nawiązano nowe połączenie, 
 czy wczytać parametry?</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -400,9 +400,10 @@ QCoro::Task<bool> FileManager::writePlanCopy(int index)
     const QString name = row->name;
     if (refuseName(step, name))
         co_return false;
+    // The title stays the question's key; the dialog shows it translated.
     const bool confirmed = co_await ui::questions().ask(
-        QStringLiteral("Channel plan"),
-        QStringLiteral("%1\n\nWrite a copy of \"%2\" with these channels moved? The profile itself stays as it is.")
+        QStringLiteral(QT_TRANSLATE_NOOP("kestova::QuestionDialog", "Channel plan")),
+        QCoreApplication::translate("FileManager", "%1\n\nWrite a copy of \"%2\" with these channels moved? The profile itself stays as it is.")
             .arg(row->planMoves.join(QLatin1Char('\n')), name));
     if (!confirmed)
         co_return false;

@@ -34,6 +34,7 @@ constexpr const char *table[] = {
     QT_TRANSLATE_NOOP("Notices", "Failed to write Sections Params"),
     QT_TRANSLATE_NOOP("Notices", "Profile not compatible with device"),
     QT_TRANSLATE_NOOP("Notices", "Profile saved"),
+    QT_TRANSLATE_NOOP("Notices", "Profile saved as "),
     QT_TRANSLATE_NOOP("Notices", "Profile loaded"),
     QT_TRANSLATE_NOOP("Notices", "The unit is no longer connected"),
     QT_TRANSLATE_NOOP("Notices", "The unit refused a slot"),

@@ -505,7 +505,7 @@ void TstProfileManager::marksProfilesOutOfThePlan()
     QVERIFY(mark);
     QVERIFY(!m_dialog->view()->planMark(1 - moved));
     const QString tip = mark->toolTip();
-    QVERIFY2(tip.startsWith(ProfileTableView::planMarkText() + QLatin1Char('\n')) && tip.contains(QStringLiteral("nearest free: ")),
+    QVERIFY2(tip.startsWith(QStringLiteral("Channels no longer in the plan:\n")) && tip.contains(QStringLiteral("nearest free: ")),
              qPrintable(tip));
 
     QToolButton *markButton = nullptr;

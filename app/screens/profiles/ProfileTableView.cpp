@@ -250,7 +250,9 @@ void ProfileTableView::markPlans()
         mark->disconnect(this);
         const std::weak_ptr<PFile> weak = row;
         connect(mark, &QAction::triggered, this, [this, weak] { writePlanCopy(weak); });
-        mark->setToolTip(planMarkText() + QLatin1Char('\n') + row->planMoves.join(QLatin1Char('\n')));
+        //: Tooltip of the mark on a profile whose channels left its country's channel plan; the channels follow.
+        mark->setToolTip(QCoreApplication::translate("Screens", "Channels no longer in the plan:") + QLatin1Char('\n')
+                         + row->planMoves.join(QLatin1Char('\n')));
     }
 }
 

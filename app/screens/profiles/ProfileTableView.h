@@ -53,8 +53,6 @@ public:
     static QString nameRuleText() { return QStringLiteral("Letters, digits and _ only"); }
     // What an empty profiles folder shows in place of the rows.
     static QString emptyFolderText() { return QStringLiteral("No profiles yet: press + to save this configuration"); }
-    // The first line of the mark on a profile whose channels left its country's plan.
-    static QString planMarkText() { return QStringLiteral("Channels no longer in the plan:"); }
 
     explicit ProfileTableView(QWidget *parent = nullptr);
     ~ProfileTableView() override;
