@@ -4,6 +4,16 @@
 #include <QTranslator>
 #include <memory>
 
+// The translations live in a static library: its resources are registered by hand, once.
+static void registerTranslations()
+{
+    static const bool once = [] {
+        Q_INIT_RESOURCE(kestova_i18n);
+        return true;
+    }();
+    (void)once;
+}
+
 namespace kestova::i18n {
 namespace {
 
@@ -80,6 +90,7 @@ bool apply(const QString &code)
     state.code = lang;
     bool complete = true;
     if (lang != QLatin1String("en")) {
+        registerTranslations();
         auto program = std::make_unique<QTranslator>();
         if (program->load(QStringLiteral(":/i18n/kestova_%1.qm").arg(lang)))
             state.program = std::move(program);
