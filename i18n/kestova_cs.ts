@@ -5,26 +5,26 @@
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nemá sekci pro %1</translation>
     </message>
     <message>
         <source>Reading the unit&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání kanálů zařízení</translation>
     </message>
     <message>
         <source>Scanned %1 of %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohledáno %1 z %2 kanálů</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno.</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) on air at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanál vysílá na %1.</numerusform>
+            <numerusform>%n kanály vysílají na %1.</numerusform>
+            <numerusform>%n kanálů vysílá na %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -34,49 +34,51 @@
         <source>%1
 
 Write a copy of &quot;%2&quot; with these channels moved? The profile itself stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Zapsat kopii „%2“ s těmito přesunutými kanály? Samotný profil zůstane beze změny.</translation>
     </message>
 </context>
 <context>
     <name>InstallationCheckModel</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>vyhovuje</translation>
     </message>
     <message>
         <source>warn</source>
-        <translation type="unfinished"></translation>
+        <translation>na hraně</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>nevyhovuje</translation>
     </message>
     <message>
         <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozptyl %1 dB (nejvýše %2): %3 · sklon %4 dB</translation>
     </message>
 </context>
 <context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření kanálů</translation>
     </message>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Změřeno: %1 z %2 kanálů v rozmezí %3 dB</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Průchod %1 z %2: %3 z %4 kanálů v rozmezí %5 dB</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno. %1</translation>
     </message>
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 kanálů v rozmezí %3 dB, průchodů: %4.</translation>
     </message>
 </context>
 <context>
@@ -187,7 +189,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     </message>
     <message>
         <source>Profile saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil uložen jako </translation>
     </message>
 </context>
 <context>
@@ -416,7 +418,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Channels no longer in the plan:</source>
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanály, které již nejsou v plánu:</translation>
     </message>
 </context>
 <context>
@@ -448,66 +450,66 @@ Odeslat tyto změny?</translation>
     <name>kestova::Adjustment</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnat kanály</translation>
     </message>
     <message>
         <source>Check installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat instalaci</translation>
     </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>
     <message>
         <source>Find channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat kanály: %1</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň</translation>
     </message>
     <message>
         <source>On air</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysílá</translation>
     </message>
     <message>
         <source>Mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilní pásmo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavřít</translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Use found channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít nalezené kanály</translation>
     </message>
     <message>
         <source>Cancelling: the unit&apos;s own channels are written back first</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá zrušení: nejprve se zpět zapíší vlastní kanály zařízení</translation>
     </message>
     <message>
         <source>on air</source>
-        <translation type="unfinished"></translation>
+        <translation>vysílá</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>The scan stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání bylo zastaveno.</translation>
     </message>
 </context>
 <context>
@@ -547,11 +549,11 @@ Odeslat tyto změny?</translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat kanály</translation>
     </message>
     <message>
         <source>▲ in a mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ v mobilním pásmu</translation>
     </message>
 </context>
 <context>
@@ -588,125 +590,125 @@ Odeslat tyto změny?</translation>
     <name>kestova::InputView</name>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat kanály</translation>
     </message>
 </context>
 <context>
     <name>kestova::InstallationCheckDialog</name>
     <message>
         <source>Installation check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola instalace</translation>
     </message>
     <message>
         <source>Loss to the best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Útlum k nejlepší zásuvce</translation>
     </message>
     <message>
         <source>Loss to the worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Útlum k nejhorší zásuvce</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidla</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>nejhorší</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat</translation>
     </message>
     <message>
         <source>Levels at the outlets: the unit&apos;s output less the cable network&apos;s loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úrovně na zásuvkách: výstup zařízení minus útlum kabelového rozvodu.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup</translation>
     </message>
     <message>
         <source>Best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší zásuvka</translation>
     </message>
     <message>
         <source>Worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejhorší zásuvka</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnocení</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Důvod</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavřít</translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření kanálů</translation>
     </message>
     <message>
         <source>The check did not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola nebyla dokončena.</translation>
     </message>
     <message>
         <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 na zásuvce, %3 až %4 dBμV. Výsledek: %5</translation>
     </message>
 </context>
 <context>
     <name>kestova::LevelTrimDialog</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnat kanály</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>Measured before</source>
-        <translation type="unfinished"></translation>
+        <translation>Změřeno předtím</translation>
     </message>
     <message>
         <source>Trim before</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce předtím</translation>
     </message>
     <message>
         <source>Trim after</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce potom</translation>
     </message>
     <message>
         <source>Measured after</source>
-        <translation type="unfinished"></translation>
+        <translation>Změřeno potom</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavřít</translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Channels in red cannot reach their aim: their trim stands at its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanály označené červeně nemohou dosáhnout cíle: jejich korekce je na mezi.</translation>
     </message>
     <message>
         <source>Levelling stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnávání bylo zastaveno.</translation>
     </message>
     <message>
         <source>Cancelling: the writes under way are finished first</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá zrušení: nejprve se dokončí probíhající zápisy</translation>
     </message>
 </context>
 <context>
@@ -873,7 +875,7 @@ načíst parametry?</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanálový plán</translation>
     </message>
 </context>
 <context>

@@ -5,25 +5,25 @@
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat keine Sektion für %1</translation>
     </message>
     <message>
         <source>Reading the unit&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle des Geräts werden gelesen</translation>
     </message>
     <message>
         <source>Scanned %1 of %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Kanälen abgesucht</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) on air at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kanal an %1 empfangbar.</numerusform>
+            <numerusform>%n Kanäle an %1 empfangbar.</numerusform>
         </translation>
     </message>
 </context>
@@ -33,49 +33,51 @@
         <source>%1
 
 Write a copy of &quot;%2&quot; with these channels moved? The profile itself stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Eine Kopie von „%2“ mit diesen verlegten Kanälen schreiben? Das Profil selbst bleibt unverändert.</translation>
     </message>
 </context>
 <context>
     <name>InstallationCheckModel</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>bestanden</translation>
     </message>
     <message>
         <source>warn</source>
-        <translation type="unfinished"></translation>
+        <translation>grenzwertig</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bestanden</translation>
     </message>
     <message>
         <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelunterschied %1 dB (höchstens %2): %3 · Schräglage %4 dB</translation>
     </message>
 </context>
 <context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle werden gemessen</translation>
     </message>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessen: %1 von %2 Kanälen innerhalb von %3 dB</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgang %1 von %2: %3 von %4 Kanälen innerhalb von %5 dB</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen. %1</translation>
     </message>
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Kanälen innerhalb von %3 dB, Durchgänge: %4.</translation>
     </message>
 </context>
 <context>
@@ -186,7 +188,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     </message>
     <message>
         <source>Profile saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil gespeichert als </translation>
     </message>
 </context>
 <context>
@@ -415,7 +417,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Channels no longer in the plan:</source>
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle nicht mehr im Kanalraster:</translation>
     </message>
 </context>
 <context>
@@ -447,66 +449,66 @@ Diese Änderungen senden?</translation>
     <name>kestova::Adjustment</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle einpegeln</translation>
     </message>
     <message>
         <source>Check installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlage prüfen</translation>
     </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>
     <message>
         <source>Find channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle suchen: %1</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>On air</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangbar</translation>
     </message>
     <message>
         <source>Mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunkband</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Use found channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Kanäle übernehmen</translation>
     </message>
     <message>
         <source>Cancelling: the unit&apos;s own channels are written back first</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch: Zuerst werden die eigenen Kanäle des Geräts zurückgeschrieben</translation>
     </message>
     <message>
         <source>on air</source>
-        <translation type="unfinished"></translation>
+        <translation>empfangbar</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>The scan stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Suchlauf wurde angehalten.</translation>
     </message>
 </context>
 <context>
@@ -546,11 +548,11 @@ Diese Änderungen senden?</translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle suchen</translation>
     </message>
     <message>
         <source>▲ in a mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ in einem Mobilfunkband</translation>
     </message>
 </context>
 <context>
@@ -587,125 +589,125 @@ Diese Änderungen senden?</translation>
     <name>kestova::InputView</name>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle suchen</translation>
     </message>
 </context>
 <context>
     <name>kestova::InstallationCheckDialog</name>
     <message>
         <source>Installation check</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenprüfung</translation>
     </message>
     <message>
         <source>Loss to the best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfung bis zur besten Dose</translation>
     </message>
     <message>
         <source>Loss to the worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfung bis zur schlechtesten Dose</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>schlechteste</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Levels at the outlets: the unit&apos;s output less the cable network&apos;s loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel an den Dosen: Ausgangspegel des Geräts abzüglich der Dämpfung des Kabelnetzes.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <source>Best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Dose</translation>
     </message>
     <message>
         <source>Worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste Dose</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle werden gemessen</translation>
     </message>
     <message>
         <source>The check did not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung wurde nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 an der Dose, %3 bis %4 dBμV. Ergebnis: %5</translation>
     </message>
 </context>
 <context>
     <name>kestova::LevelTrimDialog</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle einpegeln</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Measured before</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert vorher</translation>
     </message>
     <message>
         <source>Trim before</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich vorher</translation>
     </message>
     <message>
         <source>Trim after</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich nachher</translation>
     </message>
     <message>
         <source>Measured after</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert nachher</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Channels in red cannot reach their aim: their trim stands at its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot markierte Kanäle erreichen ihren Sollpegel nicht: Ihr Abgleich steht am Anschlag.</translation>
     </message>
     <message>
         <source>Levelling stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einpegeln wurde angehalten.</translation>
     </message>
     <message>
         <source>Cancelling: the writes under way are finished first</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch: Laufende Schreibvorgänge werden zuerst abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -872,7 +874,7 @@ Parameter laden?</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalraster</translation>
     </message>
 </context>
 <context>

@@ -5,25 +5,25 @@
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo no tiene ninguna sección para %1</translation>
     </message>
     <message>
         <source>Reading the unit&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los canales del equipo</translation>
     </message>
     <message>
         <source>Scanned %1 of %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorados %1 de %2 canales</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) on air at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal en emisión en %1.</numerusform>
+            <numerusform>%n canales en emisión en %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -33,49 +33,51 @@
         <source>%1
 
 Write a copy of &quot;%2&quot; with these channels moved? The profile itself stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+¿Escribir una copia de «%2» con estos canales movidos? El propio perfil no se modifica.</translation>
     </message>
 </context>
 <context>
     <name>InstallationCheckModel</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>apto</translation>
     </message>
     <message>
         <source>warn</source>
-        <translation type="unfinished"></translation>
+        <translation>al límite</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>no apto</translation>
     </message>
     <message>
         <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión %1 dB (como máximo %2): %3 · pendiente %4 dB</translation>
     </message>
 </context>
 <context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo los canales</translation>
     </message>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido: %1 de %2 canales dentro de %3 dB</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasada %1 de %2: %3 de %4 canales dentro de %5 dB</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado. %1</translation>
     </message>
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 canales dentro de %3 dB, pasadas: %4.</translation>
     </message>
 </context>
 <context>
@@ -186,7 +188,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     </message>
     <message>
         <source>Profile saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil guardado como </translation>
     </message>
 </context>
 <context>
@@ -415,7 +417,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Channels no longer in the plan:</source>
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canales que ya no están en el plan:</translation>
     </message>
 </context>
 <context>
@@ -447,66 +449,66 @@ Send these changes?</source>
     <name>kestova::Adjustment</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelar canales</translation>
     </message>
     <message>
         <source>Check installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar instalación</translation>
     </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>
     <message>
         <source>Find channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar canales: %1</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>On air</source>
-        <translation type="unfinished"></translation>
+        <translation>En emisión</translation>
     </message>
     <message>
         <source>Mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda móvil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Use found channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los canales encontrados</translation>
     </message>
     <message>
         <source>Cancelling: the unit&apos;s own channels are written back first</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando: primero se vuelven a escribir los canales propios del equipo</translation>
     </message>
     <message>
         <source>on air</source>
-        <translation type="unfinished"></translation>
+        <translation>en emisión</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>The scan stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exploración se detuvo.</translation>
     </message>
 </context>
 <context>
@@ -546,11 +548,11 @@ Send these changes?</source>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar canales</translation>
     </message>
     <message>
         <source>▲ in a mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ en una banda de telefonía móvil</translation>
     </message>
 </context>
 <context>
@@ -587,125 +589,125 @@ Send these changes?</source>
     <name>kestova::InputView</name>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar canales</translation>
     </message>
 </context>
 <context>
     <name>kestova::InstallationCheckDialog</name>
     <message>
         <source>Installation check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de la instalación</translation>
     </message>
     <message>
         <source>Loss to the best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenuación hasta la mejor toma</translation>
     </message>
     <message>
         <source>Loss to the worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenuación hasta la peor toma</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>peor</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Levels at the outlets: the unit&apos;s output less the cable network&apos;s loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles en las tomas: la salida del equipo menos la atenuación de la red de cable.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor toma</translation>
     </message>
     <message>
         <source>Worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor toma</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo los canales</translation>
     </message>
     <message>
         <source>The check did not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación no terminó.</translation>
     </message>
     <message>
         <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 en la toma, de %3 a %4 dBμV. Resultado: %5</translation>
     </message>
 </context>
 <context>
     <name>kestova::LevelTrimDialog</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelar canales</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Measured before</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido antes</translation>
     </message>
     <message>
         <source>Trim before</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste antes</translation>
     </message>
     <message>
         <source>Trim after</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste después</translation>
     </message>
     <message>
         <source>Measured after</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido después</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Channels in red cannot reach their aim: their trim stands at its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los canales en rojo no pueden alcanzar su nivel objetivo: su ajuste está en el límite.</translation>
     </message>
     <message>
         <source>Levelling stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelación detenida.</translation>
     </message>
     <message>
         <source>Cancelling: the writes under way are finished first</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando: primero se terminan las escrituras en curso</translation>
     </message>
 </context>
 <context>
@@ -872,7 +874,7 @@ do you want to load parameters?</source>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de canales</translation>
     </message>
 </context>
 <context>

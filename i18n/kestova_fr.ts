@@ -5,25 +5,25 @@
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;a pas de section pour %1</translation>
     </message>
     <message>
         <source>Reading the unit&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des canaux de l&apos;appareil</translation>
     </message>
     <message>
         <source>Scanned %1 of %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canaux sur %2 balayés</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) on air at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal en émission sur %1.</numerusform>
+            <numerusform>%n canaux en émission sur %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -33,49 +33,51 @@
         <source>%1
 
 Write a copy of &quot;%2&quot; with these channels moved? The profile itself stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Écrire une copie de « %2 » avec ces canaux déplacés ? Le profil lui-même reste inchangé.</translation>
     </message>
 </context>
 <context>
     <name>InstallationCheckModel</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>conforme</translation>
     </message>
     <message>
         <source>warn</source>
-        <translation type="unfinished"></translation>
+        <translation>limite</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>non conforme</translation>
     </message>
     <message>
         <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart %1 dB (au plus %2) : %3 · pente %4 dB</translation>
     </message>
 </context>
 <context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure des canaux</translation>
     </message>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesuré : %1 canaux sur %2 à %3 dB près</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe %1 sur %2 : %3 canaux sur %4 à %5 dB près</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé. %1</translation>
     </message>
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canaux sur %2 à %3 dB près, passes : %4.</translation>
     </message>
 </context>
 <context>
@@ -186,7 +188,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     </message>
     <message>
         <source>Profile saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil enregistré sous </translation>
     </message>
 </context>
 <context>
@@ -415,7 +417,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Channels no longer in the plan:</source>
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Canaux qui ne sont plus dans le plan :</translation>
     </message>
 </context>
 <context>
@@ -447,66 +449,66 @@ Envoyer ces modifications ?</translation>
     <name>kestova::Adjustment</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Égaliser les canaux</translation>
     </message>
     <message>
         <source>Check installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;installation</translation>
     </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>
     <message>
         <source>Find channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des canaux : %1</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>On air</source>
-        <translation type="unfinished"></translation>
+        <translation>En émission</translation>
     </message>
     <message>
         <source>Mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande mobile</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Use found channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les canaux trouvés</translation>
     </message>
     <message>
         <source>Cancelling: the unit&apos;s own channels are written back first</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation : les canaux d&apos;origine de l&apos;appareil sont d&apos;abord réécrits</translation>
     </message>
     <message>
         <source>on air</source>
-        <translation type="unfinished"></translation>
+        <translation>en émission</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>The scan stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche s&apos;est arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -546,11 +548,11 @@ Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des canaux</translation>
     </message>
     <message>
         <source>▲ in a mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ dans une bande mobile</translation>
     </message>
 </context>
 <context>
@@ -587,125 +589,125 @@ Envoyer ces modifications ?</translation>
     <name>kestova::InputView</name>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des canaux</translation>
     </message>
 </context>
 <context>
     <name>kestova::InstallationCheckDialog</name>
     <message>
         <source>Installation check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l&apos;installation</translation>
     </message>
     <message>
         <source>Loss to the best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Atténuation jusqu&apos;à la meilleure prise</translation>
     </message>
     <message>
         <source>Loss to the worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Atténuation jusqu&apos;à la pire prise</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>pire</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Levels at the outlets: the unit&apos;s output less the cable network&apos;s loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux aux prises : sortie de l&apos;appareil moins l&apos;atténuation du réseau de câbles.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure prise</translation>
     </message>
     <message>
         <source>Worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pire prise</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure des canaux</translation>
     </message>
     <message>
         <source>The check did not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification ne s&apos;est pas terminée.</translation>
     </message>
     <message>
         <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 à la prise, de %3 à %4 dBμV. Résultat : %5</translation>
     </message>
 </context>
 <context>
     <name>kestova::LevelTrimDialog</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Égaliser les canaux</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Measured before</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesuré avant</translation>
     </message>
     <message>
         <source>Trim before</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage avant</translation>
     </message>
     <message>
         <source>Trim after</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage après</translation>
     </message>
     <message>
         <source>Measured after</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesuré après</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Channels in red cannot reach their aim: their trim stands at its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les canaux en rouge ne peuvent pas atteindre leur niveau cible : leur réglage est en butée.</translation>
     </message>
     <message>
         <source>Levelling stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;égalisation s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>Cancelling: the writes under way are finished first</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation : les écritures en cours sont d&apos;abord terminées</translation>
     </message>
 </context>
 <context>
@@ -872,7 +874,7 @@ charger les paramètres ?</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de canaux</translation>
     </message>
 </context>
 <context>

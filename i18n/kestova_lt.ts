@@ -5,26 +5,26 @@
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrenginys neturi sekcijos įėjimui %1</translation>
     </message>
     <message>
         <source>Reading the unit&apos;s channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuskaitomi įrenginio kanalai</translation>
     </message>
     <message>
         <source>Scanned %1 of %2 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuskenuota kanalų: %1 iš %2</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta.</translation>
     </message>
     <message numerus="yes">
         <source>%n channel(s) on air at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanalas transliuojamas įėjime %1.</numerusform>
+            <numerusform>%n kanalai transliuojami įėjime %1.</numerusform>
+            <numerusform>%n kanalų transliuojama įėjime %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -34,49 +34,51 @@
         <source>%1
 
 Write a copy of &quot;%2&quot; with these channels moved? The profile itself stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Įrašyti profilio „%2“ kopiją su šiais perkeltais kanalais? Pats profilis liks nepakeistas.</translation>
     </message>
 </context>
 <context>
     <name>InstallationCheckModel</name>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>atitinka</translation>
     </message>
     <message>
         <source>warn</source>
-        <translation type="unfinished"></translation>
+        <translation>ribinis</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>neatitinka</translation>
     </message>
     <message>
         <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Lygių skirtumas %1 dB (daugiausia %2): %3 · nuolydis %4 dB</translation>
     </message>
 </context>
 <context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Matuojami kanalai</translation>
     </message>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Išmatuota: %1 iš %2 kanalų %3 dB ribose</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciklas %1 iš %2: %3 iš %4 kanalų %5 dB ribose</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukta. %1</translation>
     </message>
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 iš %2 kanalų %3 dB ribose, ciklų: %4.</translation>
     </message>
 </context>
 <context>
@@ -187,7 +189,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     </message>
     <message>
         <source>Profile saved as </source>
-        <translation type="unfinished"></translation>
+        <translation>Profilis išsaugotas kaip </translation>
     </message>
 </context>
 <context>
@@ -416,7 +418,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Channels no longer in the plan:</source>
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kanalai, kurių nebėra kanalų plane:</translation>
     </message>
 </context>
 <context>
@@ -448,66 +450,66 @@ Siųsti šiuos pakeitimus?</translation>
     <name>kestova::Adjustment</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Išlyginti kanalus</translation>
     </message>
     <message>
         <source>Check installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Patikrinti instaliaciją</translation>
     </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>
     <message>
         <source>Find channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškoti kanalų: %1</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalas</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Lygis</translation>
     </message>
     <message>
         <source>On air</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliuojamas</translation>
     </message>
     <message>
         <source>Mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobiliojo ryšio juosta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atšaukti</translation>
+        <translation>Atšaukti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Uždaryti</translation>
+        <translation>Uždaryti</translation>
     </message>
     <message>
         <source>Use found channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudoti rastus kanalus</translation>
     </message>
     <message>
         <source>Cancelling: the unit&apos;s own channels are written back first</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukiama: pirmiausia įrašomi atgal įrenginio ankstesni kanalai</translation>
     </message>
     <message>
         <source>on air</source>
-        <translation type="unfinished"></translation>
+        <translation>transliuojamas</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>The scan stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenavimas sustabdytas.</translation>
     </message>
 </context>
 <context>
@@ -547,11 +549,11 @@ Siųsti šiuos pakeitimus?</translation>
     </message>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškoti kanalų</translation>
     </message>
     <message>
         <source>▲ in a mobile band</source>
-        <translation type="unfinished"></translation>
+        <translation>▲ mobiliojo ryšio juostoje</translation>
     </message>
 </context>
 <context>
@@ -588,125 +590,125 @@ Siųsti šiuos pakeitimus?</translation>
     <name>kestova::InputView</name>
     <message>
         <source>Find channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškoti kanalų</translation>
     </message>
 </context>
 <context>
     <name>kestova::InstallationCheckDialog</name>
     <message>
         <source>Installation check</source>
-        <translation type="unfinished"></translation>
+        <translation>Instaliacijos patikra</translation>
     </message>
     <message>
         <source>Loss to the best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuostoliai iki geriausio lizdo</translation>
     </message>
     <message>
         <source>Loss to the worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuostoliai iki blogiausio lizdo</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Taisyklės</translation>
     </message>
     <message>
         <source>worst</source>
-        <translation type="unfinished"></translation>
+        <translation>blogiausio</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinti</translation>
     </message>
     <message>
         <source>Levels at the outlets: the unit&apos;s output less the cable network&apos;s loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lygiai lizduose: įrenginio išėjimo lygis atėmus kabelių tinklo nuostolius.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalas</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Išėjimas</translation>
     </message>
     <message>
         <source>Best outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Geriausias lizdas</translation>
     </message>
     <message>
         <source>Worst outlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blogiausias lizdas</translation>
     </message>
     <message>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Įvertinimas</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Priežastis</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Uždaryti</translation>
+        <translation>Uždaryti</translation>
     </message>
     <message>
         <source>Measuring the channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Matuojami kanalai</translation>
     </message>
     <message>
         <source>The check did not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patikra nebaigta.</translation>
     </message>
     <message>
         <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: lizde %2, leidžiama nuo %3 iki %4 dBμV. Rezultatas: %5</translation>
     </message>
 </context>
 <context>
     <name>kestova::LevelTrimDialog</name>
     <message>
         <source>Level channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Išlyginti kanalus</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalas</translation>
     </message>
     <message>
         <source>Measured before</source>
-        <translation type="unfinished"></translation>
+        <translation>Išmatuota prieš</translation>
     </message>
     <message>
         <source>Trim before</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija prieš</translation>
     </message>
     <message>
         <source>Trim after</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija po</translation>
     </message>
     <message>
         <source>Measured after</source>
-        <translation type="unfinished"></translation>
+        <translation>Išmatuota po</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Atšaukti</translation>
+        <translation>Atšaukti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Uždaryti</translation>
+        <translation>Uždaryti</translation>
     </message>
     <message>
         <source>Channels in red cannot reach their aim: their trim stands at its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raudonai pažymėti kanalai negali pasiekti tikslo: jų korekcija pasiekė ribą.</translation>
     </message>
     <message>
         <source>Levelling stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išlyginimas sustabdytas.</translation>
     </message>
     <message>
         <source>Cancelling: the writes under way are finished first</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukiama: pirmiausia baigiami vykdomi įrašymai</translation>
     </message>
 </context>
 <context>
@@ -873,7 +875,7 @@ ar nuskaityti jo parametrus?</translation>
     </message>
     <message>
         <source>Channel plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalų planas</translation>
     </message>
 </context>
 <context>
