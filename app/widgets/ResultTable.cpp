@@ -1,11 +1,61 @@
 #include "widgets/ResultTable.h"
 
 #include "gui/Theme.h"
+#include "widgets/Buttons.h"
+#include "widgets/QuestionDialog.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace kestova {
+
+namespace resultdialog {
+
+qreal textScale() { return theme::clampedTextScale(QuestionDialog::minTextScale, QuestionDialog::maxTextScale); }
+
+QVBoxLayout *column(QWidget *dialog, const QString &title, qreal scale)
+{
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(25, 10, 24, 8);
+    layout->setSpacing(8);
+    auto *heading = new QLabel(dialog);
+    theme::setStyledText(heading, title, theme::TextRole::HeadlineMedium, scale);
+    layout->addWidget(heading);
+    return layout;
+}
+
+QLabel *statusLine(QWidget *dialog, qreal scale)
+{
+    auto *status = new QLabel(dialog);
+    status->setWordWrap(true);
+    theme::applyTextStyle(status, theme::TextRole::TitleSmall, scale);
+    status->setMinimumWidth(560);
+    return status;
+}
+
+QProgressBar *progressLine(QWidget *dialog)
+{
+    auto *progress = new QProgressBar(dialog);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(6);
+    progress->setRange(0, 0);
+    progress->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: #D5E0E0; }"
+                                           "QProgressBar::chunk { border-radius: 3px; background: %1; }")
+                                .arg(theme::color(theme::ColorRole::Accent).name()));
+    return progress;
+}
+
+TextButton *actionButton(const QString &text, qreal scale, QWidget *dialog)
+{
+    auto *button = new TextButton(text, theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, dialog);
+    button->setTextColor(theme::color(theme::ColorRole::Accent));
+    return button;
+}
+
+} // namespace resultdialog
 
 ResultTable::ResultTable(const QStringList &headers, qreal textScale, QWidget *parent)
     : QTableWidget(0, int(headers.size()), parent)

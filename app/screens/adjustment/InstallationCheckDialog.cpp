@@ -21,8 +21,6 @@ namespace {
 constexpr int visibleRows = 6;
 const QColor warnColor(0xE6, 0x8A, 0x00); // amber
 
-qreal dialogTextScale() { return theme::clampedTextScale(QuestionDialog::minTextScale, QuestionDialog::maxTextScale); }
-
 QString fieldStyle()
 {
     return QStringLiteral("border: 1px solid #B0BEBE; border-radius: 6px; padding: 3px 4px; background: white; color: #2D3838;");
@@ -57,15 +55,9 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
 {
     setCornerRadius(10);
     setBarrierDismissible(true);
-    const qreal scale = dialogTextScale();
-    const QColor accent = theme::color(theme::ColorRole::Accent);
+    const qreal scale = resultdialog::textScale();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(25, 10, 24, 8);
-    layout->setSpacing(8);
-    auto *title = new QLabel(this);
-    theme::setStyledText(title, tr("Installation check"), theme::TextRole::HeadlineMedium, scale);
-    layout->addWidget(title);
+    QVBoxLayout *layout = resultdialog::column(this, tr("Installation check"), scale);
 
     // Rule set and losses, with the button that runs the check.
     auto *inputs = new QHBoxLayout;
@@ -88,8 +80,7 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
     inputs->addWidget(caption(tr("worst"), scale, this));
     inputs->addWidget(m_worst);
     inputs->addStretch(1);
-    m_check = new TextButton(tr("Check"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    m_check->setTextColor(accent);
+    m_check = resultdialog::actionButton(tr("Check"), scale, this);
     inputs->addWidget(m_check);
     layout->addLayout(inputs);
 
@@ -121,8 +112,7 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
 
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
-    m_close = new TextButton(tr("Close"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    m_close->setTextColor(accent);
+    m_close = resultdialog::actionButton(tr("Close"), scale, this);
     actions->addWidget(m_close);
     layout->addLayout(actions);
 

@@ -19,37 +19,18 @@ namespace {
 
 constexpr int visibleRows = 7;
 
-qreal dialogTextScale() { return theme::clampedTextScale(QuestionDialog::minTextScale, QuestionDialog::maxTextScale); }
-
 } // namespace
 
 LevelTrimDialog::LevelTrimDialog(std::shared_ptr<LevelTrimModel> model, QWidget *host)
     : ModalDialog(host), m_model(std::move(model))
 {
     setCornerRadius(10);
-    const qreal scale = dialogTextScale();
-    const QColor accent = theme::color(theme::ColorRole::Accent);
+    const qreal scale = resultdialog::textScale();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(25, 10, 24, 8);
-    layout->setSpacing(8);
-    auto *title = new QLabel(this);
-    theme::setStyledText(title, tr("Level channels"), theme::TextRole::HeadlineMedium, scale);
-    layout->addWidget(title);
-
-    m_status = new QLabel(this);
-    m_status->setWordWrap(true);
-    theme::applyTextStyle(m_status, theme::TextRole::TitleSmall, scale);
-    m_status->setMinimumWidth(560);
+    QVBoxLayout *layout = resultdialog::column(this, tr("Level channels"), scale);
+    m_status = resultdialog::statusLine(this, scale);
     layout->addWidget(m_status);
-
-    m_progress = new QProgressBar(this);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedHeight(6);
-    m_progress->setRange(0, 0);
-    m_progress->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: #D5E0E0; }"
-                                             "QProgressBar::chunk { border-radius: 3px; background: %1; }")
-                                  .arg(accent.name()));
+    m_progress = resultdialog::progressLine(this);
     layout->addWidget(m_progress);
 
     m_table = new ResultTable({tr("Channel"), tr("Measured before"), tr("Trim before"), tr("Trim after"),
@@ -71,10 +52,8 @@ LevelTrimDialog::LevelTrimDialog(std::shared_ptr<LevelTrimModel> model, QWidget 
     auto *actions = new QHBoxLayout;
     actions->setSpacing(8);
     actions->addStretch(1);
-    m_cancel = new TextButton(tr("Cancel"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    m_close = new TextButton(tr("Close"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    m_cancel->setTextColor(accent);
-    m_close->setTextColor(accent);
+    m_cancel = resultdialog::actionButton(tr("Cancel"), scale, this);
+    m_close = resultdialog::actionButton(tr("Close"), scale, this);
     m_close->hide();
     actions->addWidget(m_cancel);
     actions->addWidget(m_close);

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int visibleRows = 7;
 
-qreal dialogTextScale() { return theme::clampedTextScale(QuestionDialog::minTextScale, QuestionDialog::maxTextScale); }
-
 } // namespace
 
 ChannelScanDialog::ChannelScanDialog(std::shared_ptr<ChannelScanModel> model, std::shared_ptr<Input> input,
@@ -31,29 +29,12 @@ ChannelScanDialog::ChannelScanDialog(std::shared_ptr<ChannelScanModel> model, st
       m_room(room)
 {
     setCornerRadius(10);
-    const qreal scale = dialogTextScale();
-    const QColor accent = theme::color(theme::ColorRole::Accent);
+    const qreal scale = resultdialog::textScale();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(25, 10, 24, 8);
-    layout->setSpacing(8);
-    auto *title = new QLabel(this);
-    theme::setStyledText(title, tr("Find channels: %1").arg(m_input->title), theme::TextRole::HeadlineMedium, scale);
-    layout->addWidget(title);
-
-    m_status = new QLabel(this);
-    m_status->setWordWrap(true);
-    theme::applyTextStyle(m_status, theme::TextRole::TitleSmall, scale);
-    m_status->setMinimumWidth(560);
+    QVBoxLayout *layout = resultdialog::column(this, tr("Find channels: %1").arg(m_input->title), scale);
+    m_status = resultdialog::statusLine(this, scale);
     layout->addWidget(m_status);
-
-    m_progress = new QProgressBar(this);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedHeight(6);
-    m_progress->setRange(0, 0);
-    m_progress->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: #D5E0E0; }"
-                                             "QProgressBar::chunk { border-radius: 3px; background: %1; }")
-                                  .arg(accent.name()));
+    m_progress = resultdialog::progressLine(this);
     layout->addWidget(m_progress);
 
     m_table = new ResultTable({tr("Channel"), tr("MHz"), tr("Level"), tr("On air"), tr("Mobile band")}, scale, this);
@@ -64,13 +45,11 @@ ChannelScanDialog::ChannelScanDialog(std::shared_ptr<ChannelScanModel> model, st
     auto *actions = new QHBoxLayout;
     actions->setSpacing(16);
     actions->addStretch(1);
-    m_cancel = new TextButton(tr("Cancel"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    m_close = new TextButton(tr("Close"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    m_use = new TextButton(tr("Use found channels"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
-    for (TextButton *b : {m_cancel, m_close, m_use}) {
-        b->setTextColor(accent);
+    m_cancel = resultdialog::actionButton(tr("Cancel"), scale, this);
+    m_close = resultdialog::actionButton(tr("Close"), scale, this);
+    m_use = resultdialog::actionButton(tr("Use found channels"), scale, this);
+    for (TextButton *b : {m_cancel, m_close, m_use})
         actions->addWidget(b);
-    }
     m_close->hide();
     m_use->hide();
     layout->addLayout(actions);
