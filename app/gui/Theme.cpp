@@ -430,6 +430,17 @@ void install(QApplication &app)
     pal.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgba(disabledIconRgb));
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgba(disabledIconRgb));
     app.setPalette(pal);
+
+    // The toolkit's own menus (a field's Cut/Copy/Paste) are cards, not the dark window: the
+    // Windows style paints a menu in the window's colours and left it dark grey on dark.
+    QPalette menuPal = pal;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        menuPal.setColor(group, QPalette::Window, color(ColorRole::Card));
+        menuPal.setColor(group, QPalette::WindowText, text);
+        menuPal.setColor(group, QPalette::ButtonText, text);
+    }
+    menuPal.setColor(QPalette::Disabled, QPalette::Window, color(ColorRole::Card));
+    app.setPalette(menuPal, "QMenu");
     QToolTip::setPalette(pal);
     QToolTip::setFont(kanit(400, 13));
 }

@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
 #include <QRawFont>
 #include <QSet>
 #include <QtTest>
@@ -34,6 +36,7 @@ private slots:
     void flagForEveryCountry();
     void pieceworkShadowMatchesWhole_data();
     void pieceworkShadowMatchesWhole();
+    void toolkitMenusAreCards();
 };
 
 void TstTheme::initTestCase()
@@ -302,6 +305,22 @@ void TstTheme::pieceworkShadowMatchesWhole()
     // And there is a shadow at all: full strength under the middle of the box.
     const QPoint middle = (QPointF(60 + box.width() / 2, 60 + box.height() / 2) * dpr).toPoint();
     QCOMPARE(qAlpha(pieces.pixel(middle)), color.alpha());
+}
+
+void TstTheme::toolkitMenusAreCards()
+{
+    // A field's own Cut/Copy/Paste menu is painted from its palette (the Windows style takes
+    // the window's colours): it must read as a card over the dark window.
+    theme::install(*qApp);
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    menu->ensurePolished(); // as when it shows
+    const QPalette pal = menu->palette();
+    QCOMPARE(pal.color(QPalette::Active, QPalette::Window), theme::color(theme::ColorRole::Card));
+    QCOMPARE(pal.color(QPalette::Active, QPalette::WindowText), theme::textStyle(theme::TextRole::TitleMedium).color);
+    QCOMPARE(pal.color(QPalette::Disabled, QPalette::Window), theme::color(theme::ColorRole::Card));
+    QCOMPARE(pal.color(QPalette::Active, QPalette::Highlight), theme::color(theme::ColorRole::Accent));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), theme::color(theme::ColorRole::Background));
 }
 
 QTEST_MAIN(TstTheme)
