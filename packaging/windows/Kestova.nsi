@@ -73,7 +73,22 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
+; English first: the language of a system that speaks none of the others. Otherwise the
+; installer speaks the system's language, as the program does at its first start.
 !insertmacro MUI_LANGUAGE "English"
+; NSIS's Lithuanian has no texts for the install-mode page.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Pasirinkite naudotojus"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "Pasirinkite, kuriems naudotojams norite įdiegti $(^NameDA)."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "Pasirinkite, ar norite įdiegti $(^NameDA) tik sau, ar visiems šio kompiuterio naudotojams. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Įdiegti visiems šio kompiuterio naudotojams"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Įdiegti tik man"
+!insertmacro MUI_LANGUAGE "Lithuanian"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Czech"
 
 Var GivenDir
 

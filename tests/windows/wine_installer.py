@@ -4,7 +4,8 @@
 Checked: the installer carries the project's version; /S /CurrentUser /D=<folder> installs
 every file of the program folder there, with a Start-menu entry and an uninstall entry for the
 current user; the installed Kestova.exe starts and opens its window, and the installed
-kestova-cli.exe prints its version; the uninstaller, run silently, removes what was installed.
+kestova-cli.exe prints its version; the uninstaller, run silently, removes what was installed;
+the installer opens in the system's language.
 
     wine_installer.py --folder WINDOWS_FOLDER --source SOURCE_DIR [--keep]
 
@@ -180,6 +181,20 @@ def main():
         if os.path.exists(menu):
             raise Failure(f"the Start-menu folder is still there: {sorted(os.listdir(menu))}")
         log("uninstalled without a trace")
+
+        # The installer speaks the system's language, English where it knows none of it.
+        # (xdotool's pattern is matched byte by byte: no letters beyond ASCII in it.)
+        for locale, caption in (("de_DE.UTF-8", "^Installation von Kestova"), ("lt_LT.UTF-8", "^Kestova .+diegimas"),
+                                ("C.UTF-8", "^Kestova Setup")):
+            shown = subprocess.Popen([wine, installer], env=dict(env, LANG=locale, LC_ALL=locale), cwd=tmp,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            procs.append(shown)
+            wait_until(f"the installer's window {caption} under {locale}", lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", caption], env=xenv,
+                capture_output=True).returncode == 0, 90)
+            wine_prefix.kill(wine, env)
+            shown.wait(30)
+        log("the installer spoke German, Lithuanian and English")
         return 0
     except (Failure, RuntimeError, subprocess.SubprocessError, OSError) as e:
         log("FAILED:", e)
