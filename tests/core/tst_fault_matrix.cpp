@@ -6,7 +6,6 @@
 // working once the fault is gone. A few of the cases run through kestova-cli too: exit
 // status 1, an "Error: ..." line and nothing on standard output.
 
-#include "support/CliProcess.h"
 #include "support/RecordingUnit.h"
 #include "support/SimProcess.h"
 #include "support/UnitFixture.h"
@@ -174,7 +173,7 @@ CliRun cli(const QStringList &args, const QString &port)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    kestova::testing::inEnglish(env);
+    env.insert(QStringLiteral("KESTOVA_LANGUAGE"), QStringLiteral("en")); // the English texts are matched
     env.remove(QStringLiteral("KESTOVA_VIRTUAL_PORTS"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::tempPath() + QStringLiteral("/kestova-fault-matrix-config"));
     p.setProcessEnvironment(env);
