@@ -70,7 +70,13 @@ QString terminalLanguage(const QString &forced)
         messages = qgetenv("LC_MESSAGES");
     if (messages.isEmpty())
         messages = qgetenv("LANG");
-    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
+    // gettext's rule: the C locale (also none set) ignores LANGUAGE. Windows sets none of these
+    // and answers from its own settings below.
+#ifndef Q_OS_WIN
+    if (messages.isEmpty())
+        return QStringLiteral("en");
+#endif
+    if (messages == "C" || messages == "POSIX" || messages.startsWith("C."))
         return QStringLiteral("en");
     for (const QString &name : QLocale::system().uiLanguages()) {
         const QLocale locale(name);

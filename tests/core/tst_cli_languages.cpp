@@ -111,6 +111,7 @@ private slots:
         } cases[] = {
             {"nothing set", {}, english},
             {"C", {{"LC_ALL", QStringLiteral("C")}}, english},
+            {"LANGUAGE without a locale", {{"LANGUAGE", QStringLiteral("de")}}, english},
             {"C.UTF-8 with a LANGUAGE", {{"LC_ALL", QStringLiteral("C.UTF-8")}, {"LANGUAGE", QStringLiteral("de")}}, english},
             {"POSIX over LANG", {{"LC_MESSAGES", QStringLiteral("POSIX")}, {"LANG", QStringLiteral("de_DE.UTF-8")}}, english},
             {"LANG", {{"LANG", QStringLiteral("de_DE.UTF-8")}}, german},
