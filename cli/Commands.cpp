@@ -58,6 +58,7 @@ const QList<Command> &commands()
         {QStringLiteral("raw"), QStringLiteral("raw read CODE [DATABYTE...]"),
          QT_TRANSLATE_NOOP("Commands", "one read exchange; prints the payload in hex"), raw},
         {QStringLiteral("raw"), QStringLiteral("raw write CODE HEXPAYLOAD|- [DATABYTE...]"),
+         //: "accepted" and "refused" are printed as they are: keep them in English.
          QT_TRANSLATE_NOOP("Commands", "one write exchange; prints accepted or refused"), raw},
         {QStringLiteral("info"), QStringLiteral("info"),
          QT_TRANSLATE_NOOP("Commands", "reads the unit; prints its identity and temperature"), info},
@@ -72,18 +73,18 @@ const QList<Command> &commands()
          readProfile},
         {QStringLiteral("write"), QStringLiteral("write [--verify] FILE"),
          QT_TRANSLATE_NOOP("Commands", "sends the configuration of profile document FILE to the unit; --verify reads it back and "
-                        "names the first slot or section the unit did not keep"),
+                                       "names the first slot or section the unit did not keep"),
          writeProfile},
         {QStringLiteral("trim"), QStringLiteral("trim [--section N] [--tolerance DB] [--dry-run]"),
          QT_TRANSLATE_NOOP("Commands", "brings every channel's measured level to its aim by stepping its trim (at most 4 rounds); "
-                        "--dry-run only says what it would change"),
+                                       "--dry-run only says what it would change"),
          trim},
         {QStringLiteral("check"), QStringLiteral("check [--rules NAME] [--loss BEST:WORST]"),
          QT_TRANSLATE_NOOP("Commands", "grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails"),
          check},
         {QStringLiteral("scan"), QStringLiteral("scan [--section N]"),
          QT_TRANSLATE_NOOP("Commands", "finds the plan's channels on air at each input of a section; the unit's channels are "
-                        "written back after"),
+                                       "written back after"),
          scan},
         {QStringLiteral("profiles"), QStringLiteral("profiles"),
          QT_TRANSLATE_NOOP("Commands", "one line per saved profile: name, date, description (tab-separated)"), listProfiles,
@@ -94,12 +95,13 @@ const QList<Command> &commands()
         {QStringLiteral("history"), QStringLiteral("history [SERIAL]"),
          QT_TRANSLATE_NOOP("Commands", "the recorded visits: one line per unit, or per visit of the unit SERIAL"), history, false},
         {QStringLiteral("diff"), QStringLiteral("diff A B"),
+         //: "unit" is typed as it is in place of a file name: keep it in English.
          QT_TRANSLATE_NOOP("Commands", "what differs from profile A to profile B (a file, or unit for the unit's configuration); "
-                        "exit 1 when they differ"),
+                                       "exit 1 when they differ"),
          diff, false},
         {QStringLiteral("plan-check"), QStringLiteral("plan-check [--country CC] [FOLDER] [--apply]"),
          QT_TRANSLATE_NOOP("Commands", "saved profiles with channels no longer in the plan, and the nearest free channel; "
-                        "--apply writes updated copies beside them"),
+                                       "--apply writes updated copies beside them"),
          planCheck, false},
     };
     return all;
