@@ -93,6 +93,7 @@
     </message>
     <message>
         <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
         <translation>un intercambio de escritura; muestra accepted o refused</translation>
     </message>
     <message>
@@ -145,6 +146,7 @@
     </message>
     <message>
         <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
         <translation>qué cambia del perfil A al perfil B (un archivo, o unit para la configuración del equipo); salida 1 cuando difieren</translation>
     </message>
     <message>

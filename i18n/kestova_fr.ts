@@ -93,6 +93,7 @@
     </message>
     <message>
         <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
         <translation>un échange d&apos;écriture ; affiche accepted ou refused</translation>
     </message>
     <message>
@@ -145,6 +146,7 @@
     </message>
     <message>
         <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
         <translation>ce qui diffère du profil A au profil B (un fichier, ou unit pour la configuration de l&apos;appareil) ; code de sortie 1 s&apos;ils diffèrent</translation>
     </message>
     <message>

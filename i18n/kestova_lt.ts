@@ -94,6 +94,7 @@
     </message>
     <message>
         <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
         <translation>vienas įrašymo mainų ciklas; išveda accepted arba refused</translation>
     </message>
     <message>
@@ -146,6 +147,7 @@
     </message>
     <message>
         <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
         <translation>kuo profilis B skiriasi nuo profilio A (failas arba unit – įrenginio konfigūracija); išeities kodas 1, kai jie skiriasi</translation>
     </message>
     <message>

@@ -94,6 +94,7 @@
     </message>
     <message>
         <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
         <translation>jedna wymiana zapisu; wypisuje accepted lub refused</translation>
     </message>
     <message>
@@ -146,6 +147,7 @@
     </message>
     <message>
         <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
         <translation>czym różni się profil B od profilu A (plik albo unit dla konfiguracji urządzenia); kod wyjścia 1, gdy się różnią</translation>
     </message>
     <message>
