@@ -127,6 +127,7 @@ QCoro::Task<int> trim(Context ctx)
     };
     const TrimResult r = co_await run.run();
 
+    // The table is read by scripts: English in every language, like the listings.
     if (!r.rows.isEmpty()) {
         out(QStringList{QStringLiteral("channel"), QStringLiteral("section"), QStringLiteral("slot"),
                         QStringLiteral("MHz"), QStringLiteral("aim"), QStringLiteral("measured before"),
@@ -260,6 +261,7 @@ QCoro::Task<int> scan(Context ctx)
         lastTenth = tenth;
     };
     const ScanResult r = co_await run.run();
+    // The table is read by scripts: English in every language, like the listings.
     out(QStringList{QStringLiteral("input"), QStringLiteral("channel"), QStringLiteral("MHz"), QStringLiteral("level"),
                     QStringLiteral("on air")}
             .join(QLatin1Char('\t')));
