@@ -1,6 +1,9 @@
 #include "CliContext.h"
 
 #include "Controllers/CoreRoot.h"
+#include "core/NoticeTexts.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -22,11 +25,13 @@ namespace {
 bool g_errorPrinted = false;
 }
 
-void err(const QString &line)
+void err(const QString &line) { writeLine(stderr, line); }
+
+void error(const QString &message)
 {
-    if (line.startsWith(QLatin1String("Error: ")))
-        g_errorPrinted = true;
-    writeLine(stderr, line);
+    g_errorPrinted = true;
+    //: A failure on the terminal; the reason follows.
+    writeLine(stderr, QCoreApplication::translate("kestova-cli", "Error: %1").arg(noticeText(message)));
 }
 
 bool errorPrinted() { return g_errorPrinted; }

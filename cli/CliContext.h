@@ -39,7 +39,10 @@ USBAPI &link(const Context &ctx);
 
 void out(const QString &line); // standard output, one line
 void err(const QString &line); // standard error, one line
-// Whether a line "Error: ..." went to standard error so far.
+// "Error: MESSAGE" on standard error, in the run's language; the core's own texts (the
+// notice table) are translated here too. Decides the exit status: see errorPrinted().
+void error(const QString &message);
+// Whether an error line went to standard error so far.
 bool errorPrinted();
 void diagnostic(const QString &line); // standard error, one line of the diagnostic log
 

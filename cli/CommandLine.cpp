@@ -3,6 +3,7 @@
 #include "core/Files.h"
 
 #include <QFile>
+#include <QCoreApplication>
 
 namespace kestova::cli {
 
@@ -38,7 +39,8 @@ CommandLine parseCommandLine(const QList<QByteArray> &argv)
         const QByteArray &a = argv[i];
         if (isOption(a, "--port") || isOption(a, "--assets") || isOption(a, "--profiles")) {
             if (i + 1 >= argv.size())
-                throw UsageError{QStringLiteral("%1 needs a value").arg(QString::fromLatin1(a))};
+                //: %1 is an option (--port, --assets, --profiles...).
+                throw UsageError{QCoreApplication::translate("CommandLine", "%1 needs a value").arg(QString::fromLatin1(a))};
             const QByteArray &value = argv[++i];
             if (isOption(a, "--port")) {
                 line.portEntries.append(QFile::decodeName(value));
@@ -46,10 +48,11 @@ CommandLine parseCommandLine(const QList<QByteArray> &argv)
                 // Folders are kept as text; a name that text cannot carry would name
                 // another folder.
                 if (!files::roundTrips(value))
-                    throw UsageError{QStringLiteral("%1: the folder name %2 is not valid in the system's encoding")
+                    //: %1 is the option (--assets, --profiles), %2 the folder name given.
+                    throw UsageError{QCoreApplication::translate("CommandLine", "%1: the folder name %2 is not valid in the system's encoding")
                                          .arg(QString::fromLatin1(a), files::displayName(files::fromBytes(value)))};
                 if (value.isEmpty() && isOption(a, "--profiles"))
-                    throw UsageError{QStringLiteral("--profiles needs a folder")};
+                    throw UsageError{QCoreApplication::translate("CommandLine", "--profiles needs a folder")};
                 (isOption(a, "--assets") ? line.assetsDir : line.profilesDir) = QFile::decodeName(value);
             }
         } else if (isOption(a, "--verbose") || isOption(a, "-v")) {
@@ -61,7 +64,7 @@ CommandLine parseCommandLine(const QList<QByteArray> &argv)
             line.version = true;
             return line;
         } else if (a.startsWith("--")) {
-            throw UsageError{QStringLiteral("Unknown option: %1").arg(excerpt(QFile::decodeName(a)))};
+            throw UsageError{QCoreApplication::translate("CommandLine", "Unknown option: %1").arg(excerpt(QFile::decodeName(a)))};
         } else {
             line.command = QFile::decodeName(a);
             line.rawArgs = argv.mid(i + 1);
@@ -78,7 +81,8 @@ int parseByte(const QString &text, const char *what)
     bool ok = false;
     const int v = text.toInt(&ok, 0);
     if (!ok || v < 0 || v > 255)
-        throw UsageError{QStringLiteral("%1 must be a number from 0 to 255: %2").arg(QLatin1String(what), excerpt(text))};
+        //: %1 is what the number stands for (CODE, DATABYTE), %2 the text given.
+        throw UsageError{QCoreApplication::translate("CommandLine", "%1 must be a number from 0 to 255: %2").arg(QLatin1String(what), excerpt(text))};
     return v;
 }
 
@@ -100,7 +104,7 @@ QByteArray parseHexPayload(const QString &text)
     }
     if (!ok)
         throw UsageError{
-            QStringLiteral("HEXPAYLOAD must be pairs of hex digits, or - for none: %1").arg(excerpt(text))};
+            QCoreApplication::translate("CommandLine", "HEXPAYLOAD must be pairs of hex digits, or - for none: %1").arg(excerpt(text))};
     return bytes;
 }
 
@@ -121,7 +125,7 @@ RawRequest parseRaw(const QStringList &a)
             r.dataBytes << parseByte(b, "DATABYTE");
         return r;
     }
-    throw UsageError{QStringLiteral("raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]")};
+    throw UsageError{QCoreApplication::translate("CommandLine", "raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]")};
 }
 
 ReadOptions parseReadOptions(const QStringList &args, const QList<QByteArray> &rawArgs)
@@ -131,9 +135,9 @@ ReadOptions parseReadOptions(const QStringList &args, const QList<QByteArray> &r
         const QString &a = args[i];
         const bool isOutput = a == QLatin1String("--output");
         if (!isOutput && a != QLatin1String("--description"))
-            throw UsageError{QStringLiteral("read takes only --output FILE and --description TEXT: %1").arg(excerpt(a))};
+            throw UsageError{QCoreApplication::translate("CommandLine", "read takes only --output FILE and --description TEXT: %1").arg(excerpt(a))};
         if (i + 1 >= args.size())
-            throw UsageError{QStringLiteral("%1 needs a value").arg(a)};
+            throw UsageError{QCoreApplication::translate("CommandLine", "%1 needs a value").arg(a)};
         ++i;
         if (isOutput)
             options.output = rawArgs.value(i);
@@ -141,14 +145,14 @@ ReadOptions parseReadOptions(const QStringList &args, const QList<QByteArray> &r
             options.description = args[i];
     }
     if (options.output && options.output->isEmpty())
-        throw UsageError{QStringLiteral("--output needs a file name")};
+        throw UsageError{QCoreApplication::translate("CommandLine", "--output needs a file name")};
     return options;
 }
 
 QByteArray parseWriteFile(const QStringList &args, const QList<QByteArray> &rawArgs)
 {
     if (args.size() != 1 || rawArgs.value(0).isEmpty())
-        throw UsageError{QStringLiteral("write needs one profile file, e.g. write living_room.json")};
+        throw UsageError{QCoreApplication::translate("CommandLine", "write needs one profile file, e.g. write living_room.json")};
     return rawArgs.first();
 }
 

@@ -8,6 +8,8 @@
 #include "Services/USB_API.h"
 #include "core/OperationError.h"
 
+#include <QCoreApplication>
+
 
 namespace kestova::cli {
 
@@ -18,7 +20,7 @@ QString hex4(int v) { return QStringLiteral("%1").arg(v & 0xFFFF, 4, 16, QLatin1
 QCoro::Task<int> listUnits(Context ctx)
 {
     if (!ctx.args.isEmpty())
-        throw UsageError{QStringLiteral("list takes no arguments")};
+        throw UsageError{QCoreApplication::translate("Commands", "list takes no arguments")};
     const auto units = co_await link(ctx).findAvailableDevices();
     for (const auto &u : units) {
         const auto entry = SupportedDevicesController::to().findDevice(u->vid, u->pid);
@@ -42,7 +44,7 @@ QCoro::Task<int> raw(Context ctx)
     const bool accepted = co_await api.writeData(request.code, request.payload, request.dataBytes);
     out(accepted ? QStringLiteral("accepted") : QStringLiteral("refused"));
     if (!accepted)
-        err(QStringLiteral("Error: The unit refused the write"));
+        error(QCoreApplication::translate("Commands", "The unit refused the write"));
     co_return accepted ? Ok : Failed;
 }
 
@@ -52,52 +54,54 @@ const QList<Command> &commands()
 {
     static const QList<Command> all = {
         {QStringLiteral("list"), QStringLiteral("list"),
-         QStringLiteral("one line per supported unit: port, VID, PID, serial number, model"), listUnits},
+         QT_TRANSLATE_NOOP("Commands", "one line per supported unit: port, VID, PID, serial number, model"), listUnits},
         {QStringLiteral("raw"), QStringLiteral("raw read CODE [DATABYTE...]"),
-         QStringLiteral("one read exchange; prints the payload in hex"), raw},
+         QT_TRANSLATE_NOOP("Commands", "one read exchange; prints the payload in hex"), raw},
         {QStringLiteral("raw"), QStringLiteral("raw write CODE HEXPAYLOAD|- [DATABYTE...]"),
-         QStringLiteral("one write exchange; prints accepted or refused"), raw},
+         //: "accepted" and "refused" are printed as they are: keep them in English.
+         QT_TRANSLATE_NOOP("Commands", "one write exchange; prints accepted or refused"), raw},
         {QStringLiteral("info"), QStringLiteral("info"),
-         QStringLiteral("reads the unit; prints its identity and temperature"), info},
+         QT_TRANSLATE_NOOP("Commands", "reads the unit; prints its identity and temperature"), info},
         {QStringLiteral("levels"), QStringLiteral("levels"),
-         QStringLiteral("reads the unit; prints the level chart of every channel"), levels},
+         QT_TRANSLATE_NOOP("Commands", "reads the unit; prints the level chart of every channel"), levels},
         {QStringLiteral("country"), QStringLiteral("country CODE"),
-         QStringLiteral("reads the unit, then changes its country (rewrites it)"), country},
+         QT_TRANSLATE_NOOP("Commands", "reads the unit, then changes its country (rewrites it)"), country},
         {QStringLiteral("reset-temp"), QStringLiteral("reset-temp"),
-         QStringLiteral("clears the unit's highest recorded temperature"), resetTemp},
+         QT_TRANSLATE_NOOP("Commands", "clears the unit's highest recorded temperature"), resetTemp},
         {QStringLiteral("read"), QStringLiteral("read [--output FILE] [--description TEXT]"),
-         QStringLiteral("reads the unit; its profile document to FILE or standard output (no final newline)"),
+         QT_TRANSLATE_NOOP("Commands", "reads the unit; its profile document to FILE or standard output (no final newline)"),
          readProfile},
         {QStringLiteral("write"), QStringLiteral("write [--verify] FILE"),
-         QStringLiteral("sends the configuration of profile document FILE to the unit; --verify reads it back and "
-                        "names the first slot or section the unit did not keep"),
+         QT_TRANSLATE_NOOP("Commands", "sends the configuration of profile document FILE to the unit; --verify reads it back and "
+                                       "names the first slot or section the unit did not keep"),
          writeProfile},
         {QStringLiteral("trim"), QStringLiteral("trim [--section N] [--tolerance DB] [--dry-run]"),
-         QStringLiteral("brings every channel's measured level to its aim by stepping its trim (at most 4 rounds); "
-                        "--dry-run only says what it would change"),
+         QT_TRANSLATE_NOOP("Commands", "brings every channel's measured level to its aim by stepping its trim (at most 4 rounds); "
+                                       "--dry-run only says what it would change"),
          trim},
         {QStringLiteral("check"), QStringLiteral("check [--rules NAME] [--loss BEST:WORST]"),
-         QStringLiteral("grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails"),
+         QT_TRANSLATE_NOOP("Commands", "grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails"),
          check},
         {QStringLiteral("scan"), QStringLiteral("scan [--section N]"),
-         QStringLiteral("finds the plan's channels on air at each input of a section; the unit's channels are "
-                        "written back after"),
+         QT_TRANSLATE_NOOP("Commands", "finds the plan's channels on air at each input of a section; the unit's channels are "
+                                       "written back after"),
          scan},
         {QStringLiteral("profiles"), QStringLiteral("profiles"),
-         QStringLiteral("one line per saved profile: name, date, description (tab-separated)"), listProfiles,
+         QT_TRANSLATE_NOOP("Commands", "one line per saved profile: name, date, description (tab-separated)"), listProfiles,
          false},
         {QStringLiteral("report"), QStringLiteral("report --output FILE.pdf [--installer NAME] [--site TEXT]"),
-         QStringLiteral("reads the unit and measures its levels; the installation report as a PDF, kept as a visit"),
+         QT_TRANSLATE_NOOP("Commands", "reads the unit and measures its levels; the installation report as a PDF, kept as a visit"),
          report},
         {QStringLiteral("history"), QStringLiteral("history [SERIAL]"),
-         QStringLiteral("the recorded visits: one line per unit, or per visit of the unit SERIAL"), history, false},
+         QT_TRANSLATE_NOOP("Commands", "the recorded visits: one line per unit, or per visit of the unit SERIAL"), history, false},
         {QStringLiteral("diff"), QStringLiteral("diff A B"),
-         QStringLiteral("what differs from profile A to profile B (a file, or unit for the unit's configuration); "
-                        "exit 1 when they differ"),
+         //: "unit" is typed as it is in place of a file name: keep it in English.
+         QT_TRANSLATE_NOOP("Commands", "what differs from profile A to profile B (a file, or unit for the unit's configuration); "
+                                       "exit 1 when they differ"),
          diff, false},
         {QStringLiteral("plan-check"), QStringLiteral("plan-check [--country CC] [FOLDER] [--apply]"),
-         QStringLiteral("saved profiles with channels no longer in the plan, and the nearest free channel; "
-                        "--apply writes updated copies beside them"),
+         QT_TRANSLATE_NOOP("Commands", "saved profiles with channels no longer in the plan, and the nearest free channel; "
+                                       "--apply writes updated copies beside them"),
          planCheck, false},
     };
     return all;

@@ -11,7 +11,7 @@ namespace kestova::cli {
 struct Command {
     QString name;
     QString synopsis;
-    QString help;
+    const char *help; // in English, marked for translation
     std::function<QCoro::Task<int>(Context)> run;
     bool usesUnits = true; // needs the catalogue to find or check a unit
 };

@@ -10,6 +10,7 @@
 #include "models/Channel.h"
 #include "models/MainInfo.h"
 #include "models/Temperature.h"
+#include <QCoreApplication>
 
 namespace kestova::cli {
 
@@ -17,7 +18,8 @@ namespace {
 void noArguments(const Context &ctx, const char *command)
 {
     if (!ctx.args.isEmpty())
-        throw UsageError{QStringLiteral("%1 takes no arguments").arg(QLatin1String(command))};
+        //: %1 is the command's name (info, levels, reset-temp).
+        throw UsageError{QCoreApplication::translate("DeviceCommands", "%1 takes no arguments").arg(QLatin1String(command))};
 }
 } // namespace
 
@@ -64,7 +66,7 @@ QCoro::Task<int> levels(Context ctx)
 QCoro::Task<int> country(Context ctx)
 {
     if (ctx.args.size() != 1 || ctx.args[0].isEmpty())
-        throw UsageError{QStringLiteral("country needs one country code, e.g. country IT")};
+        throw UsageError{QCoreApplication::translate("DeviceCommands", "country needs one country code, e.g. country IT")};
     ProductController &product = startSession(ctx);
     const bool read = co_await readUnit(&product);
     if (!read)
@@ -80,7 +82,7 @@ QCoro::Task<int> resetTemp(Context ctx)
     const bool ok = co_await TempController::to().resetTemperature(product.usbApi);
     // A refusal shows no notice of its own.
     if (!ok && !errorPrinted())
-        err(QStringLiteral("Error: The unit refused to reset its temperature record"));
+        error(QCoreApplication::translate("DeviceCommands", "The unit refused to reset its temperature record"));
     co_return ok ? Ok : Failed;
 }
 

@@ -11,6 +11,7 @@
 #include "core/OperationError.h"
 
 #include <cstdio>
+#include <QCoreApplication>
 
 namespace kestova::cli {
 
@@ -23,11 +24,11 @@ void writeStdout(const QByteArray &bytes)
     for (qsizetype done = 0; done < bytes.size();) {
         const size_t n = std::fwrite(bytes.constData() + done, 1, size_t(bytes.size() - done), stdout);
         if (n == 0)
-            throw OperationError("Cannot write to standard output");
+            throw OperationError(QCoreApplication::translate("ProfileCommands", "Cannot write to standard output"));
         done += qsizetype(n);
     }
     if (std::fflush(stdout) != 0)
-        throw OperationError("Cannot write to standard output");
+        throw OperationError(QCoreApplication::translate("ProfileCommands", "Cannot write to standard output"));
 }
 
 // One row per line, fields split by tabs: a tab or line break inside a field would
@@ -52,10 +53,12 @@ Json decodeDocument(const std::filesystem::path &path)
     try {
         document = parseJson(bytes);
     } catch (const JsonSyntaxError &e) {
-        throw OperationError(QStringLiteral("%1 is not JSON (%2)").arg(name, e.reason()));
+        //: %1 is a file name, %2 what is wrong with its JSON (in English).
+        throw OperationError(QCoreApplication::translate("ProfileCommands", "%1 is not JSON (%2)").arg(name, e.reason()));
     }
     if (!document.is_object())
-        throw OperationError(QStringLiteral("%1 is not a profile document: it holds a JSON %2, not an object")
+        //: %1 is a file name, %2 a JSON type (array, string, number...).
+        throw OperationError(QCoreApplication::translate("ProfileCommands", "%1 is not a profile document: it holds a JSON %2, not an object")
                                  .arg(name, QString::fromUtf8(document.type_name())));
     return document;
 }
@@ -78,7 +81,8 @@ QCoro::Task<int> readProfile(Context ctx)
     try {
         files::writeFile(files::fromBytes(*options.output), document.toUtf8(), files::SpecialTarget::WriteInto);
     } catch (const OperationError &e) {
-        throw OperationError(QStringLiteral("Cannot write %1").arg(e.text()));
+        //: %1 is the file name and the reason.
+        throw OperationError(QCoreApplication::translate("ProfileCommands", "Cannot write %1").arg(e.text()));
     }
     co_return Ok;
 }
@@ -119,14 +123,15 @@ QCoro::Task<int> writeProfile(Context ctx)
     recordWrite(product, QStringLiteral("verified write"),
                 outcome.verified ? QString() : QStringLiteral("Verification failed: %1").arg(outcome.difference));
     if (!outcome.verified)
-        err(QStringLiteral("Error: Verification failed: %1").arg(outcome.difference));
+        //: %1 says where the unit differs from what was written (in English).
+        error(QCoreApplication::translate("ProfileCommands", "Verification failed: %1").arg(outcome.difference));
     co_return outcome.verified ? Ok : Failed;
 }
 
 QCoro::Task<int> listProfiles(Context ctx)
 {
     if (!ctx.args.isEmpty())
-        throw UsageError{QStringLiteral("profiles takes no arguments")};
+        throw UsageError{QCoreApplication::translate("ProfileCommands", "profiles takes no arguments")};
     startSession(ctx);
     FileManager &store = FileManager::to();
     const bool listed = co_await store.findAllFiles();

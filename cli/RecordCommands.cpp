@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMap>
+#include <QCoreApplication>
 
 namespace kestova::cli {
 
@@ -43,14 +44,16 @@ Options parseOptions(const Context &ctx, const QString &command, const QStringLi
         const QString &a = ctx.args[i];
         if (valued.contains(a)) {
             if (i + 1 >= ctx.args.size())
-                throw UsageError{QStringLiteral("%1 needs a value").arg(a)};
+                //: %1 is an option (--output, --country...).
+                throw UsageError{QCoreApplication::translate("RecordCommands", "%1 needs a value").arg(a)};
             o.values.insert(a, ctx.args[i + 1]);
             o.raw.insert(a, ctx.rawArgs.value(i + 1));
             ++i;
         } else if (flags.contains(a)) {
             o.flags.append(a);
         } else if (a.startsWith(QLatin1String("--"))) {
-            throw UsageError{QStringLiteral("%1 does not take %2").arg(command, a.left(80))};
+            //: %1 is the command's name, %2 the option given.
+            throw UsageError{QCoreApplication::translate("RecordCommands", "%1 does not take %2").arg(command, a.left(80))};
         } else {
             o.positional.append(a);
             o.rawPositional.append(ctx.rawArgs.value(i));
@@ -89,7 +92,7 @@ void recordWrite(const ProductController &product, const QString &event, const Q
     try {
         VisitHistory().add(record);
     } catch (const OperationError &e) {
-        err(QStringLiteral("Error: the unit was written, but the visit could not be recorded: %1").arg(e.text()));
+        error(QCoreApplication::translate("RecordCommands", "the unit was written, but the visit could not be recorded: %1").arg(e.text()));
     }
 }
 
@@ -99,7 +102,7 @@ QCoro::Task<int> report(Context ctx)
                                    {QStringLiteral("--output"), QStringLiteral("--installer"), QStringLiteral("--site")}, {});
     if (!o.positional.isEmpty() || !o.values.contains(QStringLiteral("--output"))
         || o.raw.value(QStringLiteral("--output")).isEmpty())
-        throw UsageError{QStringLiteral("report needs --output FILE.pdf [--installer NAME] [--site TEXT]")};
+        throw UsageError{QCoreApplication::translate("RecordCommands", "report needs --output FILE.pdf [--installer NAME] [--site TEXT]")};
 
     ProductController &product = startSession(ctx);
     const bool read = co_await readUnit(&product);
@@ -126,12 +129,13 @@ QCoro::Task<int> report(Context ctx)
     try {
         files::writeFile(files::fromBytes(o.raw.value(QStringLiteral("--output"))), pdf, files::SpecialTarget::WriteInto);
     } catch (const OperationError &e) {
-        throw OperationError(QStringLiteral("Cannot write %1").arg(e.text()));
+        //: %1 is the file name and the reason.
+        throw OperationError(QCoreApplication::translate("RecordCommands", "Cannot write %1").arg(e.text()));
     }
     try {
         records.add(visit);
     } catch (const OperationError &e) {
-        throw OperationError(QStringLiteral("The report was written, but the visit could not be recorded: %1").arg(e.text()));
+        throw OperationError(QCoreApplication::translate("RecordCommands", "The report was written, but the visit could not be recorded: %1").arg(e.text()));
     }
     co_return Ok;
 }
@@ -139,7 +143,7 @@ QCoro::Task<int> report(Context ctx)
 QCoro::Task<int> history(Context ctx)
 {
     if (ctx.args.size() > 1)
-        throw UsageError{QStringLiteral("history takes at most one serial number")};
+        throw UsageError{QCoreApplication::translate("RecordCommands", "history takes at most one serial number")};
     const VisitHistory records;
     bool unreadable = false;
     const auto readable = [&](const QList<VisitEntry> &entries) {
@@ -148,7 +152,7 @@ QCoro::Task<int> history(Context ctx)
             if (e.record) {
                 list.append(*e.record);
             } else {
-                err(QStringLiteral("Error: %1: %2").arg(e.path, e.problem));
+                error(QStringLiteral("%1: %2").arg(e.path, e.problem));
                 unreadable = true;
             }
         }
@@ -172,7 +176,8 @@ QCoro::Task<int> history(Context ctx)
     const QString serial = ctx.args.first();
     const QList<VisitEntry> entries = records.visits(serial);
     if (entries.isEmpty()) {
-        err(QStringLiteral("Error: no visits of %1 are recorded in %2").arg(serial, QDir::toNativeSeparators(records.root())));
+        //: %1 is a unit's serial number, %2 a folder.
+        error(QCoreApplication::translate("RecordCommands", "no visits of %1 are recorded in %2").arg(serial, QDir::toNativeSeparators(records.root())));
         co_return Failed;
     }
     // One line per visit, oldest first: date, event, model, country, channels, outcome.
@@ -190,7 +195,7 @@ QCoro::Task<int> history(Context ctx)
 QCoro::Task<int> diff(Context ctx)
 {
     if (ctx.args.size() != 2 || ctx.rawArgs.value(0).isEmpty() || ctx.rawArgs.value(1).isEmpty())
-        throw UsageError{QStringLiteral("diff needs two profiles, each a file or \"unit\": diff A B")};
+        throw UsageError{QCoreApplication::translate("RecordCommands", "diff needs two profiles, each a file or \"unit\": diff A B")};
     // The files are checked before the unit is read.
     std::optional<Json> documents[2];
     for (int i = 0; i < 2; ++i)
@@ -216,10 +221,10 @@ QCoro::Task<int> planCheck(Context ctx)
 {
     const Options o = parseOptions(ctx, QStringLiteral("plan-check"), {QStringLiteral("--country")}, {QStringLiteral("--apply")});
     if (o.positional.size() > 1)
-        throw UsageError{QStringLiteral("plan-check takes one folder: plan-check [--country CC] [FOLDER] [--apply]")};
+        throw UsageError{QCoreApplication::translate("RecordCommands", "plan-check takes one folder: plan-check [--country CC] [FOLDER] [--apply]")};
     const QString forced = o.values.value(QStringLiteral("--country")).toUpper();
     if (o.values.contains(QStringLiteral("--country")) && forced.size() != 2)
-        throw UsageError{QStringLiteral("--country needs a two-letter country code, e.g. --country DE")};
+        throw UsageError{QCoreApplication::translate("RecordCommands", "--country needs a two-letter country code, e.g. --country DE")};
     const bool applying = o.flags.contains(QStringLiteral("--apply"));
     QString folder = o.positional.value(0);
     if (folder.isEmpty())
@@ -227,7 +232,7 @@ QCoro::Task<int> planCheck(Context ctx)
 
     QDir dir(folder);
     if (!dir.exists())
-        throw OperationError(QStringLiteral("%1: No such folder").arg(folder));
+        throw OperationError(QCoreApplication::translate("RecordCommands", "%1: No such folder").arg(folder));
     QMap<QString, QList<std::shared_ptr<Channel>>> plans;
     bool failed = false;
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
@@ -241,7 +246,8 @@ QCoro::Task<int> planCheck(Context ctx)
             document = decodeDocument(files::fromText(path));
             const QString country = forced.isEmpty() ? plancheck::countryOf(document) : forced;
             if (country.isEmpty())
-                throw OperationError(QStringLiteral("%1 names no country; give one with --country").arg(name));
+                //: %1 is a profile file's name.
+                throw OperationError(QCoreApplication::translate("RecordCommands", "%1 names no country; give one with --country").arg(name));
             if (!plans.contains(country))
                 plans.insert(country, readChannelPlan(country));
             const auto &plan = plans[country];
@@ -254,7 +260,7 @@ QCoro::Task<int> planCheck(Context ctx)
             const QString written = plancheck::writeCopy(folder, stem, updated, country);
             out(QStringLiteral("%1: written %2").arg(stem, written));
         } catch (const OperationError &e) {
-            err(QStringLiteral("Error: %1").arg(e.text()));
+            error(e.text());
             failed = true;
         }
     }

@@ -9,12 +9,14 @@
 #include "Controllers/ProductController.h"
 #include "Services/InstallationRules.h"
 #include "Services/USB_API.h"
+#include "core/NoticeTexts.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace kestova::cli {
 
@@ -24,7 +26,8 @@ namespace {
 QString valueOf(const QStringList &args, int &i, const char *command)
 {
     if (i + 1 >= args.size())
-        throw UsageError{QStringLiteral("%1: %2 needs a value").arg(QLatin1String(command), args[i])};
+        //: %1 is the command (trim, check, scan), %2 its option.
+        throw UsageError{QCoreApplication::translate("SiteCommands", "%1: %2 needs a value").arg(QLatin1String(command), args[i])};
     return args[++i];
 }
 
@@ -33,7 +36,8 @@ int sectionNumber(const QString &text, const char *command)
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok || n < 0 || n > 255)
-        throw UsageError{QStringLiteral("%1: --section takes a section number from 0 to 255").arg(QLatin1String(command))};
+        //: %1 is the command (trim, scan).
+        throw UsageError{QCoreApplication::translate("SiteCommands", "%1: --section takes a section number from 0 to 255").arg(QLatin1String(command))};
     return n;
 }
 
@@ -59,11 +63,11 @@ TrimArgs parseTrimArgs(const QStringList &args)
             bool ok = false;
             t.tolerance = valueOf(args, i, "trim").toDouble(&ok);
             if (!ok || !std::isfinite(t.tolerance) || t.tolerance < 0 || t.tolerance > 20)
-                throw UsageError{QStringLiteral("trim: --tolerance takes dB from 0 to 20, e.g. 1 or 0.5")};
+                throw UsageError{QCoreApplication::translate("SiteCommands", "trim: --tolerance takes dB from 0 to 20, e.g. 1 or 0.5")};
         } else if (args[i] == QLatin1String("--dry-run")) {
             t.dryRun = true;
         } else {
-            throw UsageError{QStringLiteral("trim: unknown argument %1").arg(args[i])};
+            throw UsageError{QCoreApplication::translate("SiteCommands", "trim: unknown argument %1").arg(args[i])};
         }
     }
     return t;
@@ -78,9 +82,9 @@ CheckArgs parseCheckArgs(const QStringList &args)
         } else if (args[i] == QLatin1String("--loss")) {
             c.loss = valueOf(args, i, "check");
             if (!OutletLoss::parse(c.loss))
-                throw UsageError{QStringLiteral("check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21")};
+                throw UsageError{QCoreApplication::translate("SiteCommands", "check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21")};
         } else {
-            throw UsageError{QStringLiteral("check: unknown argument %1").arg(args[i])};
+            throw UsageError{QCoreApplication::translate("SiteCommands", "check: unknown argument %1").arg(args[i])};
         }
     }
     return c;
@@ -93,7 +97,7 @@ int parseScanArgs(const QStringList &args)
         if (args[i] == QLatin1String("--section"))
             section = sectionNumber(valueOf(args, i, "scan"), "scan");
         else
-            throw UsageError{QStringLiteral("scan: unknown argument %1").arg(args[i])};
+            throw UsageError{QCoreApplication::translate("SiteCommands", "scan: unknown argument %1").arg(args[i])};
     }
     return section;
 }
@@ -111,8 +115,10 @@ QCoro::Task<int> trim(Context ctx)
     options.dryRun = a.dryRun;
     LevelTrim run(*product.usbApi, options);
     run.onProgress = [&](const TrimProgress &p) {
-        err(p.round == 0 ? QStringLiteral("Measured: %1 of %2 channels within %3 dB").arg(p.within).arg(p.total).arg(dbText(a.tolerance))
-                         : QStringLiteral("Round %1 of %2: %3 of %4 channels within %5 dB")
+        //: Progress of the trim: %1 channels of %2 are within %3 dB of their aim.
+        err(p.round == 0 ? QCoreApplication::translate("SiteCommands", "Measured: %1 of %2 channels within %3 dB").arg(p.within).arg(p.total).arg(dbText(a.tolerance))
+                         //: Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.
+                         : QCoreApplication::translate("SiteCommands", "Round %1 of %2: %3 of %4 channels within %5 dB")
                                .arg(p.round)
                                .arg(p.maxRounds)
                                .arg(p.within)
@@ -121,6 +127,7 @@ QCoro::Task<int> trim(Context ctx)
     };
     const TrimResult r = co_await run.run();
 
+    // The table is read by scripts: English in every language, like the listings.
     if (!r.rows.isEmpty()) {
         out(QStringList{QStringLiteral("channel"), QStringLiteral("section"), QStringLiteral("slot"),
                         QStringLiteral("MHz"), QStringLiteral("aim"), QStringLiteral("measured before"),
@@ -144,29 +151,32 @@ QCoro::Task<int> trim(Context ctx)
                 .join(QLatin1Char('\t')));
     }
     if (r.outcome == TrimResult::Outcome::Failed) {
-        err(QStringLiteral("Error: %1").arg(r.error));
-        err(r.unitState);
+        error(r.error);
+        err(noticeText(r.unitState));
         co_return Failed;
     }
     const int within = int(std::count_if(r.rows.begin(), r.rows.end(), [](const TrimRow &x) { return x.within; }));
     if (a.dryRun) {
         const int changes = int(std::count_if(r.rows.begin(), r.rows.end(),
                                               [](const TrimRow &x) { return x.trimAfter != x.trimBefore; }));
-        err(QStringLiteral("Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.")
+        //: The trim's --dry-run summary: %1 channels of %2 within %3 dB; %4 channels' trims would change.
+        err(QCoreApplication::translate("SiteCommands", "Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.")
                 .arg(within)
                 .arg(r.rows.size())
                 .arg(dbText(a.tolerance))
                 .arg(changes));
     } else {
-        err(QStringLiteral("%1 of %2 channels within %3 dB after %4 round(s). %5")
+        //: The trim's summary: %1 channels of %2 within %3 dB after %4 rounds; %5 says what the unit now holds.
+        err(QCoreApplication::translate("SiteCommands", "%1 of %2 channels within %3 dB after %4 round(s). %5")
                 .arg(within)
                 .arg(r.rows.size())
                 .arg(dbText(a.tolerance))
                 .arg(r.rounds)
-                .arg(r.unitState));
+                .arg(noticeText(r.unitState)));
     }
     if (!atLimit.isEmpty())
-        err(QStringLiteral("Could not reach their aim (trim at its limit): %1").arg(atLimit.join(u", ")));
+        //: The channels (labels or MHz) follow.
+        err(QCoreApplication::translate("SiteCommands", "Could not reach their aim (trim at its limit): %1").arg(atLimit.join(u", ")));
     co_return Ok;
 }
 
@@ -181,7 +191,7 @@ QCoro::Task<int> check(Context ctx)
     const QString country = info->country.value();
     const QString name = a.rules.isEmpty() ? RuleSet::defaultFor(country) : a.rules;
     if (name.isEmpty())
-        throw OperationError(QStringLiteral("No rule set in the assets"));
+        throw OperationError(QCoreApplication::translate("SiteCommands", "No rule set in the assets"));
     const RuleSet rules = RuleSet::load(name);
 
     OutletLoss loss;
@@ -189,20 +199,27 @@ QCoro::Task<int> check(Context ctx)
     if (!a.loss.isEmpty()) {
         loss = *OutletLoss::parse(a.loss);
         OutletLoss::store(info->serialNumber, loss);
-        lossFrom = QStringLiteral("given, remembered for %1").arg(info->serialNumber);
+        //: Where the outlet loss comes from; %1 is the unit's serial number.
+        lossFrom = QCoreApplication::translate("SiteCommands", "given, remembered for %1").arg(info->serialNumber);
     } else if (const auto stored = OutletLoss::stored(info->serialNumber)) {
         loss = *stored;
-        lossFrom = QStringLiteral("remembered for %1").arg(info->serialNumber);
+        //: Where the outlet loss comes from; %1 is the unit's serial number.
+        lossFrom = QCoreApplication::translate("SiteCommands", "remembered for %1").arg(info->serialNumber);
     } else {
-        lossFrom = QStringLiteral("none given: levels at the unit's output (--loss BEST:WORST)");
+        lossFrom = QCoreApplication::translate("SiteCommands", "none given: levels at the unit's output (--loss BEST:WORST)");
     }
 
     const InstallationReport report = co_await installationCheck::run(*product.usbApi, rules, loss);
-    out(QStringLiteral("Rule set: %1 (%2)%3")
-            .arg(rules.name, rules.title, rules.summary ? QStringLiteral(", a summary") : QString()));
-    out(QStringLiteral("Signal: %1, %2 to %3 dBuV at the outlet")
+    // The report's lines are for a person; its table and grade words stay as scripts read them.
+    //: %1 is the rule set's name, %2 its title, %3 empty or ", a summary".
+    out(QCoreApplication::translate("SiteCommands", "Rule set: %1 (%2)%3")
+            //: Said of a rule set that only summarises a standard.
+            .arg(rules.name, rules.title, rules.summary ? QCoreApplication::translate("SiteCommands", ", a summary") : QString()));
+    //: %1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.
+    out(QCoreApplication::translate("SiteCommands", "Signal: %1, %2 to %3 dBuV at the outlet")
             .arg(rules.window.name, dbText(rules.window.min), dbText(rules.window.max)));
-    out(QStringLiteral("Outlet loss: best %1 dB, worst %2 dB (%3)").arg(dbText(loss.best), dbText(loss.worst), lossFrom));
+    //: The cable network's loss to the best and the worst outlet; %3 says where it comes from.
+    out(QCoreApplication::translate("SiteCommands", "Outlet loss: best %1 dB, worst %2 dB (%3)").arg(dbText(loss.best), dbText(loss.worst), lossFrom));
     out(QStringList{QStringLiteral("channel"), QStringLiteral("section"), QStringLiteral("MHz"),
                     QStringLiteral("output"), QStringLiteral("best outlet"), QStringLiteral("worst outlet"),
                     QStringLiteral("grade"), QStringLiteral("why")}
@@ -212,14 +229,17 @@ QCoro::Task<int> check(Context ctx)
                         dbText(g.channel.level), dbText(g.atBest), dbText(g.atWorst), gradeName(g.grade),
                         g.reasons.join(QStringLiteral("; "))}
                 .join(QLatin1Char('\t')));
-    out(QStringLiteral("Spread: %1 dB (at most %2): %3")
+    //: The band's spread; %3 is the grade (pass, warn, fail), kept in English.
+    out(QCoreApplication::translate("SiteCommands", "Spread: %1 dB (at most %2): %3")
             .arg(dbText(report.spread), dbText(rules.bandSpanMaxDb), gradeName(report.spreadGrade)));
-    out(QStringLiteral("Tilt: %1 dB from the lowest to the highest channel").arg(dbText(report.tilt)));
+    out(QCoreApplication::translate("SiteCommands", "Tilt: %1 dB from the lowest to the highest channel").arg(dbText(report.tilt)));
     for (const QString &w : report.warnings)
-        out(QStringLiteral("Warning: %1").arg(w));
-    out(QStringLiteral("Result: %1").arg(gradeName(report.overall())));
+        out(QCoreApplication::translate("SiteCommands", "Warning: %1").arg(w));
+    //: %1 is the grade (pass, warn, fail), kept in English.
+    out(QCoreApplication::translate("SiteCommands", "Result: %1").arg(gradeName(report.overall())));
     if (report.overall() == Grade::Fail)
-        err(QStringLiteral("Error: the installation does not meet %1").arg(rules.name));
+        //: %1 is the rule set's name (en60728-1...).
+        error(QCoreApplication::translate("SiteCommands", "the installation does not meet %1").arg(rules.name));
     co_return report.overall() == Grade::Fail ? Failed : Ok;
 }
 
@@ -236,10 +256,12 @@ QCoro::Task<int> scan(Context ctx)
     run.onProgress = [&](const ScanProgress &p) {
         const int tenth = p.total ? p.done * 10 / p.total : 10;
         if (tenth != lastTenth)
-            err(QStringLiteral("Scanned %1 of %2").arg(p.done).arg(p.total));
+            //: Progress of the scan: %1 channels of %2 done.
+            err(QCoreApplication::translate("SiteCommands", "Scanned %1 of %2").arg(p.done).arg(p.total));
         lastTenth = tenth;
     };
     const ScanResult r = co_await run.run();
+    // The table is read by scripts: English in every language, like the listings.
     out(QStringList{QStringLiteral("input"), QStringLiteral("channel"), QStringLiteral("MHz"), QStringLiteral("level"),
                     QStringLiteral("on air")}
             .join(QLatin1Char('\t')));
@@ -248,11 +270,11 @@ QCoro::Task<int> scan(Context ctx)
                         f.onAir ? QStringLiteral("yes") : QStringLiteral("no")}
                 .join(QLatin1Char('\t')));
     if (r.outcome == ScanResult::Outcome::Failed)
-        err(QStringLiteral("Error: %1").arg(r.error));
+        error(r.error);
     if (!r.restored)
-        err(QStringLiteral("Error: %1").arg(r.unitState));
+        error(r.unitState);
     else if (!r.unitState.isEmpty())
-        err(r.unitState);
+        err(noticeText(r.unitState));
     co_return r.outcome == ScanResult::Outcome::Done && r.restored ? Ok : Failed;
 }
 

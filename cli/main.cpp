@@ -9,14 +9,19 @@
 #include "Services/PluginRegistrar.h"
 #include "Services/StorageFolders.h"
 #include "core/Log.h"
+#include "core/NoticeTexts.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
 #include "core/UiServices.h"
 
 #include "kestova_serial_plugin.h"
 
+#include "Languages.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -25,47 +30,81 @@ namespace kestova::cli {
 
 namespace {
 
-// Notices as lines on standard error. The store's failures ("Error - read") read as every
-// other error of the tool does ("Error: read: ..."). Whether an error was shown decides the
-// exit status: an operation that printed an error has not succeeded.
+// Notices as lines on standard error, in the run's language. The store's failures
+// ("Error - read") read as every other error of the tool does ("Error: read: ..."). Whether an
+// error was shown decides the exit status: an operation that printed an error has not
+// succeeded.
 class StderrNotices : public NoticeSink {
 public:
     void showNotice(const QString &title, const QString &message) override
     {
         const QString storeError = QStringLiteral("Error - ");
-        if (title.startsWith(storeError))
-            err(QStringLiteral("Error: %1: %2").arg(title.mid(storeError.size()), message));
+        if (title == QLatin1String("Error"))
+            error(message);
+        else if (title.startsWith(storeError))
+            error(QStringLiteral("%1: %2").arg(title.mid(storeError.size()), noticeText(message)));
         else
-            err(QStringLiteral("%1: %2").arg(title, message));
+            err(QStringLiteral("%1: %2").arg(noticeText(title), noticeText(message)));
     }
 };
 
+QString cliText(const char *text) { return QCoreApplication::translate("kestova-cli", text); }
+
+// One line of a column listing: the first column padded to `width`, a text that holds
+// several lines continued under its first.
+void printColumns(FILE *to, const QString &first, int width, const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QString out = QStringLiteral("  %1 %2\n").arg(first, -width).arg(lines.first());
+    for (const QString &more : lines.mid(1))
+        out += QStringLiteral("  %1 %2\n").arg(QString(), -width).arg(more);
+    std::fputs(out.toUtf8().constData(), to);
+}
+
 void usage(FILE *to)
 {
-    std::fprintf(to, "%s",
-                 "Usage: kestova-cli [--port PATH@VID:PID:SERIAL]... [--assets DIR] [--verbose] COMMAND [ARGS]\n"
-                 "  or:  kestova-cli --help | --version\n"
-                 "\n"
-                 "Commands:\n");
+    constexpr int column = 40;
+    //: First line of the help text; the command line's form follows.
+    const QString usageWord = QCoreApplication::translate("kestova-cli", "Usage:");
+    //: The help text's second form of the command line, under "Usage:".
+    const QString orWord = QCoreApplication::translate("kestova-cli", "or:");
+    const int indent = int(std::max(usageWord.size(), orWord.size() + 2));
+    QString head = QStringLiteral("%1 kestova-cli [--port PATH@VID:PID:SERIAL]... [--assets DIR] [--verbose] COMMAND [ARGS]\n")
+                       .arg(usageWord, -indent);
+    head += QStringLiteral("%1 kestova-cli --help | --version\n\n").arg(QStringLiteral("  ") + orWord, -indent);
+    //: Heading of the list of commands in the help text.
+    head += QCoreApplication::translate("kestova-cli", "Commands:") + QLatin1Char('\n');
+    std::fputs(head.toUtf8().constData(), to);
     // A synopsis too long for its column gets a line of its own (also read by help2man).
     for (const Command &c : commands()) {
-        if (c.synopsis.size() < 40)
-            std::fprintf(to, "  %-40s %s\n", qPrintable(c.synopsis), qPrintable(c.help));
-        else
-            std::fprintf(to, "  %s\n  %-40s %s\n", qPrintable(c.synopsis), "", qPrintable(c.help));
+        const QString help = QCoreApplication::translate("Commands", c.help);
+        if (c.synopsis.size() < column) {
+            printColumns(to, c.synopsis, column, help);
+        } else {
+            std::fputs(QStringLiteral("  %1\n").arg(c.synopsis).toUtf8().constData(), to);
+            printColumns(to, QString(), column, help);
+        }
     }
-    std::fprintf(to, "%s",
-                 "\nOptions:\n"
-                 "  --port PATH@VID:PID:SERIAL               a virtual unit to look for too (VID, PID in hex); repeatable\n"
-                 "  --assets DIR                             the asset folder (catalogue, channel plans, default profiles)\n"
-                 "  --profiles DIR                           a shared folder for the profiles and the visit records\n"
-                 "                                           (default: KESTOVA_PROFILES, else the window's choice)\n"
-                 "  -v, --verbose                            the diagnostic log on standard error\n"
-                 "  -h, --help                               this text\n"
-                 "  --version                                the version\n"
-                 "\nUnits are found among the USB serial ports, the virtual units named in\n"
-                 "KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.\n"
-                 "Exit status: 0 success, 1 the operation failed, 2 usage error.\n");
+    //: Heading of the list of options in the help text.
+    std::fputs((QLatin1Char('\n') + QCoreApplication::translate("kestova-cli", "Options:") + QLatin1Char('\n')).toUtf8().constData(), to);
+    const std::pair<const char *, const char *> options[] = {
+        {"--port PATH@VID:PID:SERIAL",
+         QT_TRANSLATE_NOOP("kestova-cli", "a virtual unit to look for too (VID, PID in hex); repeatable")},
+        {"--assets DIR", QT_TRANSLATE_NOOP("kestova-cli", "the asset folder (catalogue, channel plans, default profiles)")},
+        //: The second line starts under the first; keep its line break.
+        {"--profiles DIR", QT_TRANSLATE_NOOP("kestova-cli", "a shared folder for the profiles and the visit records\n"
+                                                            "(default: KESTOVA_PROFILES, else the window's choice)")},
+        {"-v, --verbose", QT_TRANSLATE_NOOP("kestova-cli", "the diagnostic log on standard error")},
+        {"-h, --help", QT_TRANSLATE_NOOP("kestova-cli", "this text")},
+        {"--version", QT_TRANSLATE_NOOP("kestova-cli", "the version")},
+    };
+    for (const auto &[option, help] : options)
+        printColumns(to, QString::fromLatin1(option), column, cliText(help));
+    //: The end of the help text. Keep the variable's name, the option and the numbers.
+    const QString tail = QCoreApplication::translate("kestova-cli", "Units are found among the USB serial ports, the virtual units named in\n"
+                                                                "KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.\n"
+                                                                "Exit status: 0 success, 1 the operation failed, 2 usage error.\n");
+    std::fputs((QLatin1Char('\n') + tail).toUtf8().constData(), to);
 }
 
 } // namespace
@@ -105,6 +144,21 @@ int main(int argc, char **argv)
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Kestova"));
     QCoreApplication::setApplicationName(QStringLiteral("Kestova"));
+    // A terminal tool speaks its environment's language, not the window's stored choice: a
+    // script or a remote session gets what its own locale (or KESTOVA_LANGUAGE) asks for.
+    const QString language = i18n::terminalLanguage(qEnvironmentVariable("KESTOVA_LANGUAGE"));
+    i18n::apply(language);
+    // In English the report's dates stay as the system formats them (C included), as before.
+    if (language == QLatin1String("en"))
+        QLocale::setDefault(QLocale::system());
+    // The usage error was worded before the translations were there.
+    if (usageError) {
+        try {
+            parseCommandLine(argvBytes);
+        } catch (const UsageError &e) {
+            usageError = e;
+        }
+    }
     // The USB serial ports come from the serial-port plug-in, registered as a host registers it.
     PluginRegistrar serialPlugin(QStringLiteral(KESTOVA_SERIAL_PLUGIN_NAME));
     kestova_serial_plugin_register(serialPlugin.handle());
@@ -125,7 +179,7 @@ int main(int argc, char **argv)
     const Command *cmd = findCommand(line.command);
     if (!cmd) {
         if (!line.command.isEmpty())
-            err(QStringLiteral("Unknown command: %1").arg(line.command));
+            err(QCoreApplication::translate("kestova-cli", "Unknown command: %1").arg(line.command));
         usage(stderr);
         return Usage;
     }
@@ -166,7 +220,7 @@ int main(int argc, char **argv)
         usage(stderr);
         return Usage;
     } catch (const std::exception &e) {
-        err(QStringLiteral("Error: %1").arg(errorText(e)));
+        error(errorText(e));
         return Failed;
     }
     if (status == Different)
@@ -174,6 +228,7 @@ int main(int argc, char **argv)
     if (status == Ok && errorPrinted())
         return Failed;
     if (status == Failed && !errorPrinted())
-        err(QStringLiteral("Error: %1 failed").arg(line.command));
+        //: %1 is the command's name (read, write, trim...).
+        error(QCoreApplication::translate("kestova-cli", "%1 failed").arg(line.command));
     return status;
 }

@@ -56,14 +56,15 @@ set(KESTOVA_PACKAGING_OUTPUTS ${KESTOVA_UDEV_RULES} ${KESTOVA_METAINFO})
 
 configure_file(${KESTOVA_PACKAGING_SRC}/kestova.desktop.in ${KESTOVA_DESKTOP_FILE} @ONLY)
 
-# The man page of kestova-cli is its own --help, so the two cannot drift apart.
+# The man page of kestova-cli is its own --help, so the two cannot drift apart; in English
+# whatever the build machine's locale speaks.
 find_program(KESTOVA_HELP2MAN help2man)
 find_program(KESTOVA_GZIP gzip)
 set(KESTOVA_MANPAGE ${KESTOVA_PACKAGING_DIR}/kestova-cli.1.gz)
 if(KESTOVA_HELP2MAN AND KESTOVA_GZIP)
   add_custom_command(
     OUTPUT ${KESTOVA_MANPAGE}
-    COMMAND ${KESTOVA_HELP2MAN} --no-info --section=1
+    COMMAND ${CMAKE_COMMAND} -E env KESTOVA_LANGUAGE=en LC_ALL=C ${KESTOVA_HELP2MAN} --no-info --section=1
             "--name=configure programmable TV-signal channel amplifiers from a terminal"
             --include=${KESTOVA_PACKAGING_SRC}/kestova-cli.h2m
             --output=${KESTOVA_PACKAGING_DIR}/kestova-cli.1 $<TARGET_FILE:kestova-cli>

@@ -61,6 +61,34 @@ QString startLanguage(const QString &stored, const QLocale &system)
     return isSupported(systemCode) ? systemCode : QStringLiteral("en");
 }
 
+QString terminalLanguage(const QString &forced)
+{
+    if (isSupported(forced))
+        return forced;
+    QByteArray messages = qgetenv("LC_ALL");
+    if (messages.isEmpty())
+        messages = qgetenv("LC_MESSAGES");
+    if (messages.isEmpty())
+        messages = qgetenv("LANG");
+    // gettext's rule: the C locale (also none set) ignores LANGUAGE. Windows sets none of these
+    // and answers from its own settings below.
+#ifndef Q_OS_WIN
+    if (messages.isEmpty())
+        return QStringLiteral("en");
+#endif
+    if (messages == "C" || messages == "POSIX" || messages.startsWith("C."))
+        return QStringLiteral("en");
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::C)
+            break;
+        const QString code = QLocale::languageToCode(locale.language());
+        if (isSupported(code))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
 QLocale localeFor(const QString &code, const QLocale &system)
 {
     if (QLocale::languageToCode(system.language()) == code)

@@ -22,6 +22,12 @@ bool isSupported(const QString &code);
 // language when it is supported, else English.
 QString startLanguage(const QString &stored, const QLocale &system = QLocale::system());
 
+// The language of a terminal program, which follows its environment as such programs do:
+// `forced` (KESTOVA_LANGUAGE) when supported, else the first supported one of the system's
+// message languages (LANGUAGE, then LC_ALL / LC_MESSAGES / LANG), else English. The C and
+// POSIX locales give English whatever LANGUAGE says.
+QString terminalLanguage(const QString &forced);
+
 // The locale for dates and numbers in `code` ("de" -> de_DE): the system's own when it speaks
 // that language, so an Austrian system keeps de_AT.
 QLocale localeFor(const QString &code, const QLocale &system = QLocale::system());

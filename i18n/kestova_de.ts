@@ -28,6 +28,149 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--port, --assets, --profiles...).</extracomment>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1: the folder name %2 is not valid in the system&apos;s encoding</source>
+        <extracomment>%1 is the option (--assets, --profiles), %2 the folder name given.</extracomment>
+        <translation>%1: Der Ordnername %2 ist in der Zeichenkodierung des Systems ungültig</translation>
+    </message>
+    <message>
+        <source>--profiles needs a folder</source>
+        <translation>--profiles braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Unbekannte Option: %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 255: %2</source>
+        <extracomment>%1 is what the number stands for (CODE, DATABYTE), %2 the text given.</extracomment>
+        <translation>%1 muss eine Zahl von 0 bis 255 sein: %2</translation>
+    </message>
+    <message>
+        <source>HEXPAYLOAD must be pairs of hex digits, or - for none: %1</source>
+        <translation>HEXPAYLOAD muss aus Paaren von Hexadezimalziffern bestehen, oder - für keine Daten: %1</translation>
+    </message>
+    <message>
+        <source>raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</source>
+        <translation>raw braucht: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</translation>
+    </message>
+    <message>
+        <source>read takes only --output FILE and --description TEXT: %1</source>
+        <translation>read kennt nur --output FILE und --description TEXT: %1</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>write needs one profile file, e.g. write living_room.json</source>
+        <translation>write braucht eine Profildatei, z. B. write living_room.json</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>The unit refused the write</source>
+        <translation>Das Gerät hat das Schreiben abgelehnt</translation>
+    </message>
+    <message>
+        <source>one line per supported unit: port, VID, PID, serial number, model</source>
+        <translation>eine Zeile je unterstütztem Gerät: Port, VID, PID, Seriennummer, Modell</translation>
+    </message>
+    <message>
+        <source>one read exchange; prints the payload in hex</source>
+        <translation>ein Leseaustausch; gibt die Nutzdaten hexadezimal aus</translation>
+    </message>
+    <message>
+        <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
+        <translation>ein Schreibaustausch; gibt accepted oder refused aus</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints its identity and temperature</source>
+        <translation>liest das Gerät; gibt seine Kennung und Temperatur aus</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints the level chart of every channel</source>
+        <translation>liest das Gerät; gibt das Pegeldiagramm jedes Kanals aus</translation>
+    </message>
+    <message>
+        <source>reads the unit, then changes its country (rewrites it)</source>
+        <translation>liest das Gerät und ändert dann sein Land (schreibt es neu)</translation>
+    </message>
+    <message>
+        <source>clears the unit&apos;s highest recorded temperature</source>
+        <translation>löscht die höchste vom Gerät aufgezeichnete Temperatur</translation>
+    </message>
+    <message>
+        <source>reads the unit; its profile document to FILE or standard output (no final newline)</source>
+        <translation>liest das Gerät; sein Profildokument nach FILE oder auf die Standardausgabe (ohne abschließenden Zeilenumbruch)</translation>
+    </message>
+    <message>
+        <source>sends the configuration of profile document FILE to the unit; --verify reads it back and names the first slot or section the unit did not keep</source>
+        <translation>sendet die Konfiguration des Profildokuments FILE an das Gerät; --verify liest sie zurück und nennt den ersten Kanalplatz oder die erste Sektion, die das Gerät nicht übernommen hat</translation>
+    </message>
+    <message>
+        <source>brings every channel&apos;s measured level to its aim by stepping its trim (at most 4 rounds); --dry-run only says what it would change</source>
+        <translation>bringt den gemessenen Pegel jedes Kanals durch schrittweisen Abgleich auf seinen Sollpegel (höchstens 4 Durchgänge); --dry-run sagt nur, was es ändern würde</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
+        <translation>bewertet die Pegel an den Dosen nach einem Vorgabensatz (assets/rules); Status 1, wenn einer durchfällt</translation>
+    </message>
+    <message>
+        <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
+        <translation>sucht die Kanäle des Kanalrasters, die an jedem Eingang einer Sektion empfangen werden; danach werden die Kanäle des Geräts zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>one line per saved profile: name, date, description (tab-separated)</source>
+        <translation>eine Zeile je gespeichertem Profil: Name, Datum, Beschreibung (durch Tabulatoren getrennt)</translation>
+    </message>
+    <message>
+        <source>reads the unit and measures its levels; the installation report as a PDF, kept as a visit</source>
+        <translation>liest das Gerät und misst seine Pegel; der Anlagenbericht als PDF, als Einsatz protokolliert</translation>
+    </message>
+    <message>
+        <source>the recorded visits: one line per unit, or per visit of the unit SERIAL</source>
+        <translation>die protokollierten Einsätze: eine Zeile je Gerät oder je Einsatz am Gerät SERIAL</translation>
+    </message>
+    <message>
+        <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
+        <translation>was sich von Profil A zu Profil B unterscheidet (eine Datei, oder unit für die Konfiguration des Geräts); Status 1, wenn sie sich unterscheiden</translation>
+    </message>
+    <message>
+        <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
+        <translation>gespeicherte Profile mit Kanälen, die nicht mehr im Kanalraster stehen, und der nächste freie Kanal; --apply schreibt aktualisierte Kopien daneben</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCommands</name>
+    <message>
+        <source>%1 takes no arguments</source>
+        <extracomment>%1 is the command&apos;s name (info, levels, reset-temp).</extracomment>
+        <translation>%1 nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>country needs one country code, e.g. country IT</source>
+        <translation>country braucht einen Ländercode, z. B. country IT</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its temperature record</source>
+        <translation>Das Gerät hat das Zurücksetzen seiner Temperaturaufzeichnung abgelehnt</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
         <source>%1
@@ -189,6 +332,97 @@ Eine Kopie von „%2“ mit diesen verlegten Kanälen schreiben? Das Profil selb
     <message>
         <source>Profile saved as </source>
         <translation>Profil gespeichert als </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommands</name>
+    <message>
+        <source>Cannot write to standard output</source>
+        <translation>Schreiben auf die Standardausgabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 ist kein JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 ist kein Profildokument: Es enthält ein JSON-%2, kein Objekt</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
+        <translation>Prüfung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>profiles takes no arguments</source>
+        <translation>profiles nimmt keine Argumente</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--output, --country...).</extracomment>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option given.</extracomment>
+        <translation>%1 kennt %2 nicht</translation>
+    </message>
+    <message>
+        <source>the unit was written, but the visit could not be recorded: %1</source>
+        <translation>das Gerät wurde beschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
+    </message>
+    <message>
+        <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
+        <translation>report braucht --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Der Bericht wurde geschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
+    </message>
+    <message>
+        <source>history takes at most one serial number</source>
+        <translation>history nimmt höchstens eine Seriennummer</translation>
+    </message>
+    <message>
+        <source>no visits of %1 are recorded in %2</source>
+        <extracomment>%1 is a unit&apos;s serial number, %2 a folder.</extracomment>
+        <translation>in %2 sind keine Einsätze an %1 protokolliert</translation>
+    </message>
+    <message>
+        <source>diff needs two profiles, each a file or &quot;unit&quot;: diff A B</source>
+        <translation>diff braucht zwei Profile, jedes eine Datei oder &quot;unit&quot;: diff A B</translation>
+    </message>
+    <message>
+        <source>plan-check takes one folder: plan-check [--country CC] [FOLDER] [--apply]</source>
+        <translation>plan-check nimmt einen Ordner: plan-check [--country CC] [FOLDER] [--apply]</translation>
+    </message>
+    <message>
+        <source>--country needs a two-letter country code, e.g. --country DE</source>
+        <translation>--country braucht einen zweibuchstabigen Ländercode, z. B. --country DE</translation>
+    </message>
+    <message>
+        <source>%1: No such folder</source>
+        <translation>%1: Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 names no country; give one with --country</source>
+        <extracomment>%1 is a profile file&apos;s name.</extracomment>
+        <translation>%1 nennt kein Land; geben Sie eines mit --country an</translation>
     </message>
 </context>
 <context>
@@ -443,6 +677,203 @@ Diese Änderungen senden?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Das Gerät enthält nicht, was geschrieben wurde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCommands</name>
+    <message>
+        <source>%1: %2 needs a value</source>
+        <extracomment>%1 is the command (trim, check, scan), %2 its option.</extracomment>
+        <translation>%1: %2 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1: --section takes a section number from 0 to 255</source>
+        <extracomment>%1 is the command (trim, scan).</extracomment>
+        <translation>%1: --section nimmt eine Sektionsnummer von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>trim: --tolerance takes dB from 0 to 20, e.g. 1 or 0.5</source>
+        <translation>trim: --tolerance nimmt dB von 0 bis 20, z. B. 1 oder 0.5</translation>
+    </message>
+    <message>
+        <source>trim: unknown argument %1</source>
+        <translation>trim: unbekanntes Argument %1</translation>
+    </message>
+    <message>
+        <source>check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21</source>
+        <translation>check: --loss nimmt BEST:WORST in dB, beste höchstens so groß wie schlechteste, z. B. 8:21</translation>
+    </message>
+    <message>
+        <source>check: unknown argument %1</source>
+        <translation>check: unbekanntes Argument %1</translation>
+    </message>
+    <message>
+        <source>scan: unknown argument %1</source>
+        <translation>scan: unbekanntes Argument %1</translation>
+    </message>
+    <message>
+        <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
+        <translation>Gemessen: %1 von %2 Kanälen innerhalb von %3 dB</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <translation>Durchgang %1 von %2: %3 von %4 Kanälen innerhalb von %5 dB</translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
+        <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
+        <translation>Probelauf: %1 von %2 Kanälen innerhalb von %3 dB; %4 Abgleichwerte würden sich ändern; nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 channels within %3 dB after %4 round(s). %5</source>
+        <extracomment>The trim&apos;s summary: %1 channels of %2 within %3 dB after %4 rounds; %5 says what the unit now holds.</extracomment>
+        <translation>%1 von %2 Kanälen innerhalb von %3 dB, Durchgänge: %4. %5</translation>
+    </message>
+    <message>
+        <source>Could not reach their aim (trim at its limit): %1</source>
+        <extracomment>The channels (labels or MHz) follow.</extracomment>
+        <translation>Sollpegel nicht erreicht (Abgleich am Anschlag): %1</translation>
+    </message>
+    <message>
+        <source>No rule set in the assets</source>
+        <translation>Kein Vorgabensatz in den Ressourcen</translation>
+    </message>
+    <message>
+        <source>given, remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>angegeben, gemerkt für %1</translation>
+    </message>
+    <message>
+        <source>remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>gemerkt für %1</translation>
+    </message>
+    <message>
+        <source>none given: levels at the unit&apos;s output (--loss BEST:WORST)</source>
+        <translation>keine angegeben: Pegel am Ausgang des Geräts (--loss BEST:WORST)</translation>
+    </message>
+    <message>
+        <source>Rule set: %1 (%2)%3</source>
+        <extracomment>%1 is the rule set&apos;s name, %2 its title, %3 empty or &quot;, a summary&quot;.</extracomment>
+        <translation>Vorgabensatz: %1 (%2)%3</translation>
+    </message>
+    <message>
+        <source>, a summary</source>
+        <translation>, eine Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
+        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <translation>Signal: %1, %2 bis %3 dBuV an der Dose</translation>
+    </message>
+    <message>
+        <source>Outlet loss: best %1 dB, worst %2 dB (%3)</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet; %3 says where it comes from.</extracomment>
+        <translation>Dämpfung bis zur Dose: beste %1 dB, schlechteste %2 dB (%3)</translation>
+    </message>
+    <message>
+        <source>Spread: %1 dB (at most %2): %3</source>
+        <extracomment>The band&apos;s spread; %3 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Pegelunterschied: %1 dB (höchstens %2): %3</translation>
+    </message>
+    <message>
+        <source>Tilt: %1 dB from the lowest to the highest channel</source>
+        <translation>Schräglage: %1 dB vom niedrigsten zum höchsten Kanal</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <extracomment>%1 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Ergebnis: %1</translation>
+    </message>
+    <message>
+        <source>the installation does not meet %1</source>
+        <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
+        <translation>die Anlage erfüllt %1 nicht</translation>
+    </message>
+    <message>
+        <source>Scanned %1 of %2</source>
+        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
+        <translation>%1 von %2 abgesucht</translation>
+    </message>
+</context>
+<context>
+    <name>kestova-cli</name>
+    <message>
+        <source>Error: %1</source>
+        <extracomment>A failure on the terminal; the reason follows.</extracomment>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>First line of the help text; the command line&apos;s form follows.</extracomment>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>or:</source>
+        <extracomment>The help text&apos;s second form of the command line, under &quot;Usage:&quot;.</extracomment>
+        <translation>oder:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>Heading of the list of commands in the help text.</extracomment>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>Heading of the list of options in the help text.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>a virtual unit to look for too (VID, PID in hex); repeatable</source>
+        <translation>ein zusätzlich zu suchendes virtuelles Gerät (VID, PID hexadezimal); wiederholbar</translation>
+    </message>
+    <message>
+        <source>the asset folder (catalogue, channel plans, default profiles)</source>
+        <translation>der Ressourcenordner (Katalog, Kanalraster, Standardprofile)</translation>
+    </message>
+    <message>
+        <source>a shared folder for the profiles and the visit records
+(default: KESTOVA_PROFILES, else the window&apos;s choice)</source>
+        <extracomment>The second line starts under the first; keep its line break.</extracomment>
+        <translation>ein gemeinsamer Ordner für die Profile und die Einsatzprotokolle
+(Standard: KESTOVA_PROFILES, sonst die Wahl im Fenster)</translation>
+    </message>
+    <message>
+        <source>the diagnostic log on standard error</source>
+        <translation>das Diagnoseprotokoll auf der Standardfehlerausgabe</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>dieser Text</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>die Version</translation>
+    </message>
+    <message>
+        <source>Units are found among the USB serial ports, the virtual units named in
+KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.
+Exit status: 0 success, 1 the operation failed, 2 usage error.
+</source>
+        <extracomment>The end of the help text. Keep the variable&apos;s name, the option and the numbers.</extracomment>
+        <translation>Geräte werden an den seriellen USB-Ports, unter den in KESTOVA_VIRTUAL_PORTS
+genannten virtuellen Geräten (durch Kommas getrennt) und den --port-Angaben gesucht.
+Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
+        <translation>%1 ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>

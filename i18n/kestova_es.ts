@@ -28,6 +28,149 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--port, --assets, --profiles...).</extracomment>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1: the folder name %2 is not valid in the system&apos;s encoding</source>
+        <extracomment>%1 is the option (--assets, --profiles), %2 the folder name given.</extracomment>
+        <translation>%1: el nombre de carpeta %2 no es válido en la codificación del sistema</translation>
+    </message>
+    <message>
+        <source>--profiles needs a folder</source>
+        <translation>--profiles necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 255: %2</source>
+        <extracomment>%1 is what the number stands for (CODE, DATABYTE), %2 the text given.</extracomment>
+        <translation>%1 debe ser un número de 0 a 255: %2</translation>
+    </message>
+    <message>
+        <source>HEXPAYLOAD must be pairs of hex digits, or - for none: %1</source>
+        <translation>HEXPAYLOAD debe ser pares de dígitos hexadecimales, o - para ninguno: %1</translation>
+    </message>
+    <message>
+        <source>raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</source>
+        <translation>raw necesita: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</translation>
+    </message>
+    <message>
+        <source>read takes only --output FILE and --description TEXT: %1</source>
+        <translation>read solo admite --output FILE y --description TEXT: %1</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>write needs one profile file, e.g. write living_room.json</source>
+        <translation>write necesita un archivo de perfil, p. ej. write living_room.json</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list no admite argumentos</translation>
+    </message>
+    <message>
+        <source>The unit refused the write</source>
+        <translation>El equipo rechazó la escritura</translation>
+    </message>
+    <message>
+        <source>one line per supported unit: port, VID, PID, serial number, model</source>
+        <translation>una línea por equipo compatible: puerto, VID, PID, número de serie, modelo</translation>
+    </message>
+    <message>
+        <source>one read exchange; prints the payload in hex</source>
+        <translation>un intercambio de lectura; muestra los datos en hexadecimal</translation>
+    </message>
+    <message>
+        <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
+        <translation>un intercambio de escritura; muestra accepted o refused</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints its identity and temperature</source>
+        <translation>lee el equipo; muestra su identidad y su temperatura</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints the level chart of every channel</source>
+        <translation>lee el equipo; muestra el gráfico de niveles de cada canal</translation>
+    </message>
+    <message>
+        <source>reads the unit, then changes its country (rewrites it)</source>
+        <translation>lee el equipo y luego cambia su país (lo reescribe)</translation>
+    </message>
+    <message>
+        <source>clears the unit&apos;s highest recorded temperature</source>
+        <translation>borra la temperatura máxima registrada por el equipo</translation>
+    </message>
+    <message>
+        <source>reads the unit; its profile document to FILE or standard output (no final newline)</source>
+        <translation>lee el equipo; su documento de perfil en FILE o en la salida estándar (sin salto de línea final)</translation>
+    </message>
+    <message>
+        <source>sends the configuration of profile document FILE to the unit; --verify reads it back and names the first slot or section the unit did not keep</source>
+        <translation>envía al equipo la configuración del documento de perfil FILE; --verify la vuelve a leer e indica la primera posición de canal o sección que el equipo no conservó</translation>
+    </message>
+    <message>
+        <source>brings every channel&apos;s measured level to its aim by stepping its trim (at most 4 rounds); --dry-run only says what it would change</source>
+        <translation>lleva el nivel medido de cada canal a su objetivo ajustándolo paso a paso (como máximo 4 pasadas); --dry-run solo indica qué cambiaría</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
+        <translation>evalúa los niveles en las tomas según un conjunto de reglas (assets/rules); salida 1 cuando alguno no cumple</translation>
+    </message>
+    <message>
+        <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
+        <translation>busca los canales del plan que se emiten en cada entrada de una sección; después se vuelven a escribir los canales del equipo</translation>
+    </message>
+    <message>
+        <source>one line per saved profile: name, date, description (tab-separated)</source>
+        <translation>una línea por perfil guardado: nombre, fecha, descripción (separados por tabuladores)</translation>
+    </message>
+    <message>
+        <source>reads the unit and measures its levels; the installation report as a PDF, kept as a visit</source>
+        <translation>lee el equipo y mide sus niveles; el informe de la instalación en PDF, guardado como visita</translation>
+    </message>
+    <message>
+        <source>the recorded visits: one line per unit, or per visit of the unit SERIAL</source>
+        <translation>las visitas registradas: una línea por equipo, o por visita al equipo SERIAL</translation>
+    </message>
+    <message>
+        <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
+        <translation>qué cambia del perfil A al perfil B (un archivo, o unit para la configuración del equipo); salida 1 cuando difieren</translation>
+    </message>
+    <message>
+        <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
+        <translation>perfiles guardados con canales que ya no están en el plan, y el canal libre más cercano; --apply escribe copias actualizadas junto a ellos</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCommands</name>
+    <message>
+        <source>%1 takes no arguments</source>
+        <extracomment>%1 is the command&apos;s name (info, levels, reset-temp).</extracomment>
+        <translation>%1 no admite argumentos</translation>
+    </message>
+    <message>
+        <source>country needs one country code, e.g. country IT</source>
+        <translation>country necesita un código de país, p. ej. country IT</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its temperature record</source>
+        <translation>El equipo rechazó restablecer su registro de temperatura</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
         <source>%1
@@ -189,6 +332,97 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Profile saved as </source>
         <translation>Perfil guardado como </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommands</name>
+    <message>
+        <source>Cannot write to standard output</source>
+        <translation>No se puede escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 no es JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 no es un documento de perfil: contiene un JSON %2, no un objeto</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
+        <translation>La verificación falló: %1</translation>
+    </message>
+    <message>
+        <source>profiles takes no arguments</source>
+        <translation>profiles no admite argumentos</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--output, --country...).</extracomment>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option given.</extracomment>
+        <translation>%1 no admite %2</translation>
+    </message>
+    <message>
+        <source>the unit was written, but the visit could not be recorded: %1</source>
+        <translation>el equipo se ha escrito, pero no se pudo registrar la visita: %1</translation>
+    </message>
+    <message>
+        <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
+        <translation>report necesita --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>El informe se ha escrito, pero no se pudo registrar la visita: %1</translation>
+    </message>
+    <message>
+        <source>history takes at most one serial number</source>
+        <translation>history admite como máximo un número de serie</translation>
+    </message>
+    <message>
+        <source>no visits of %1 are recorded in %2</source>
+        <extracomment>%1 is a unit&apos;s serial number, %2 a folder.</extracomment>
+        <translation>en %2 no hay visitas registradas de %1</translation>
+    </message>
+    <message>
+        <source>diff needs two profiles, each a file or &quot;unit&quot;: diff A B</source>
+        <translation>diff necesita dos perfiles, cada uno un archivo o &quot;unit&quot;: diff A B</translation>
+    </message>
+    <message>
+        <source>plan-check takes one folder: plan-check [--country CC] [FOLDER] [--apply]</source>
+        <translation>plan-check admite una carpeta: plan-check [--country CC] [FOLDER] [--apply]</translation>
+    </message>
+    <message>
+        <source>--country needs a two-letter country code, e.g. --country DE</source>
+        <translation>--country necesita un código de país de dos letras, p. ej. --country DE</translation>
+    </message>
+    <message>
+        <source>%1: No such folder</source>
+        <translation>%1: no existe la carpeta</translation>
+    </message>
+    <message>
+        <source>%1 names no country; give one with --country</source>
+        <extracomment>%1 is a profile file&apos;s name.</extracomment>
+        <translation>%1 no indica ningún país; indique uno con --country</translation>
     </message>
 </context>
 <context>
@@ -443,6 +677,203 @@ Send these changes?</source>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>El equipo no contiene lo que se escribió: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCommands</name>
+    <message>
+        <source>%1: %2 needs a value</source>
+        <extracomment>%1 is the command (trim, check, scan), %2 its option.</extracomment>
+        <translation>%1: %2 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1: --section takes a section number from 0 to 255</source>
+        <extracomment>%1 is the command (trim, scan).</extracomment>
+        <translation>%1: --section admite un número de sección de 0 a 255</translation>
+    </message>
+    <message>
+        <source>trim: --tolerance takes dB from 0 to 20, e.g. 1 or 0.5</source>
+        <translation>trim: --tolerance admite dB de 0 a 20, p. ej. 1 o 0.5</translation>
+    </message>
+    <message>
+        <source>trim: unknown argument %1</source>
+        <translation>trim: argumento desconocido %1</translation>
+    </message>
+    <message>
+        <source>check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21</source>
+        <translation>check: --loss admite BEST:WORST en dB, la mejor no mayor que la peor, p. ej. 8:21</translation>
+    </message>
+    <message>
+        <source>check: unknown argument %1</source>
+        <translation>check: argumento desconocido %1</translation>
+    </message>
+    <message>
+        <source>scan: unknown argument %1</source>
+        <translation>scan: argumento desconocido %1</translation>
+    </message>
+    <message>
+        <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
+        <translation>Medido: %1 de %2 canales dentro de %3 dB</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <translation>Pasada %1 de %2: %3 de %4 canales dentro de %5 dB</translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
+        <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
+        <translation>Simulación: %1 de %2 canales dentro de %3 dB; ajustes que cambiarían: %4; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 channels within %3 dB after %4 round(s). %5</source>
+        <extracomment>The trim&apos;s summary: %1 channels of %2 within %3 dB after %4 rounds; %5 says what the unit now holds.</extracomment>
+        <translation>%1 de %2 canales dentro de %3 dB, pasadas: %4. %5</translation>
+    </message>
+    <message>
+        <source>Could not reach their aim (trim at its limit): %1</source>
+        <extracomment>The channels (labels or MHz) follow.</extracomment>
+        <translation>No alcanzaron su objetivo (ajuste en el límite): %1</translation>
+    </message>
+    <message>
+        <source>No rule set in the assets</source>
+        <translation>No hay ningún conjunto de reglas en los recursos</translation>
+    </message>
+    <message>
+        <source>given, remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>indicada, recordada para %1</translation>
+    </message>
+    <message>
+        <source>remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>recordada para %1</translation>
+    </message>
+    <message>
+        <source>none given: levels at the unit&apos;s output (--loss BEST:WORST)</source>
+        <translation>no indicada: niveles en la salida del equipo (--loss BEST:WORST)</translation>
+    </message>
+    <message>
+        <source>Rule set: %1 (%2)%3</source>
+        <extracomment>%1 is the rule set&apos;s name, %2 its title, %3 empty or &quot;, a summary&quot;.</extracomment>
+        <translation>Conjunto de reglas: %1 (%2)%3</translation>
+    </message>
+    <message>
+        <source>, a summary</source>
+        <translation>, un resumen</translation>
+    </message>
+    <message>
+        <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
+        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <translation>Señal: %1, de %2 a %3 dBuV en la toma</translation>
+    </message>
+    <message>
+        <source>Outlet loss: best %1 dB, worst %2 dB (%3)</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet; %3 says where it comes from.</extracomment>
+        <translation>Atenuación hasta las tomas: mejor %1 dB, peor %2 dB (%3)</translation>
+    </message>
+    <message>
+        <source>Spread: %1 dB (at most %2): %3</source>
+        <extracomment>The band&apos;s spread; %3 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Dispersión: %1 dB (como máximo %2): %3</translation>
+    </message>
+    <message>
+        <source>Tilt: %1 dB from the lowest to the highest channel</source>
+        <translation>Pendiente: %1 dB del canal más bajo al más alto</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Advertencia: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <extracomment>%1 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Resultado: %1</translation>
+    </message>
+    <message>
+        <source>the installation does not meet %1</source>
+        <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
+        <translation>la instalación no cumple %1</translation>
+    </message>
+    <message>
+        <source>Scanned %1 of %2</source>
+        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
+        <translation>Explorados %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestova-cli</name>
+    <message>
+        <source>Error: %1</source>
+        <extracomment>A failure on the terminal; the reason follows.</extracomment>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>First line of the help text; the command line&apos;s form follows.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>or:</source>
+        <extracomment>The help text&apos;s second form of the command line, under &quot;Usage:&quot;.</extracomment>
+        <translation>o:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>Heading of the list of commands in the help text.</extracomment>
+        <translation>Órdenes:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>Heading of the list of options in the help text.</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>a virtual unit to look for too (VID, PID in hex); repeatable</source>
+        <translation>un equipo virtual que buscar también (VID, PID en hexadecimal); se puede repetir</translation>
+    </message>
+    <message>
+        <source>the asset folder (catalogue, channel plans, default profiles)</source>
+        <translation>la carpeta de recursos (catálogo, planes de canales, perfiles predeterminados)</translation>
+    </message>
+    <message>
+        <source>a shared folder for the profiles and the visit records
+(default: KESTOVA_PROFILES, else the window&apos;s choice)</source>
+        <extracomment>The second line starts under the first; keep its line break.</extracomment>
+        <translation>una carpeta compartida para los perfiles y los registros de visitas
+(predeterminada: KESTOVA_PROFILES; si no, la elegida en la ventana)</translation>
+    </message>
+    <message>
+        <source>the diagnostic log on standard error</source>
+        <translation>el registro de diagnóstico en la salida de error estándar</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>este texto</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la versión</translation>
+    </message>
+    <message>
+        <source>Units are found among the USB serial ports, the virtual units named in
+KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.
+Exit status: 0 success, 1 the operation failed, 2 usage error.
+</source>
+        <extracomment>The end of the help text. Keep the variable&apos;s name, the option and the numbers.</extracomment>
+        <translation>Los equipos se buscan entre los puertos serie USB, los equipos virtuales
+indicados en KESTOVA_VIRTUAL_PORTS (separados por comas) y las entradas --port.
+Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
+</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Orden desconocida: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
+        <translation>%1 falló</translation>
     </message>
 </context>
 <context>

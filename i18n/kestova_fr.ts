@@ -28,6 +28,149 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--port, --assets, --profiles...).</extracomment>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>%1: the folder name %2 is not valid in the system&apos;s encoding</source>
+        <extracomment>%1 is the option (--assets, --profiles), %2 the folder name given.</extracomment>
+        <translation>%1 : le nom de dossier %2 n&apos;est pas valide dans l&apos;encodage du système</translation>
+    </message>
+    <message>
+        <source>--profiles needs a folder</source>
+        <translation>--profiles attend un dossier</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Option inconnue : %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 255: %2</source>
+        <extracomment>%1 is what the number stands for (CODE, DATABYTE), %2 the text given.</extracomment>
+        <translation>%1 doit être un nombre de 0 à 255 : %2</translation>
+    </message>
+    <message>
+        <source>HEXPAYLOAD must be pairs of hex digits, or - for none: %1</source>
+        <translation>HEXPAYLOAD doit être des paires de chiffres hexadécimaux, ou - pour aucune donnée : %1</translation>
+    </message>
+    <message>
+        <source>raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</source>
+        <translation>raw attend : read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</translation>
+    </message>
+    <message>
+        <source>read takes only --output FILE and --description TEXT: %1</source>
+        <translation>read n&apos;accepte que --output FILE et --description TEXT : %1</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output attend un nom de fichier</translation>
+    </message>
+    <message>
+        <source>write needs one profile file, e.g. write living_room.json</source>
+        <translation>write attend un fichier de profil, par ex. write living_room.json</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list n&apos;accepte aucun argument</translation>
+    </message>
+    <message>
+        <source>The unit refused the write</source>
+        <translation>L&apos;appareil a refusé l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>one line per supported unit: port, VID, PID, serial number, model</source>
+        <translation>une ligne par appareil pris en charge : port, VID, PID, numéro de série, modèle</translation>
+    </message>
+    <message>
+        <source>one read exchange; prints the payload in hex</source>
+        <translation>un échange de lecture ; affiche les données en hexadécimal</translation>
+    </message>
+    <message>
+        <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
+        <translation>un échange d&apos;écriture ; affiche accepted ou refused</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints its identity and temperature</source>
+        <translation>lit l&apos;appareil ; affiche son identité et sa température</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints the level chart of every channel</source>
+        <translation>lit l&apos;appareil ; affiche le graphique des niveaux de chaque canal</translation>
+    </message>
+    <message>
+        <source>reads the unit, then changes its country (rewrites it)</source>
+        <translation>lit l&apos;appareil, puis change son pays (le réécrit)</translation>
+    </message>
+    <message>
+        <source>clears the unit&apos;s highest recorded temperature</source>
+        <translation>efface la température la plus haute enregistrée par l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>reads the unit; its profile document to FILE or standard output (no final newline)</source>
+        <translation>lit l&apos;appareil ; son document de profil dans FILE ou sur la sortie standard (sans saut de ligne final)</translation>
+    </message>
+    <message>
+        <source>sends the configuration of profile document FILE to the unit; --verify reads it back and names the first slot or section the unit did not keep</source>
+        <translation>envoie à l&apos;appareil la configuration du document de profil FILE ; --verify la relit et nomme le premier emplacement ou la première section que l&apos;appareil n&apos;a pas gardé</translation>
+    </message>
+    <message>
+        <source>brings every channel&apos;s measured level to its aim by stepping its trim (at most 4 rounds); --dry-run only says what it would change</source>
+        <translation>amène le niveau mesuré de chaque canal à sa cible en modifiant son réglage pas à pas (au plus 4 passes) ; --dry-run indique seulement ce qui changerait</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
+        <translation>évalue les niveaux aux prises selon un jeu de règles (assets/rules) ; code de sortie 1 si l&apos;un échoue</translation>
+    </message>
+    <message>
+        <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
+        <translation>recherche les canaux du plan diffusés sur chaque entrée d&apos;une section ; les canaux de l&apos;appareil sont ensuite réécrits</translation>
+    </message>
+    <message>
+        <source>one line per saved profile: name, date, description (tab-separated)</source>
+        <translation>une ligne par profil enregistré : nom, date, description (séparés par des tabulations)</translation>
+    </message>
+    <message>
+        <source>reads the unit and measures its levels; the installation report as a PDF, kept as a visit</source>
+        <translation>lit l&apos;appareil et mesure ses niveaux ; le rapport d&apos;installation en PDF, enregistré comme intervention</translation>
+    </message>
+    <message>
+        <source>the recorded visits: one line per unit, or per visit of the unit SERIAL</source>
+        <translation>les interventions enregistrées : une ligne par appareil, ou par intervention sur l&apos;appareil SERIAL</translation>
+    </message>
+    <message>
+        <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
+        <translation>ce qui diffère du profil A au profil B (un fichier, ou unit pour la configuration de l&apos;appareil) ; code de sortie 1 s&apos;ils diffèrent</translation>
+    </message>
+    <message>
+        <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
+        <translation>profils enregistrés dont des canaux ne sont plus dans le plan, et le canal libre le plus proche ; --apply écrit à côté des copies mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCommands</name>
+    <message>
+        <source>%1 takes no arguments</source>
+        <extracomment>%1 is the command&apos;s name (info, levels, reset-temp).</extracomment>
+        <translation>%1 n&apos;accepte aucun argument</translation>
+    </message>
+    <message>
+        <source>country needs one country code, e.g. country IT</source>
+        <translation>country attend un code de pays, par ex. country IT</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its temperature record</source>
+        <translation>L&apos;appareil a refusé de réinitialiser son relevé de température</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
         <source>%1
@@ -189,6 +332,97 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Profile saved as </source>
         <translation>Profil enregistré sous </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommands</name>
+    <message>
+        <source>Cannot write to standard output</source>
+        <translation>Impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 n&apos;est pas du JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 n&apos;est pas un document de profil : il contient un JSON %2, pas un objet</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
+        <translation>Échec de la vérification : %1</translation>
+    </message>
+    <message>
+        <source>profiles takes no arguments</source>
+        <translation>profiles n&apos;accepte aucun argument</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--output, --country...).</extracomment>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option given.</extracomment>
+        <translation>%1 n&apos;accepte pas %2</translation>
+    </message>
+    <message>
+        <source>the unit was written, but the visit could not be recorded: %1</source>
+        <translation>l&apos;appareil a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
+        <translation>report attend --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Le rapport a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>history takes at most one serial number</source>
+        <translation>history accepte au plus un numéro de série</translation>
+    </message>
+    <message>
+        <source>no visits of %1 are recorded in %2</source>
+        <extracomment>%1 is a unit&apos;s serial number, %2 a folder.</extracomment>
+        <translation>aucune intervention sur %1 n&apos;est enregistrée dans %2</translation>
+    </message>
+    <message>
+        <source>diff needs two profiles, each a file or &quot;unit&quot;: diff A B</source>
+        <translation>diff attend deux profils, chacun un fichier ou &quot;unit&quot; : diff A B</translation>
+    </message>
+    <message>
+        <source>plan-check takes one folder: plan-check [--country CC] [FOLDER] [--apply]</source>
+        <translation>plan-check accepte un dossier : plan-check [--country CC] [FOLDER] [--apply]</translation>
+    </message>
+    <message>
+        <source>--country needs a two-letter country code, e.g. --country DE</source>
+        <translation>--country attend un code de pays à deux lettres, par ex. --country DE</translation>
+    </message>
+    <message>
+        <source>%1: No such folder</source>
+        <translation>%1 : dossier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 names no country; give one with --country</source>
+        <extracomment>%1 is a profile file&apos;s name.</extracomment>
+        <translation>%1 n&apos;indique aucun pays ; indiquez-en un avec --country</translation>
     </message>
 </context>
 <context>
@@ -443,6 +677,203 @@ Envoyer ces modifications ?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>L&apos;appareil ne contient pas ce qui a été écrit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCommands</name>
+    <message>
+        <source>%1: %2 needs a value</source>
+        <extracomment>%1 is the command (trim, check, scan), %2 its option.</extracomment>
+        <translation>%1 : %2 attend une valeur</translation>
+    </message>
+    <message>
+        <source>%1: --section takes a section number from 0 to 255</source>
+        <extracomment>%1 is the command (trim, scan).</extracomment>
+        <translation>%1 : --section attend un numéro de section de 0 à 255</translation>
+    </message>
+    <message>
+        <source>trim: --tolerance takes dB from 0 to 20, e.g. 1 or 0.5</source>
+        <translation>trim : --tolerance attend des dB de 0 à 20, par ex. 1 ou 0.5</translation>
+    </message>
+    <message>
+        <source>trim: unknown argument %1</source>
+        <translation>trim : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21</source>
+        <translation>check : --loss attend BEST:WORST en dB, la meilleure au plus égale à la pire, par ex. 8:21</translation>
+    </message>
+    <message>
+        <source>check: unknown argument %1</source>
+        <translation>check : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>scan: unknown argument %1</source>
+        <translation>scan : argument inconnu %1</translation>
+    </message>
+    <message>
+        <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
+        <translation>Mesuré : %1 canaux sur %2 à %3 dB près</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <translation>Passe %1 sur %2 : %3 canaux sur %4 à %5 dB près</translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
+        <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
+        <translation>Essai à blanc : %1 canaux sur %2 à %3 dB près ; réglages qui changeraient : %4 ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 channels within %3 dB after %4 round(s). %5</source>
+        <extracomment>The trim&apos;s summary: %1 channels of %2 within %3 dB after %4 rounds; %5 says what the unit now holds.</extracomment>
+        <translation>%1 canaux sur %2 à %3 dB près, passes : %4. %5</translation>
+    </message>
+    <message>
+        <source>Could not reach their aim (trim at its limit): %1</source>
+        <extracomment>The channels (labels or MHz) follow.</extracomment>
+        <translation>N&apos;ont pas atteint leur cible (réglage en butée) : %1</translation>
+    </message>
+    <message>
+        <source>No rule set in the assets</source>
+        <translation>Aucun jeu de règles dans les ressources</translation>
+    </message>
+    <message>
+        <source>given, remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>indiquée, mémorisée pour %1</translation>
+    </message>
+    <message>
+        <source>remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>mémorisée pour %1</translation>
+    </message>
+    <message>
+        <source>none given: levels at the unit&apos;s output (--loss BEST:WORST)</source>
+        <translation>aucune indiquée : niveaux à la sortie de l&apos;appareil (--loss BEST:WORST)</translation>
+    </message>
+    <message>
+        <source>Rule set: %1 (%2)%3</source>
+        <extracomment>%1 is the rule set&apos;s name, %2 its title, %3 empty or &quot;, a summary&quot;.</extracomment>
+        <translation>Jeu de règles : %1 (%2)%3</translation>
+    </message>
+    <message>
+        <source>, a summary</source>
+        <translation>, un résumé</translation>
+    </message>
+    <message>
+        <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
+        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <translation>Signal : %1, de %2 à %3 dBuV à la prise</translation>
+    </message>
+    <message>
+        <source>Outlet loss: best %1 dB, worst %2 dB (%3)</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet; %3 says where it comes from.</extracomment>
+        <translation>Atténuation jusqu&apos;aux prises : meilleure %1 dB, pire %2 dB (%3)</translation>
+    </message>
+    <message>
+        <source>Spread: %1 dB (at most %2): %3</source>
+        <extracomment>The band&apos;s spread; %3 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Écart : %1 dB (au plus %2) : %3</translation>
+    </message>
+    <message>
+        <source>Tilt: %1 dB from the lowest to the highest channel</source>
+        <translation>Pente : %1 dB du canal le plus bas au plus haut</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <extracomment>%1 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Résultat : %1</translation>
+    </message>
+    <message>
+        <source>the installation does not meet %1</source>
+        <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
+        <translation>l&apos;installation ne satisfait pas à %1</translation>
+    </message>
+    <message>
+        <source>Scanned %1 of %2</source>
+        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
+        <translation>%1 sur %2 balayés</translation>
+    </message>
+</context>
+<context>
+    <name>kestova-cli</name>
+    <message>
+        <source>Error: %1</source>
+        <extracomment>A failure on the terminal; the reason follows.</extracomment>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>First line of the help text; the command line&apos;s form follows.</extracomment>
+        <translation>Utilisation :</translation>
+    </message>
+    <message>
+        <source>or:</source>
+        <extracomment>The help text&apos;s second form of the command line, under &quot;Usage:&quot;.</extracomment>
+        <translation>ou :</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>Heading of the list of commands in the help text.</extracomment>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>Heading of the list of options in the help text.</extracomment>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>a virtual unit to look for too (VID, PID in hex); repeatable</source>
+        <translation>un appareil virtuel à rechercher aussi (VID, PID en hexadécimal) ; répétable</translation>
+    </message>
+    <message>
+        <source>the asset folder (catalogue, channel plans, default profiles)</source>
+        <translation>le dossier des ressources (catalogue, plans de canaux, profils par défaut)</translation>
+    </message>
+    <message>
+        <source>a shared folder for the profiles and the visit records
+(default: KESTOVA_PROFILES, else the window&apos;s choice)</source>
+        <extracomment>The second line starts under the first; keep its line break.</extracomment>
+        <translation>un dossier partagé pour les profils et les relevés d&apos;intervention
+(par défaut : KESTOVA_PROFILES, sinon le choix fait dans la fenêtre)</translation>
+    </message>
+    <message>
+        <source>the diagnostic log on standard error</source>
+        <translation>le journal de diagnostic sur la sortie d&apos;erreur standard</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>ce texte</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la version</translation>
+    </message>
+    <message>
+        <source>Units are found among the USB serial ports, the virtual units named in
+KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.
+Exit status: 0 success, 1 the operation failed, 2 usage error.
+</source>
+        <extracomment>The end of the help text. Keep the variable&apos;s name, the option and the numbers.</extracomment>
+        <translation>Les appareils sont recherchés parmi les ports série USB, les appareils virtuels
+nommés dans KESTOVA_VIRTUAL_PORTS (séparés par des virgules) et les entrées --port.
+Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;utilisation.
+</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Commande inconnue : %1</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
+        <translation>%1 a échoué</translation>
     </message>
 </context>
 <context>

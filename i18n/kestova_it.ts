@@ -28,6 +28,149 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--port, --assets, --profiles...).</extracomment>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1: the folder name %2 is not valid in the system&apos;s encoding</source>
+        <extracomment>%1 is the option (--assets, --profiles), %2 the folder name given.</extracomment>
+        <translation>%1: il nome della cartella %2 non è valido nella codifica del sistema</translation>
+    </message>
+    <message>
+        <source>--profiles needs a folder</source>
+        <translation>--profiles richiede una cartella</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Opzione sconosciuta: %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 255: %2</source>
+        <extracomment>%1 is what the number stands for (CODE, DATABYTE), %2 the text given.</extracomment>
+        <translation>%1 deve essere un numero da 0 a 255: %2</translation>
+    </message>
+    <message>
+        <source>HEXPAYLOAD must be pairs of hex digits, or - for none: %1</source>
+        <translation>HEXPAYLOAD deve essere composto da coppie di cifre esadecimali, oppure - per nessun dato: %1</translation>
+    </message>
+    <message>
+        <source>raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</source>
+        <translation>raw richiede: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</translation>
+    </message>
+    <message>
+        <source>read takes only --output FILE and --description TEXT: %1</source>
+        <translation>read accetta solo --output FILE e --description TEXT: %1</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>write needs one profile file, e.g. write living_room.json</source>
+        <translation>write richiede un file di profilo, ad es. write living_room.json</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list non accetta argomenti</translation>
+    </message>
+    <message>
+        <source>The unit refused the write</source>
+        <translation>Il dispositivo ha rifiutato la scrittura</translation>
+    </message>
+    <message>
+        <source>one line per supported unit: port, VID, PID, serial number, model</source>
+        <translation>una riga per ogni dispositivo supportato: porta, VID, PID, numero di serie, modello</translation>
+    </message>
+    <message>
+        <source>one read exchange; prints the payload in hex</source>
+        <translation>uno scambio di lettura; stampa i dati in esadecimale</translation>
+    </message>
+    <message>
+        <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
+        <translation>uno scambio di scrittura; stampa accepted o refused</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints its identity and temperature</source>
+        <translation>legge il dispositivo; stampa la sua identità e la temperatura</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints the level chart of every channel</source>
+        <translation>legge il dispositivo; stampa il grafico dei livelli di ogni canale</translation>
+    </message>
+    <message>
+        <source>reads the unit, then changes its country (rewrites it)</source>
+        <translation>legge il dispositivo, poi ne cambia il paese (lo riscrive)</translation>
+    </message>
+    <message>
+        <source>clears the unit&apos;s highest recorded temperature</source>
+        <translation>azzera la temperatura massima registrata dal dispositivo</translation>
+    </message>
+    <message>
+        <source>reads the unit; its profile document to FILE or standard output (no final newline)</source>
+        <translation>legge il dispositivo; il suo documento di profilo in FILE o sullo standard output (senza a capo finale)</translation>
+    </message>
+    <message>
+        <source>sends the configuration of profile document FILE to the unit; --verify reads it back and names the first slot or section the unit did not keep</source>
+        <translation>invia al dispositivo la configurazione del documento di profilo FILE; --verify la rilegge e indica il primo slot o la prima sezione che il dispositivo non ha mantenuto</translation>
+    </message>
+    <message>
+        <source>brings every channel&apos;s measured level to its aim by stepping its trim (at most 4 rounds); --dry-run only says what it would change</source>
+        <translation>porta il livello misurato di ogni canale al suo obiettivo regolandolo a passi (al massimo 4 passaggi); --dry-run dice solo cosa cambierebbe</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
+        <translation>valuta i livelli alle prese secondo un insieme di regole (assets/rules); uscita 1 quando uno non è conforme</translation>
+    </message>
+    <message>
+        <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
+        <translation>trova i canali del piano in onda a ogni ingresso di una sezione; poi i canali del dispositivo vengono riscritti</translation>
+    </message>
+    <message>
+        <source>one line per saved profile: name, date, description (tab-separated)</source>
+        <translation>una riga per ogni profilo salvato: nome, data, descrizione (separati da tabulazioni)</translation>
+    </message>
+    <message>
+        <source>reads the unit and measures its levels; the installation report as a PDF, kept as a visit</source>
+        <translation>legge il dispositivo e ne misura i livelli; il rapporto dell&apos;impianto in PDF, registrato come intervento</translation>
+    </message>
+    <message>
+        <source>the recorded visits: one line per unit, or per visit of the unit SERIAL</source>
+        <translation>gli interventi registrati: una riga per dispositivo, o per ogni intervento sul dispositivo SERIAL</translation>
+    </message>
+    <message>
+        <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
+        <translation>cosa cambia dal profilo A al profilo B (un file, o unit per la configurazione del dispositivo); uscita 1 quando differiscono</translation>
+    </message>
+    <message>
+        <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
+        <translation>profili salvati con canali non più nel piano, e il canale libero più vicino; --apply scrive accanto copie aggiornate</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCommands</name>
+    <message>
+        <source>%1 takes no arguments</source>
+        <extracomment>%1 is the command&apos;s name (info, levels, reset-temp).</extracomment>
+        <translation>%1 non accetta argomenti</translation>
+    </message>
+    <message>
+        <source>country needs one country code, e.g. country IT</source>
+        <translation>country richiede un codice paese, ad es. country IT</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its temperature record</source>
+        <translation>Il dispositivo ha rifiutato di azzerare la registrazione della temperatura</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
         <source>%1
@@ -189,6 +332,97 @@ Scrivere una copia di «%2» con questi canali spostati? Il profilo stesso resta
     <message>
         <source>Profile saved as </source>
         <translation>Profilo salvato come </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommands</name>
+    <message>
+        <source>Cannot write to standard output</source>
+        <translation>Impossibile scrivere sullo standard output</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 non è JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 non è un documento di profilo: contiene un JSON %2, non un oggetto</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
+        <translation>Verifica non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>profiles takes no arguments</source>
+        <translation>profiles non accetta argomenti</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--output, --country...).</extracomment>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option given.</extracomment>
+        <translation>%1 non accetta %2</translation>
+    </message>
+    <message>
+        <source>the unit was written, but the visit could not be recorded: %1</source>
+        <translation>il dispositivo è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
+    </message>
+    <message>
+        <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
+        <translation>report richiede --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Il rapporto è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
+    </message>
+    <message>
+        <source>history takes at most one serial number</source>
+        <translation>history accetta al massimo un numero di serie</translation>
+    </message>
+    <message>
+        <source>no visits of %1 are recorded in %2</source>
+        <extracomment>%1 is a unit&apos;s serial number, %2 a folder.</extracomment>
+        <translation>in %2 non è registrato alcun intervento su %1</translation>
+    </message>
+    <message>
+        <source>diff needs two profiles, each a file or &quot;unit&quot;: diff A B</source>
+        <translation>diff richiede due profili, ciascuno un file o &quot;unit&quot;: diff A B</translation>
+    </message>
+    <message>
+        <source>plan-check takes one folder: plan-check [--country CC] [FOLDER] [--apply]</source>
+        <translation>plan-check accetta una cartella: plan-check [--country CC] [FOLDER] [--apply]</translation>
+    </message>
+    <message>
+        <source>--country needs a two-letter country code, e.g. --country DE</source>
+        <translation>--country richiede un codice paese di due lettere, ad es. --country DE</translation>
+    </message>
+    <message>
+        <source>%1: No such folder</source>
+        <translation>%1: cartella inesistente</translation>
+    </message>
+    <message>
+        <source>%1 names no country; give one with --country</source>
+        <extracomment>%1 is a profile file&apos;s name.</extracomment>
+        <translation>%1 non indica alcun paese; indicane uno con --country</translation>
     </message>
 </context>
 <context>
@@ -443,6 +677,203 @@ Inviare queste modifiche?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Il dispositivo non contiene quanto scritto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCommands</name>
+    <message>
+        <source>%1: %2 needs a value</source>
+        <extracomment>%1 is the command (trim, check, scan), %2 its option.</extracomment>
+        <translation>%1: %2 richiede un valore</translation>
+    </message>
+    <message>
+        <source>%1: --section takes a section number from 0 to 255</source>
+        <extracomment>%1 is the command (trim, scan).</extracomment>
+        <translation>%1: --section accetta un numero di sezione da 0 a 255</translation>
+    </message>
+    <message>
+        <source>trim: --tolerance takes dB from 0 to 20, e.g. 1 or 0.5</source>
+        <translation>trim: --tolerance accetta dB da 0 a 20, ad es. 1 o 0.5</translation>
+    </message>
+    <message>
+        <source>trim: unknown argument %1</source>
+        <translation>trim: argomento sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21</source>
+        <translation>check: --loss accetta BEST:WORST in dB, la migliore non oltre la peggiore, ad es. 8:21</translation>
+    </message>
+    <message>
+        <source>check: unknown argument %1</source>
+        <translation>check: argomento sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>scan: unknown argument %1</source>
+        <translation>scan: argomento sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
+        <translation>Misurati: %1 di %2 canali entro %3 dB</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <translation>Passaggio %1 di %2: %3 di %4 canali entro %5 dB</translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
+        <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
+        <translation>Prova: %1 di %2 canali entro %3 dB; regolazioni che cambierebbero: %4; nulla è stato scritto.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 channels within %3 dB after %4 round(s). %5</source>
+        <extracomment>The trim&apos;s summary: %1 channels of %2 within %3 dB after %4 rounds; %5 says what the unit now holds.</extracomment>
+        <translation>%1 di %2 canali entro %3 dB, passaggi: %4. %5</translation>
+    </message>
+    <message>
+        <source>Could not reach their aim (trim at its limit): %1</source>
+        <extracomment>The channels (labels or MHz) follow.</extracomment>
+        <translation>Non hanno raggiunto l&apos;obiettivo (regolazione al limite): %1</translation>
+    </message>
+    <message>
+        <source>No rule set in the assets</source>
+        <translation>Nessun insieme di regole nelle risorse</translation>
+    </message>
+    <message>
+        <source>given, remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>indicata, memorizzata per %1</translation>
+    </message>
+    <message>
+        <source>remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>memorizzata per %1</translation>
+    </message>
+    <message>
+        <source>none given: levels at the unit&apos;s output (--loss BEST:WORST)</source>
+        <translation>nessuna indicata: livelli all&apos;uscita del dispositivo (--loss BEST:WORST)</translation>
+    </message>
+    <message>
+        <source>Rule set: %1 (%2)%3</source>
+        <extracomment>%1 is the rule set&apos;s name, %2 its title, %3 empty or &quot;, a summary&quot;.</extracomment>
+        <translation>Insieme di regole: %1 (%2)%3</translation>
+    </message>
+    <message>
+        <source>, a summary</source>
+        <translation>, un riassunto</translation>
+    </message>
+    <message>
+        <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
+        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <translation>Segnale: %1, da %2 a %3 dBuV alla presa</translation>
+    </message>
+    <message>
+        <source>Outlet loss: best %1 dB, worst %2 dB (%3)</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet; %3 says where it comes from.</extracomment>
+        <translation>Attenuazione verso le prese: migliore %1 dB, peggiore %2 dB (%3)</translation>
+    </message>
+    <message>
+        <source>Spread: %1 dB (at most %2): %3</source>
+        <extracomment>The band&apos;s spread; %3 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Dislivello: %1 dB (al massimo %2): %3</translation>
+    </message>
+    <message>
+        <source>Tilt: %1 dB from the lowest to the highest channel</source>
+        <translation>Pendenza: %1 dB dal canale più basso al più alto</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avviso: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <extracomment>%1 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Esito: %1</translation>
+    </message>
+    <message>
+        <source>the installation does not meet %1</source>
+        <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
+        <translation>l&apos;impianto non soddisfa %1</translation>
+    </message>
+    <message>
+        <source>Scanned %1 of %2</source>
+        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
+        <translation>Scansionati %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestova-cli</name>
+    <message>
+        <source>Error: %1</source>
+        <extracomment>A failure on the terminal; the reason follows.</extracomment>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>First line of the help text; the command line&apos;s form follows.</extracomment>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>or:</source>
+        <extracomment>The help text&apos;s second form of the command line, under &quot;Usage:&quot;.</extracomment>
+        <translation>oppure:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>Heading of the list of commands in the help text.</extracomment>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>Heading of the list of options in the help text.</extracomment>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>a virtual unit to look for too (VID, PID in hex); repeatable</source>
+        <translation>un dispositivo virtuale da cercare in più (VID, PID in esadecimale); ripetibile</translation>
+    </message>
+    <message>
+        <source>the asset folder (catalogue, channel plans, default profiles)</source>
+        <translation>la cartella delle risorse (catalogo, piani dei canali, profili predefiniti)</translation>
+    </message>
+    <message>
+        <source>a shared folder for the profiles and the visit records
+(default: KESTOVA_PROFILES, else the window&apos;s choice)</source>
+        <extracomment>The second line starts under the first; keep its line break.</extracomment>
+        <translation>una cartella condivisa per i profili e le registrazioni degli interventi
+(predefinita: KESTOVA_PROFILES, altrimenti la scelta fatta nella finestra)</translation>
+    </message>
+    <message>
+        <source>the diagnostic log on standard error</source>
+        <translation>il registro diagnostico sullo standard error</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>questo testo</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>la versione</translation>
+    </message>
+    <message>
+        <source>Units are found among the USB serial ports, the virtual units named in
+KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.
+Exit status: 0 success, 1 the operation failed, 2 usage error.
+</source>
+        <extracomment>The end of the help text. Keep the variable&apos;s name, the option and the numbers.</extracomment>
+        <translation>I dispositivi vengono cercati tra le porte seriali USB, i dispositivi virtuali
+indicati in KESTOVA_VIRTUAL_PORTS (separati da virgole) e le voci --port.
+Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di utilizzo.
+</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Comando sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
+        <translation>%1 non è riuscito</translation>
     </message>
 </context>
 <context>

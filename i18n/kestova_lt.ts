@@ -29,6 +29,149 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--port, --assets, --profiles...).</extracomment>
+        <translation>%1 reikia reikšmės</translation>
+    </message>
+    <message>
+        <source>%1: the folder name %2 is not valid in the system&apos;s encoding</source>
+        <extracomment>%1 is the option (--assets, --profiles), %2 the folder name given.</extracomment>
+        <translation>%1: aplanko pavadinimas %2 netinka sistemos koduotei</translation>
+    </message>
+    <message>
+        <source>--profiles needs a folder</source>
+        <translation>--profiles reikia aplanko</translation>
+    </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Nežinoma parinktis: %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 0 to 255: %2</source>
+        <extracomment>%1 is what the number stands for (CODE, DATABYTE), %2 the text given.</extracomment>
+        <translation>%1 turi būti skaičius nuo 0 iki 255: %2</translation>
+    </message>
+    <message>
+        <source>HEXPAYLOAD must be pairs of hex digits, or - for none: %1</source>
+        <translation>HEXPAYLOAD turi būti šešioliktainių skaitmenų poros arba - (jokių duomenų): %1</translation>
+    </message>
+    <message>
+        <source>raw needs: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</source>
+        <translation>raw reikia: read CODE [DATABYTE...] | write CODE HEXPAYLOAD [DATABYTE...]</translation>
+    </message>
+    <message>
+        <source>read takes only --output FILE and --description TEXT: %1</source>
+        <translation>read priima tik --output FILE ir --description TEXT: %1</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output reikia failo pavadinimo</translation>
+    </message>
+    <message>
+        <source>write needs one profile file, e.g. write living_room.json</source>
+        <translation>write reikia vieno profilio failo, pvz., write living_room.json</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list nepriima argumentų</translation>
+    </message>
+    <message>
+        <source>The unit refused the write</source>
+        <translation>Įrenginys atmetė įrašymą</translation>
+    </message>
+    <message>
+        <source>one line per supported unit: port, VID, PID, serial number, model</source>
+        <translation>po eilutę kiekvienam palaikomam įrenginiui: prievadas, VID, PID, serijos numeris, modelis</translation>
+    </message>
+    <message>
+        <source>one read exchange; prints the payload in hex</source>
+        <translation>vienas skaitymo mainų ciklas; išveda duomenis šešioliktainiu pavidalu</translation>
+    </message>
+    <message>
+        <source>one write exchange; prints accepted or refused</source>
+        <extracomment>&quot;accepted&quot; and &quot;refused&quot; are printed as they are: keep them in English.</extracomment>
+        <translation>vienas įrašymo mainų ciklas; išveda accepted arba refused</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints its identity and temperature</source>
+        <translation>nuskaito įrenginį; išveda jo tapatybę ir temperatūrą</translation>
+    </message>
+    <message>
+        <source>reads the unit; prints the level chart of every channel</source>
+        <translation>nuskaito įrenginį; išveda kiekvieno kanalo lygių diagramą</translation>
+    </message>
+    <message>
+        <source>reads the unit, then changes its country (rewrites it)</source>
+        <translation>nuskaito įrenginį, tada pakeičia jo šalį (perrašo jį)</translation>
+    </message>
+    <message>
+        <source>clears the unit&apos;s highest recorded temperature</source>
+        <translation>išvalo aukščiausią įrenginio užfiksuotą temperatūrą</translation>
+    </message>
+    <message>
+        <source>reads the unit; its profile document to FILE or standard output (no final newline)</source>
+        <translation>nuskaito įrenginį; jo profilio dokumentas į FILE arba standartinę išvestį (be galinės naujos eilutės)</translation>
+    </message>
+    <message>
+        <source>sends the configuration of profile document FILE to the unit; --verify reads it back and names the first slot or section the unit did not keep</source>
+        <translation>siunčia profilio dokumento FILE konfigūraciją į įrenginį; --verify ją nuskaito atgal ir nurodo pirmą kanalo vietą ar sekciją, kurios įrenginys neišlaikė</translation>
+    </message>
+    <message>
+        <source>brings every channel&apos;s measured level to its aim by stepping its trim (at most 4 rounds); --dry-run only says what it would change</source>
+        <translation>kiekvieno kanalo išmatuotą lygį priartina prie tikslo, keisdamas jo korekciją (daugiausia 4 ciklai); --dry-run tik parodo, ką pakeistų</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
+        <translation>įvertina lygius lizduose pagal taisyklių rinkinį (assets/rules); išeities kodas 1, kai kuris nors neatitinka</translation>
+    </message>
+    <message>
+        <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
+        <translation>suranda plano kanalus, kurie transliuojami kiekviename sekcijos įėjime; po to įrenginio kanalai įrašomi atgal</translation>
+    </message>
+    <message>
+        <source>one line per saved profile: name, date, description (tab-separated)</source>
+        <translation>po eilutę kiekvienam išsaugotam profiliui: pavadinimas, data, aprašas (atskirta tabuliacija)</translation>
+    </message>
+    <message>
+        <source>reads the unit and measures its levels; the installation report as a PDF, kept as a visit</source>
+        <translation>nuskaito įrenginį ir išmatuoja jo lygius; instaliacijos ataskaita PDF formatu, išsaugoma kaip apsilankymas</translation>
+    </message>
+    <message>
+        <source>the recorded visits: one line per unit, or per visit of the unit SERIAL</source>
+        <translation>užregistruoti apsilankymai: po eilutę kiekvienam įrenginiui arba kiekvienam įrenginio SERIAL apsilankymui</translation>
+    </message>
+    <message>
+        <source>what differs from profile A to profile B (a file, or unit for the unit&apos;s configuration); exit 1 when they differ</source>
+        <extracomment>&quot;unit&quot; is typed as it is in place of a file name: keep it in English.</extracomment>
+        <translation>kuo profilis B skiriasi nuo profilio A (failas arba unit – įrenginio konfigūracija); išeities kodas 1, kai jie skiriasi</translation>
+    </message>
+    <message>
+        <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
+        <translation>išsaugoti profiliai su kanalais, kurių nebėra plane, ir artimiausias laisvas kanalas; --apply šalia įrašo atnaujintas kopijas</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCommands</name>
+    <message>
+        <source>%1 takes no arguments</source>
+        <extracomment>%1 is the command&apos;s name (info, levels, reset-temp).</extracomment>
+        <translation>%1 nepriima argumentų</translation>
+    </message>
+    <message>
+        <source>country needs one country code, e.g. country IT</source>
+        <translation>country reikia vieno šalies kodo, pvz., country IT</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its temperature record</source>
+        <translation>Įrenginys atsisakė išvalyti temperatūros įrašą</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
         <source>%1
@@ -190,6 +333,97 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Profile saved as </source>
         <translation>Profilis išsaugotas kaip </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCommands</name>
+    <message>
+        <source>Cannot write to standard output</source>
+        <translation>Nepavyksta rašyti į standartinę išvestį</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 nėra JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 nėra profilio dokumentas: jame yra JSON %2, o ne objektas</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Nepavyko įrašyti %1</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
+        <translation>Patikra nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>profiles takes no arguments</source>
+        <translation>profiles nepriima argumentų</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option (--output, --country...).</extracomment>
+        <translation>%1 reikia reikšmės</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <extracomment>%1 is the command&apos;s name, %2 the option given.</extracomment>
+        <translation>%1 nepriima %2</translation>
+    </message>
+    <message>
+        <source>the unit was written, but the visit could not be recorded: %1</source>
+        <translation>įrenginys įrašytas, bet apsilankymo užregistruoti nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
+        <translation>report reikia --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Nepavyko įrašyti %1</translation>
+    </message>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Ataskaita įrašyta, bet apsilankymo užregistruoti nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>history takes at most one serial number</source>
+        <translation>history priima daugiausia vieną serijos numerį</translation>
+    </message>
+    <message>
+        <source>no visits of %1 are recorded in %2</source>
+        <extracomment>%1 is a unit&apos;s serial number, %2 a folder.</extracomment>
+        <translation>aplanke %2 neužregistruota jokių įrenginio %1 apsilankymų</translation>
+    </message>
+    <message>
+        <source>diff needs two profiles, each a file or &quot;unit&quot;: diff A B</source>
+        <translation>diff reikia dviejų profilių, kiekvienas – failas arba &quot;unit&quot;: diff A B</translation>
+    </message>
+    <message>
+        <source>plan-check takes one folder: plan-check [--country CC] [FOLDER] [--apply]</source>
+        <translation>plan-check priima vieną aplanką: plan-check [--country CC] [FOLDER] [--apply]</translation>
+    </message>
+    <message>
+        <source>--country needs a two-letter country code, e.g. --country DE</source>
+        <translation>--country reikia dviejų raidžių šalies kodo, pvz., --country DE</translation>
+    </message>
+    <message>
+        <source>%1: No such folder</source>
+        <translation>%1: tokio aplanko nėra</translation>
+    </message>
+    <message>
+        <source>%1 names no country; give one with --country</source>
+        <extracomment>%1 is a profile file&apos;s name.</extracomment>
+        <translation>%1 nenurodo šalies; nurodykite ją su --country</translation>
     </message>
 </context>
 <context>
@@ -444,6 +678,203 @@ Siųsti šiuos pakeitimus?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Įrenginyje ne tai, kas buvo įrašyta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCommands</name>
+    <message>
+        <source>%1: %2 needs a value</source>
+        <extracomment>%1 is the command (trim, check, scan), %2 its option.</extracomment>
+        <translation>%1: %2 reikia reikšmės</translation>
+    </message>
+    <message>
+        <source>%1: --section takes a section number from 0 to 255</source>
+        <extracomment>%1 is the command (trim, scan).</extracomment>
+        <translation>%1: --section priima sekcijos numerį nuo 0 iki 255</translation>
+    </message>
+    <message>
+        <source>trim: --tolerance takes dB from 0 to 20, e.g. 1 or 0.5</source>
+        <translation>trim: --tolerance priima dB nuo 0 iki 20, pvz., 1 arba 0.5</translation>
+    </message>
+    <message>
+        <source>trim: unknown argument %1</source>
+        <translation>trim: nežinomas argumentas %1</translation>
+    </message>
+    <message>
+        <source>check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21</source>
+        <translation>check: --loss priima BEST:WORST dB, geriausias ne didesnis už blogiausią, pvz., 8:21</translation>
+    </message>
+    <message>
+        <source>check: unknown argument %1</source>
+        <translation>check: nežinomas argumentas %1</translation>
+    </message>
+    <message>
+        <source>scan: unknown argument %1</source>
+        <translation>scan: nežinomas argumentas %1</translation>
+    </message>
+    <message>
+        <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
+        <translation>Išmatuota: %1 iš %2 kanalų %3 dB ribose</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <translation>Ciklas %1 iš %2: %3 iš %4 kanalų %5 dB ribose</translation>
+    </message>
+    <message>
+        <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
+        <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
+        <translation>Bandomasis paleidimas: %1 iš %2 kanalų %3 dB ribose; pasikeistų korekcijų: %4; nieko neįrašyta.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 channels within %3 dB after %4 round(s). %5</source>
+        <extracomment>The trim&apos;s summary: %1 channels of %2 within %3 dB after %4 rounds; %5 says what the unit now holds.</extracomment>
+        <translation>%1 iš %2 kanalų %3 dB ribose, ciklų: %4. %5</translation>
+    </message>
+    <message>
+        <source>Could not reach their aim (trim at its limit): %1</source>
+        <extracomment>The channels (labels or MHz) follow.</extracomment>
+        <translation>Tikslo nepasiekė (korekcija pasiekė ribą): %1</translation>
+    </message>
+    <message>
+        <source>No rule set in the assets</source>
+        <translation>Ištekliuose nėra taisyklių rinkinio</translation>
+    </message>
+    <message>
+        <source>given, remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>nurodyta, įsiminta įrenginiui %1</translation>
+    </message>
+    <message>
+        <source>remembered for %1</source>
+        <extracomment>Where the outlet loss comes from; %1 is the unit&apos;s serial number.</extracomment>
+        <translation>įsiminta įrenginiui %1</translation>
+    </message>
+    <message>
+        <source>none given: levels at the unit&apos;s output (--loss BEST:WORST)</source>
+        <translation>nenurodyta: lygiai įrenginio išėjime (--loss BEST:WORST)</translation>
+    </message>
+    <message>
+        <source>Rule set: %1 (%2)%3</source>
+        <extracomment>%1 is the rule set&apos;s name, %2 its title, %3 empty or &quot;, a summary&quot;.</extracomment>
+        <translation>Taisyklių rinkinys: %1 (%2)%3</translation>
+    </message>
+    <message>
+        <source>, a summary</source>
+        <translation>, santrauka</translation>
+    </message>
+    <message>
+        <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
+        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <translation>Signalas: %1, nuo %2 iki %3 dBuV lizde</translation>
+    </message>
+    <message>
+        <source>Outlet loss: best %1 dB, worst %2 dB (%3)</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet; %3 says where it comes from.</extracomment>
+        <translation>Nuostoliai iki lizdų: geriausio %1 dB, blogiausio %2 dB (%3)</translation>
+    </message>
+    <message>
+        <source>Spread: %1 dB (at most %2): %3</source>
+        <extracomment>The band&apos;s spread; %3 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Lygių skirtumas: %1 dB (daugiausia %2): %3</translation>
+    </message>
+    <message>
+        <source>Tilt: %1 dB from the lowest to the highest channel</source>
+        <translation>Nuolydis: %1 dB nuo žemiausio iki aukščiausio kanalo</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Įspėjimas: %1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <extracomment>%1 is the grade (pass, warn, fail), kept in English.</extracomment>
+        <translation>Rezultatas: %1</translation>
+    </message>
+    <message>
+        <source>the installation does not meet %1</source>
+        <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
+        <translation>instaliacija neatitinka %1</translation>
+    </message>
+    <message>
+        <source>Scanned %1 of %2</source>
+        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
+        <translation>Nuskenuota: %1 iš %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestova-cli</name>
+    <message>
+        <source>Error: %1</source>
+        <extracomment>A failure on the terminal; the reason follows.</extracomment>
+        <translation>Klaida: %1</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <extracomment>First line of the help text; the command line&apos;s form follows.</extracomment>
+        <translation>Naudojimas:</translation>
+    </message>
+    <message>
+        <source>or:</source>
+        <extracomment>The help text&apos;s second form of the command line, under &quot;Usage:&quot;.</extracomment>
+        <translation>arba:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>Heading of the list of commands in the help text.</extracomment>
+        <translation>Komandos:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>Heading of the list of options in the help text.</extracomment>
+        <translation>Parinktys:</translation>
+    </message>
+    <message>
+        <source>a virtual unit to look for too (VID, PID in hex); repeatable</source>
+        <translation>papildomai ieškomas virtualus įrenginys (VID, PID šešioliktainiai); galima kartoti</translation>
+    </message>
+    <message>
+        <source>the asset folder (catalogue, channel plans, default profiles)</source>
+        <translation>išteklių aplankas (katalogas, kanalų planai, numatytieji profiliai)</translation>
+    </message>
+    <message>
+        <source>a shared folder for the profiles and the visit records
+(default: KESTOVA_PROFILES, else the window&apos;s choice)</source>
+        <extracomment>The second line starts under the first; keep its line break.</extracomment>
+        <translation>bendras profilių ir apsilankymų įrašų aplankas
+(numatytasis: KESTOVA_PROFILES, kitaip – pasirinktas lange)</translation>
+    </message>
+    <message>
+        <source>the diagnostic log on standard error</source>
+        <translation>diagnostikos žurnalas į standartinį klaidų srautą</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>šis tekstas</translation>
+    </message>
+    <message>
+        <source>the version</source>
+        <translation>versija</translation>
+    </message>
+    <message>
+        <source>Units are found among the USB serial ports, the virtual units named in
+KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.
+Exit status: 0 success, 1 the operation failed, 2 usage error.
+</source>
+        <extracomment>The end of the help text. Keep the variable&apos;s name, the option and the numbers.</extracomment>
+        <translation>Įrenginių ieškoma tarp USB nuosekliųjų prievadų, virtualių įrenginių, nurodytų
+KESTOVA_VIRTUAL_PORTS (atskirtų kableliais), ir --port įrašų.
+Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
+</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Nežinoma komanda: %1</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
+        <translation>%1 nepavyko</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
 #include "widgets/Snackbar.h"
-#include "widgets/NoticeTexts.h"
+#include "core/NoticeTexts.h"
 
 #include "core/Log.h"
 #include "gui/Theme.h"

@@ -45,6 +45,7 @@ class TstCliHardening : public QObject {
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        kestova::testing::inEnglish(env);
         env.remove(QStringLiteral("KESTOVA_VIRTUAL_PORTS"));
         env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
         env.insert(QStringLiteral("HOME"), m_home);

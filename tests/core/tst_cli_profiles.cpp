@@ -46,6 +46,7 @@ class TstCliProfiles : public QObject {
     Run cli(const QStringList &args, const QString &port = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        kestova::testing::inEnglish(env);
         env.remove(QStringLiteral("KESTOVA_VIRTUAL_PORTS"));
         env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
         env.insert(QStringLiteral("HOME"), m_home);

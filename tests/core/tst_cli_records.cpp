@@ -49,6 +49,7 @@ class TstCliRecords : public QObject {
     Run cli(const QStringList &args, const QString &port = {}, const QMap<QString, QString> &extraEnv = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        kestova::testing::inEnglish(env);
         for (const char *name : {"KESTOVA_VIRTUAL_PORTS", "KESTOVA_PROFILES", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME",
                                  "LC_ALL", "LC_MEASUREMENT", "LC_PAPER", "LANG", "LANGUAGE"})
             env.remove(QString::fromLatin1(name));

@@ -173,6 +173,7 @@ CliRun cli(const QStringList &args, const QString &port)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KESTOVA_LANGUAGE"), QStringLiteral("en")); // the English texts are matched
     env.remove(QStringLiteral("KESTOVA_VIRTUAL_PORTS"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::tempPath() + QStringLiteral("/kestova-fault-matrix-config"));
     p.setProcessEnvironment(env);

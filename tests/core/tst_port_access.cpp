@@ -12,6 +12,7 @@
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/Sync.h"
+#include "support/CliProcess.h"
 
 #include "kestova_serial_plugin.h"
 
@@ -249,6 +250,7 @@ private slots:
         QTemporaryDir home;
         QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        kestova::testing::inEnglish(env);
         env.remove(QStringLiteral("KESTOVA_VIRTUAL_PORTS"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
         cli.setProcessEnvironment(env);

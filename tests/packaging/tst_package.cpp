@@ -232,8 +232,12 @@ private slots:
         QVERIFY2(page.exitCode == 0, qPrintable(describe(page)));
         QVERIFY2(page.out.contains(QStringLiteral(".TH KESTOVA-CLI \"1\"")), qPrintable(page.out.left(400)));
         QVERIFY2(page.out.contains(QStringLiteral(KESTOVA_VERSION)), qPrintable(page.out.left(400)));
-        // Every command of the help text is in the page.
-        const Run help = run(x.filePath(QStringLiteral("usr/bin/kestova-cli")), {QStringLiteral("--help")});
+        // The page is English whatever the build machine's locale.
+        QVERIFY2(page.out.contains(QStringLiteral("Commands:")), qPrintable(page.out.left(800)));
+        // Every command of the English help text is in the page.
+        QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+        english.insert(QStringLiteral("KESTOVA_LANGUAGE"), QStringLiteral("en"));
+        const Run help = run(x.filePath(QStringLiteral("usr/bin/kestova-cli")), {QStringLiteral("--help")}, {}, english);
         QCOMPARE(help.exitCode, 0);
         static const QRegularExpression command(QStringLiteral(R"(^  ([a-z]+)\b)"), QRegularExpression::MultilineOption);
         int commands = 0;

@@ -34,11 +34,15 @@ inline CliRun finishProcess(QProcess &p, int timeoutMs = 120000)
     return r;
 }
 
-// The system's environment for a kestova-cli that finds no virtual ports of the caller's
-// and keeps its preferences under `configHome`.
+// The tests match the English texts: a developer's own locale must not translate them.
+inline void inEnglish(QProcessEnvironment &env) { env.insert(QStringLiteral("KESTOVA_LANGUAGE"), QStringLiteral("en")); }
+
+// The system's environment for a kestova-cli that finds no virtual ports of the caller's,
+// speaks English and keeps its preferences under `configHome`.
 inline QProcessEnvironment cliEnvironment(const QString &configHome)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    inEnglish(env);
     env.remove(QStringLiteral("KESTOVA_VIRTUAL_PORTS"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     return env;

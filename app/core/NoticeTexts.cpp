@@ -1,4 +1,4 @@
-#include "widgets/NoticeTexts.h"
+#include "core/NoticeTexts.h"
 
 #include <QCoreApplication>
 #include <iterator>
