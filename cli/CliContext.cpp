@@ -6,12 +6,29 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#  include <io.h>
+#  include <windows.h>
+#endif
 
 namespace kestova::cli {
 
 namespace {
 void writeLine(FILE *to, const QString &line)
 {
+#ifdef Q_OS_WIN
+    // A console shows its own code page, not UTF-8: the translated texts (and names of
+    // profiles and sites) go to it as UTF-16. Redirected output stays UTF-8.
+    const HANDLE handle = HANDLE(_get_osfhandle(_fileno(to)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        std::fflush(to);
+        const QString text = line + QLatin1Char('\n');
+        DWORD written = 0;
+        if (WriteConsoleW(handle, reinterpret_cast<const wchar_t *>(text.utf16()), DWORD(text.size()), &written, nullptr))
+            return;
+    }
+#endif
     const QByteArray b = line.toUtf8();
     std::fwrite(b.constData(), 1, size_t(b.size()), to);
     std::fputc('\n', to);

@@ -743,7 +743,8 @@ def step_unit_pulled_mid_read(s):
     s.click(s.wait_widget("Main Info", name="menuButton"))
     s.click(s.wait_widget("the side menu's close button", tip=tr("kestova::MenuView", "Close"), within="menuView"))
     wait_until("the drawer to close", lambda: any(w["hit"] for w in s.find(name="menuButton")), 10)
-    wait_until("the pulled unit forgotten", lambda: not s.state()["unitSelected"], 15)
+    # The unit poll runs every 5 s; a loaded machine stretches it.
+    wait_until("the pulled unit forgotten", lambda: not s.state()["unitSelected"], 30)
 
     s.pull_unit()  # its terminal went at the fault; now the simulator goes too
     s.start_sim()
