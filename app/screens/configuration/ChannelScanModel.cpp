@@ -13,6 +13,7 @@
 #include "models/Input.h"
 #include "models/MainInfo.h"
 #include "models/Section.h"
+#include "core/Figures.h"
 
 #include <algorithm>
 
@@ -109,7 +110,7 @@ QList<ChannelScanModel::Row> ChannelScanModel::rows(const ScanResult &r, const I
             continue;
         Row row;
         row.channel = f.planChannel->label;
-        row.mhz = QString::number(f.planChannel->outfreq / 1000.0, 'f', f.planChannel->outfreq % 1000 ? 1 : 0);
+        row.mhz = figures::decimal(f.planChannel->outfreq / 1000.0, f.planChannel->outfreq % 1000 ? 1 : 0);
         row.level = QString::number(f.level);
         row.onAir = f.onAir;
         row.mobileBand = mobileBandOf(*f.planChannel).value_or(QString());
