@@ -213,7 +213,7 @@ Zapsat kopii „%2“ s těmito přesunutými kanály? Samotný profil zůstane 
     <message>
         <source>Sections</source>
         <extracomment>Heading of the table of the unit&apos;s sections (amplifier stages with their own output).</extracomment>
-        <translation>Technik</translation>
+        <translation>Sekce</translation>
     </message>
     <message>
         <source>%1 dBµV (%2)</source>
@@ -260,7 +260,7 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>SEC.</source>
         <extracomment>Column title (capitals, short): the section&apos;s number.</extracomment>
-        <translation>Kanály</translation>
+        <translation>SEK.</translation>
     </message>
     <message>
         <source>CHANNEL</source>

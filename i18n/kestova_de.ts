@@ -212,7 +212,7 @@ Eine Kopie von „%2“ mit diesen verlegten Kanälen schreiben? Das Profil selb
     <message>
         <source>Sections</source>
         <extracomment>Heading of the table of the unit&apos;s sections (amplifier stages with their own output).</extracomment>
-        <translation>Installateur</translation>
+        <translation>Sektionen</translation>
     </message>
     <message>
         <source>%1 dBµV (%2)</source>
@@ -259,7 +259,7 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>SEC.</source>
         <extracomment>Column title (capitals, short): the section&apos;s number.</extracomment>
-        <translation>Kanäle</translation>
+        <translation>SEK.</translation>
     </message>
     <message>
         <source>CHANNEL</source>

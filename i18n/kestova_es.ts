@@ -212,7 +212,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Sections</source>
         <extracomment>Heading of the table of the unit&apos;s sections (amplifier stages with their own output).</extracomment>
-        <translation>Instalador</translation>
+        <translation>Secciones</translation>
     </message>
     <message>
         <source>%1 dBµV (%2)</source>
@@ -259,7 +259,7 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>SEC.</source>
         <extracomment>Column title (capitals, short): the section&apos;s number.</extracomment>
-        <translation>Canales</translation>
+        <translation>SEC.</translation>
     </message>
     <message>
         <source>CHANNEL</source>

@@ -212,7 +212,7 @@ Scrivere una copia di «%2» con questi canali spostati? Il profilo stesso resta
     <message>
         <source>Sections</source>
         <extracomment>Heading of the table of the unit&apos;s sections (amplifier stages with their own output).</extracomment>
-        <translation>Installatore</translation>
+        <translation>Sezioni</translation>
     </message>
     <message>
         <source>%1 dBµV (%2)</source>
@@ -259,7 +259,7 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>SEC.</source>
         <extracomment>Column title (capitals, short): the section&apos;s number.</extracomment>
-        <translation>Canali</translation>
+        <translation>SEZ.</translation>
     </message>
     <message>
         <source>CHANNEL</source>

@@ -213,7 +213,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Sections</source>
         <extracomment>Heading of the table of the unit&apos;s sections (amplifier stages with their own output).</extracomment>
-        <translation>Montuotojas</translation>
+        <translation>Sekcijos</translation>
     </message>
     <message>
         <source>%1 dBµV (%2)</source>
@@ -260,7 +260,7 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>SEC.</source>
         <extracomment>Column title (capitals, short): the section&apos;s number.</extracomment>
-        <translation>Kanalai</translation>
+        <translation>SEK.</translation>
     </message>
     <message>
         <source>CHANNEL</source>

@@ -213,7 +213,7 @@ Zapisać kopię „%2” z tymi przeniesionymi kanałami? Sam profil pozostanie 
     <message>
         <source>Sections</source>
         <extracomment>Heading of the table of the unit&apos;s sections (amplifier stages with their own output).</extracomment>
-        <translation>Instalator</translation>
+        <translation>Sekcje</translation>
     </message>
     <message>
         <source>%1 dBµV (%2)</source>
@@ -260,7 +260,7 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>SEC.</source>
         <extracomment>Column title (capitals, short): the section&apos;s number.</extracomment>
-        <translation>Kanały</translation>
+        <translation>SEK.</translation>
     </message>
     <message>
         <source>CHANNEL</source>
