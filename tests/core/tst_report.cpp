@@ -105,13 +105,13 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("en") << QStringLiteral("en")
-                            << QStringList{QStringLiteral("INSTALLATION REPORT"), QStringLiteral("MEASURED dBµV"),
+                            << QStringList{QStringLiteral("INSTALLATION REPORT"), QStringLiteral("MEASURED"), QStringLiteral("SECTIONS"),
                                            QStringLiteral("Germany (DE)"), QStringLiteral("177.5"), QStringLiteral("pass"),
                                            QStringLiteral("No earlier visit of this unit is recorded."),
                                            QStringLiteral("16 December 2026, 10:30"), QStringLiteral("Page 1")}
                             << QStringList{QStringLiteral("177,5")};
         QTest::newRow("de") << QStringLiteral("de")
-                            << QStringList{QStringLiteral("INSTALLATIONSBERICHT"), QStringLiteral("GEMESSEN dBµV"),
+                            << QStringList{QStringLiteral("INSTALLATIONSBERICHT"), QStringLiteral("GEMESSEN"), QStringLiteral("SEKTIONEN"),
                                            QStringLiteral("Deutschland (DE)"), QStringLiteral("177,5"), QStringLiteral("bestanden"),
                                            QStringLiteral("Kein früherer Einsatz an diesem Gerät protokolliert."),
                                            QStringLiteral("16. Dezember 2026, 10:30"), QStringLiteral("Seite 1")}
