@@ -47,8 +47,9 @@ const QColor kBand(0xE3, 0xF2, 0xE6);
 const QColor kShade(0xF2, 0xF5, 0xF5);
 
 struct ReportFonts {
-    QString text = QStringLiteral("sans-serif");
-    QString title = QStringLiteral("sans-serif");
+    // Kanit, then its Latin Extended half (Polish, Czech, Lithuanian letters), then the system's.
+    QStringList text{QStringLiteral("sans-serif")};
+    QStringList title{QStringLiteral("sans-serif")};
 };
 
 // Registered once per process, from the same asset files the window loads.
@@ -63,13 +64,18 @@ const ReportFonts &reportFonts()
                 logLine(QStringLiteral("Report: font %1 could not be loaded").arg(asset));
             return families.value(0);
         };
-        const QString kanit = add(QStringLiteral("fonts/kanit/kanit-latin-400-normal.woff2"));
-        add(QStringLiteral("fonts/kanit/kanit-latin-600-normal.woff2"));
+        QStringList kanit;
+        for (const QString &weight : {QStringLiteral("400"), QStringLiteral("600")}) {
+            for (const QString &half : {QStringLiteral("latin"), QStringLiteral("latin-ext")}) {
+                const QString family = add(QStringLiteral("fonts/kanit/kanit-%1-%2-normal.ttf").arg(half, weight));
+                if (!family.isEmpty() && !kanit.contains(family))
+                    kanit.append(family);
+            }
+        }
         const QString bebas = add(QStringLiteral("fonts/bebas-neue/BebasNeue-Regular.otf"));
-        if (!kanit.isEmpty())
-            f.text = kanit;
+        f.text = kanit + f.text;
         if (!bebas.isEmpty())
-            f.title = bebas;
+            f.title.prepend(bebas);
         return f;
     }();
     return fonts;
@@ -143,7 +149,8 @@ public:
 
     QFont font(double points, int weight = QFont::Normal, bool title = false) const
     {
-        QFont f(title ? reportFonts().title : reportFonts().text);
+        QFont f;
+        f.setFamilies(title ? reportFonts().title : reportFonts().text);
         f.setPointSizeF(points);
         f.setWeight(QFont::Weight(weight));
         return f;
