@@ -97,7 +97,14 @@ QString ChannelScanModel::summary(const ScanResult &r, const Input &input)
         text = tr("%n channel(s) on air at %1.", nullptr, int(r.onAirAt(input.id).size())).arg(input.title);
         break;
     }
-    if (!r.unitState.isEmpty())
+    // The scan's fixed endings in the window's language; one that names a failure stays as the
+    // core wrote it.
+    if (r.unitState == QLatin1String("The unit's own channels were written back."))
+        text += QLatin1Char(' ') + QCoreApplication::translate("Notices", "The unit's own channels were written back.");
+    else if (r.unitState == QLatin1String("Nothing was written."))
+        //: The end of a channel search: the unit was left as it was.
+        text += QLatin1Char(' ') + tr("Nothing was written.");
+    else if (!r.unitState.isEmpty())
         text += QLatin1Char(' ') + r.unitState;
     return text;
 }
