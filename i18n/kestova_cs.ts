@@ -27,6 +27,11 @@
             <numerusform>%n kanálů vysílá na %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Nic nebylo zapsáno.</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

@@ -26,6 +26,11 @@
             <numerusform>%n canales en emisión en %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>No se ha escrito nada.</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

@@ -26,6 +26,11 @@
             <numerusform>%n canaux en émission sur %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

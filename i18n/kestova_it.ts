@@ -26,6 +26,11 @@
             <numerusform>%n canali in onda su %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>

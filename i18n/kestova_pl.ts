@@ -27,6 +27,11 @@
             <numerusform>%n kanałów nadawanych na %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Nic nie zostało zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>FileManager</name>
