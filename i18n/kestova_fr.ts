@@ -26,6 +26,11 @@
             <numerusform>%n canaux en émission sur %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +203,274 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     <message>
         <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
         <translation>Écart %1 dB (au plus %2) : %3 · pente %4 dB</translation>
+    </message>
+    <message>
+        <source>%1 dBuV at the worst outlet, below %2</source>
+        <extracomment>Why a channel fails: its level (dBµV) at the worst outlet, below the rule set&apos;s minimum.</extracomment>
+        <translation>%1 dBµV à la pire prise, sous le minimum de %2</translation>
+    </message>
+    <message>
+        <source>%1 dBuV at the worst outlet, less than %2</source>
+        <extracomment>Why a channel is a warning: its level (dBµV) at the worst outlet, below the rule set&apos;s comfortable level.</extracomment>
+        <translation>%1 dBµV à la pire prise, moins que les %2 recommandés</translation>
+    </message>
+    <message>
+        <source>%1 dBuV at the best outlet, above %2</source>
+        <extracomment>Why a channel fails: its level (dBµV) at the best outlet, above the rule set&apos;s maximum.</extracomment>
+        <translation>%1 dBµV à la meilleure prise, au-dessus du maximum de %2</translation>
+    </message>
+    <message>
+        <source>%1 dBuV at the best outlet, more than %2</source>
+        <extracomment>Why a channel is a warning: its level (dBµV) at the best outlet, above the rule set&apos;s comfortable level.</extracomment>
+        <translation>%1 dBµV à la meilleure prise, plus que les %2 recommandés</translation>
+    </message>
+    <message>
+        <source>%1 dB from its neighbour %2, more than %3</source>
+        <extracomment>%1: level difference in dB, %2: the neighbouring channel&apos;s name, %3: the largest difference allowed (dB).</extracomment>
+        <translation>%1 dB d&apos;écart avec le canal voisin %2, plus de %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MHz) lies in the %3 mobile band in %4</source>
+        <extracomment>%1: channel name, %2: its frequency, %3: the mobile band (&quot;LTE 800&quot;), %4: country code.</extracomment>
+        <translation>%1 (%2 MHz) se trouve dans la bande mobile %3 en %4</translation>
+    </message>
+    <message>
+        <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
+        <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
+        <translation>Section %1 : le filtre LTE reste désactivé tant que %2 se trouve dans la bande mobile %3</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationReport</name>
+    <message>
+        <source>Page %1</source>
+        <extracomment>Footer of each page of the report; %1 is the page number.</extracomment>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <extracomment>Title of a section&apos;s level chart; %1 is the section&apos;s number.</extracomment>
+        <translation>Section %1</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <extracomment>Legend of the level chart: the bars of the levels the unit measured.</extracomment>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <extracomment>Legend of the level chart: the outlined bars of the level each channel should reach.</extracomment>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Target ±1 dB</source>
+        <extracomment>Legend of the level chart: the shaded band of ±1 dB around each target level.</extracomment>
+        <translation>Cible ±1 dB</translation>
+    </message>
+    <message>
+        <source>Installation report %1 %2</source>
+        <extracomment>The PDF&apos;s document title; %1 is the unit&apos;s model, %2 its serial number.</extracomment>
+        <translation>Rapport d&apos;installation %1 %2</translation>
+    </message>
+    <message>
+        <source>Kestova installation report · %1 %2 · %3</source>
+        <extracomment>Footer of each page: %1 model, %2 serial number, %3 date and time of the visit.</extracomment>
+        <translation>Rapport d&apos;installation Kestova · %1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>INSTALLATION REPORT</source>
+        <extracomment>The report&apos;s title, drawn in capitals.</extracomment>
+        <translation>RAPPORT D&apos;INSTALLATION</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy, HH:mm</source>
+        <extracomment>Qt date format of the visit&apos;s date under the report&apos;s title (d day, MMMM month&apos;s name, yyyy year, HH:mm time).</extracomment>
+        <translation>d MMMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 · serial number %2</source>
+        <extracomment>Under the report&apos;s title: %1 the unit&apos;s model, %2 its serial number.</extracomment>
+        <translation>%1 · numéro de série %2</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <extracomment>Heading of the report&apos;s part on the amplifier itself.</extracomment>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <extracomment>The unit&apos;s firmware version.</extracomment>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Broadcom</source>
+        <extracomment>The version of the unit&apos;s Broadcom tuner chip&apos;s firmware (a brand name).</extracomment>
+        <translation>Broadcom</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <extracomment>The unit&apos;s hardware revision.</extracomment>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Channel plan</source>
+        <translation>Plan de canaux</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <extracomment>The unit&apos;s inner temperature.</extracomment>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>%1 now, %2 highest</source>
+        <extracomment>%1 the unit&apos;s temperature now, %2 the highest it recorded (both &quot;41 °C&quot;).</extracomment>
+        <translation>%1 actuelle, %2 maximale</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <extracomment>Heading of the report&apos;s part on the visit: who installed, when, where.</extracomment>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Installer</source>
+        <extracomment>The person (or firm) who made the installation.</extracomment>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>The place of the installation (address, building).</extracomment>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <extracomment>Heading of the table of the unit&apos;s sections (amplifier stages with their own output).</extracomment>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>%1 dBµV (%2)</source>
+        <extracomment>A section&apos;s output level; %1 the level in dBµV, %2 the range it may be set in (&quot;100-120&quot;).</extracomment>
+        <translation>%1 dBµV (%2)</translation>
+    </message>
+    <message>
+        <source>SECTION</source>
+        <extracomment>Column title (capitals): the section&apos;s number.</extracomment>
+        <translation>SECTION</translation>
+    </message>
+    <message>
+        <source>OUTPUT LEVEL</source>
+        <extracomment>Column title (capitals): the section&apos;s output level.</extracomment>
+        <translation>NIVEAU DE SORTIE</translation>
+    </message>
+    <message>
+        <source>EQUALIZER</source>
+        <extracomment>Column title (capitals): the section&apos;s slope equalizer setting.</extracomment>
+        <translation>ÉGALISEUR</translation>
+    </message>
+    <message>
+        <source>INPUT</source>
+        <extracomment>Column title (capitals): the antenna input&apos;s name.
+----------
+Column title (capitals): the antenna input the channel comes from.</extracomment>
+        <translation>ENTRÉE</translation>
+    </message>
+    <message>
+        <source>DC SUPPLY</source>
+        <extracomment>Column title (capitals): the input&apos;s DC supply for a masthead amplifier (Off, On, Auto).</extracomment>
+        <translation>TÉLÉALIMENTATION</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <extracomment>Column title (capitals): the input&apos;s gain range in dB.</extracomment>
+        <translation>GAIN</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <extracomment>Heading of the table of the selected channels.</extracomment>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>SEC.</source>
+        <extracomment>Column title (capitals, short): the section&apos;s number.</extracomment>
+        <translation>SEC.</translation>
+    </message>
+    <message>
+        <source>CHANNEL</source>
+        <extracomment>Column title (capitals): the channel&apos;s name in the plan (&quot;21&quot;, &quot;D&quot;).</extracomment>
+        <translation>CANAL</translation>
+    </message>
+    <message>
+        <source>IN MHz</source>
+        <extracomment>Column title (capitals): the channel&apos;s input frequency in MHz.</extracomment>
+        <translation>ENTRÉE MHz</translation>
+    </message>
+    <message>
+        <source>OUT MHz</source>
+        <extracomment>Column title (capitals): the channel&apos;s output frequency in MHz.</extracomment>
+        <translation>SORTIE MHz</translation>
+    </message>
+    <message>
+        <source>TRIM dB</source>
+        <extracomment>Column title (capitals): the installer&apos;s level correction of the channel, dB.</extracomment>
+        <translation>RÉGLAGE dB</translation>
+    </message>
+    <message>
+        <source>MEASURED dBµV</source>
+        <extracomment>Column title (capitals): the level the unit measured at its output.</extracomment>
+        <translation>MESURÉ dBµV</translation>
+    </message>
+    <message>
+        <source>TARGET dBµV</source>
+        <extracomment>Column title (capitals): the level the channel should have.</extracomment>
+        <translation>CIBLE dBµV</translation>
+    </message>
+    <message>
+        <source>GRADE</source>
+        <extracomment>Column title (capitals): the installation check&apos;s grade (pass, warn, fail).</extracomment>
+        <translation>RÉSULTAT</translation>
+    </message>
+    <message>
+        <source>No channels selected.</source>
+        <translation>Aucun canal sélectionné.</translation>
+    </message>
+    <message>
+        <source>Level chart</source>
+        <extracomment>Heading of the charts of measured against target levels.</extracomment>
+        <translation>Graphique des niveaux</translation>
+    </message>
+    <message>
+        <source>Since the previous visit</source>
+        <extracomment>Heading of the list of settings changed since the unit&apos;s previous recorded visit.</extracomment>
+        <translation>Depuis l&apos;intervention précédente</translation>
+    </message>
+    <message>
+        <source>No earlier visit of this unit is recorded.</source>
+        <translation>Aucune intervention antérieure n&apos;est enregistrée pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>No changes since the visit of %1.</source>
+        <extracomment>%1 is the date and time of the previous visit.</extracomment>
+        <translation>Aucun changement depuis l&apos;intervention du %1.</translation>
+    </message>
+    <message>
+        <source>Changes since the visit of %1:</source>
+        <extracomment>Followed by one line per change; %1 is the date and time of the previous visit.</extracomment>
+        <translation>Changements depuis l&apos;intervention du %1 :</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,10 @@
 // The installation report's PDF on its own: every row of a long channel table across pages,
-// the grade column only when a check was made, the page size by locale.
+// the grade column only when a check was made, the page size by locale, the texts and figures
+// in the language of the run.
 
 #include "report/InstallationReport.h"
+
+#include "Languages.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -92,6 +95,47 @@ private slots:
         QVERIFY(graded.contains(QStringLiteral("GRADE")));
         QVERIFY(QRegularExpression(QStringLiteral("K100\\s.*\\s112\\s+low")).match(graded).hasMatch());
         QVERIFY(QRegularExpression(QStringLiteral("K101\\s.*\\s112\\s+good")).match(graded).hasMatch());
+    }
+
+    // The same visit in English and in German: titles, column titles, grades and the country's
+    // name translated; frequencies with the language's decimal point; English as it was.
+    void inTheLanguageOfTheRun_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("en") << QStringLiteral("en")
+                            << QStringList{QStringLiteral("INSTALLATION REPORT"), QStringLiteral("MEASURED"), QStringLiteral("SECTIONS"),
+                                           QStringLiteral("Germany (DE)"), QStringLiteral("177.5"), QStringLiteral("pass"),
+                                           QStringLiteral("No earlier visit of this unit is recorded."),
+                                           QStringLiteral("16 December 2026, 10:30"), QStringLiteral("Page 1")}
+                            << QStringList{QStringLiteral("177,5")};
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringList{QStringLiteral("INSTALLATIONSBERICHT"), QStringLiteral("GEMESSEN"), QStringLiteral("SEKTIONEN"),
+                                           QStringLiteral("Deutschland (DE)"), QStringLiteral("177,5"), QStringLiteral("bestanden"),
+                                           QStringLiteral("Kein früherer Einsatz an diesem Gerät protokolliert."),
+                                           QStringLiteral("16. Dezember 2026, 10:30"), QStringLiteral("Seite 1")}
+                            << QStringList{QStringLiteral("177.5"), QStringLiteral("INSTALLATION REPORT"),
+                                           QStringLiteral("MEASURED")};
+    }
+
+    void inTheLanguageOfTheRun()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        QVERIFY(i18n::apply(language) || language == QLatin1String("en"));
+        ReportData r = sample(2, true);
+        r.channels[0].label.clear(); // a channel without a plan name shows its frequency
+        r.channels[0].infreq = r.channels[0].outfreq = 177500;
+        r.channels[1].grade = QStringLiteral("pass");
+        QTemporaryDir dir;
+        const QString all = text(renderReport(r, QPageSize(QPageSize::A4)), dir);
+        i18n::apply(QStringLiteral("en"));
+        for (const QString &e : expected)
+            QVERIFY2(all.contains(e), qPrintable(e + QStringLiteral(" missing in\n") + all));
+        for (const QString &a : absent)
+            QVERIFY2(!all.contains(a), qPrintable(a));
     }
 
     void pageSizeByLocale()

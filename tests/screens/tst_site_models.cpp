@@ -8,6 +8,8 @@
 
 #include "support/UnitFixture.h"
 
+#include "Languages.h"
+
 #include "Services/functions.h"
 #include "models/Channel.h"
 #include "models/Input.h"
@@ -168,6 +170,48 @@ private slots:
         // Once the chart is measured again the marks no longer hold.
         QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
         QVERIFY(InstallationCheckModel::failingFrequencies().isEmpty());
+    }
+
+    // Figures with a fraction in the window's language; English prints them as it always did.
+    void figuresInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected"); // channel, at the unit, at best, at worst, why, warning, progress, trim row
+        QTest::newRow("en") << QStringLiteral("en")
+                            << QStringList{QStringLiteral("177.5 MHz"), QStringLiteral("80.5"), QStringLiteral("72.5"),
+                                           QStringLiteral("58.5"), QStringLiteral("58.5 dBuV at the worst outlet, below 60"),
+                                           QStringLiteral("K5 (177.5 MHz) lies in the LTE 700 mobile band in DE"),
+                                           QStringLiteral("Measured: 3 of 4 channels within 0.5 dB"), QStringLiteral("2150.125 MHz")};
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringList{QStringLiteral("177,5 MHz"), QStringLiteral("80,5"), QStringLiteral("72,5"),
+                                           QStringLiteral("58,5"), QStringLiteral("58,5 dBµV an der schlechtesten Dose, unter dem Mindestpegel 60"),
+                                           QStringLiteral("K5 (177,5 MHz) liegt im Mobilfunkband LTE 700 in DE"),
+                                           QStringLiteral("Gemessen: 3 von 4 Kanälen innerhalb von 0,5 dB"), QStringLiteral("2150,125 MHz")};
+    }
+
+    void figuresInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        QVERIFY(i18n::apply(language) || language == QLatin1String("en"));
+        RuleSet rules;
+        rules.window = SignalWindow{QStringLiteral("DVB-T"), 60, 80, 65, 77};
+        const InstallationReport report =
+            gradeInstallation(rules, {MeasuredChannel{QString(), 177500, 7000, 0, 80.5}}, OutletLoss{8, 22});
+        const auto rows = InstallationCheckModel::rows(report);
+        TrimProgress progress;
+        progress.within = 3;
+        progress.total = 4;
+        TrimResult trim;
+        TrimRow far;
+        far.outfreq = 2150125;
+        trim.rows = {far};
+        const QStringList shown{rows.value(0).channel, rows.value(0).output, rows.value(0).atBest, rows.value(0).atWorst,
+                                rows.value(0).why,
+                                InstallationCheckModel::checkText(QStringLiteral("K5 (177.5 MHz) lies in the LTE 700 mobile band in DE")),
+                                LevelTrimModel::progressText(&progress, 0.5), LevelTrimModel::rows(trim).value(0).channel};
+        i18n::apply(QStringLiteral("en"));
+        QCOMPARE(shown, expected);
     }
 
     void findChannels()

@@ -17,6 +17,7 @@
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
 #include "widgets/Snackbar.h"
+#include "core/Figures.h"
 
 #include <QAreaSeries>
 #include <QBarSeries>
@@ -27,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
-#include <QRegularExpression>
 #include <QPointer>
 #include <QSet>
 #include <QScrollArea>
@@ -84,7 +84,7 @@ QString groupTitle(int x, const QList<std::shared_ptr<Channel>> &plan)
         if (c->outfreq == x)
             return c->label;
     }
-    return QString::number(x / 1000.0, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return figures::megahertz(x);
 }
 
 } // namespace

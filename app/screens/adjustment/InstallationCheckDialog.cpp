@@ -172,7 +172,10 @@ void InstallationCheckDialog::showReport(const InstallationReport &report)
                           .arg(InstallationCheckModel::gradeText(report.overall())));
     m_band->setText(InstallationCheckModel::bandText(report, rules));
     m_band->show();
-    m_warnings->setText(report.warnings.join(QLatin1Char('\n')));
+    QStringList warnings;
+    for (const QString &w : report.warnings)
+        warnings.append(InstallationCheckModel::checkText(w));
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!report.warnings.isEmpty());
     relayout();
     emit checked();

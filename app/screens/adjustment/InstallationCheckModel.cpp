@@ -8,7 +8,9 @@
 #include "Services/functions.h"
 #include "core/ControllerRegistry.h"
 #include "models/MainInfo.h"
+#include "core/Figures.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace kestova {
@@ -27,9 +29,36 @@ QList<std::shared_ptr<BarGroup>> &checkedBars()
     return bars;
 }
 
-QString dbText(double v)
+QString dbText(double v) { return figures::db(v); }
+
+// The check's reasons and warnings as the core writes them (English: logs, the CLI and the
+// tests read them); shown in the window's language with the figures in its locale.
+constexpr const char *checkTexts[] = {
+    //: Why a channel fails: its level (dBµV) at the worst outlet, below the rule set's minimum.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 dBuV at the worst outlet, below %2"),
+    //: Why a channel is a warning: its level (dBµV) at the worst outlet, below the rule set's comfortable level.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 dBuV at the worst outlet, less than %2"),
+    //: Why a channel fails: its level (dBµV) at the best outlet, above the rule set's maximum.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 dBuV at the best outlet, above %2"),
+    //: Why a channel is a warning: its level (dBµV) at the best outlet, above the rule set's comfortable level.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 dBuV at the best outlet, more than %2"),
+    //: %1: level difference in dB, %2: the neighbouring channel's name, %3: the largest difference allowed (dB).
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 dB from its neighbour %2, more than %3"),
+    //: %1: channel name, %2: its frequency, %3: the mobile band ("LTE 800"), %4: country code.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 (%2 MHz) lies in the %3 mobile band in %4"),
+    //: %1: section number, %2: channel name, %3: the mobile band ("LTE 800").
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "Section %1: the LTE filter stays off while %2 lies in the %3 mobile band"),
+};
+
+// A figure the core wrote ("12.5", "-3", "474 MHz") in the locale, with as many decimals.
+QString localFigure(const QString &part)
 {
-    return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
+    static const QRegularExpression figure(QStringLiteral("^(-?\\d+)(?:\\.(\\d+))?( MHz)?$"));
+    const QRegularExpressionMatch m = figure.match(part);
+    if (!m.hasMatch())
+        return part;
+    const double v = (m.captured(1) + QLatin1Char('.') + (m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2))).toDouble();
+    return figures::decimal(v, int(m.captured(2).size())) + m.captured(3);
 }
 
 QString unitSerial()
@@ -91,12 +120,15 @@ QList<InstallationCheckModel::Row> InstallationCheckModel::rows(const Installati
     QList<Row> out;
     for (const ChannelGrade &g : report.channels) {
         Row row;
-        row.channel = g.channel.label.isEmpty() ? QStringLiteral("%1 MHz").arg(g.channel.freqKhz / 1000.0) : g.channel.label;
+        row.channel = g.channel.label.isEmpty() ? QStringLiteral("%1 MHz").arg(figures::megahertz(g.channel.freqKhz)) : g.channel.label;
         row.output = dbText(g.channel.level);
         row.atBest = dbText(g.atBest);
         row.atWorst = dbText(g.atWorst);
         row.grade = g.grade;
-        row.why = g.reasons.join(QStringLiteral("; "));
+        QStringList why;
+        for (const QString &reason : g.reasons)
+            why.append(checkText(reason));
+        row.why = why.join(QStringLiteral("; "));
         out.append(row);
     }
     return out;
@@ -113,6 +145,31 @@ QString InstallationCheckModel::gradeText(Grade grade)
         return tr("fail");
     }
     return {};
+}
+
+QString InstallationCheckModel::checkText(const QString &english)
+{
+    for (const char *source : checkTexts) {
+        // The source as a pattern: its placeholders match what the core put there.
+        const QStringList pieces = QString::fromUtf8(source).split(QRegularExpression(QStringLiteral("%\\d")));
+        QString pattern = QStringLiteral("^");
+        for (int i = 0; i < pieces.size(); ++i)
+            pattern += (i ? QStringLiteral("(.+?)") : QString()) + QRegularExpression::escape(pieces[i]);
+        const QRegularExpressionMatch m = QRegularExpression(pattern + QLatin1Char('$')).match(english);
+        if (!m.hasMatch())
+            continue;
+        QString text = QCoreApplication::translate("InstallationCheckModel", source);
+        QStringList args;
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+            args.append(localFigure(m.captured(i)));
+        switch (args.size()) {
+        case 2: return text.arg(args[0], args[1]);
+        case 3: return text.arg(args[0], args[1], args[2]);
+        case 4: return text.arg(args[0], args[1], args[2], args[3]);
+        default: return english;
+        }
+    }
+    return english;
 }
 
 QString InstallationCheckModel::bandText(const InstallationReport &report, const RuleSet &rules)

@@ -5,6 +5,7 @@
 #include "Services/USB_API.h"
 #include "core/Failures.h"
 #include "core/Log.h"
+#include "core/Figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,7 @@
 namespace kestova {
 namespace {
 
-QString dbText(double v)
-{
-    return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
-}
+QString dbText(double v) { return figures::db(v); }
 
 } // namespace
 
@@ -88,7 +86,7 @@ QList<LevelTrimModel::Row> LevelTrimModel::rows(const TrimResult &result)
     QList<Row> out;
     for (const TrimRow &r : result.rows) {
         Row row;
-        row.channel = r.label.isEmpty() ? QStringLiteral("%1 MHz").arg(r.outfreq / 1000.0) : r.label;
+        row.channel = r.label.isEmpty() ? QStringLiteral("%1 MHz").arg(figures::megahertz(r.outfreq)) : r.label;
         row.measuredBefore = QString::number(r.measuredBefore);
         row.trimBefore = QString::number(r.trimBefore);
         row.trimAfter = QString::number(r.trimAfter);

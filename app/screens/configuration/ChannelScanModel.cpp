@@ -13,6 +13,7 @@
 #include "models/Input.h"
 #include "models/MainInfo.h"
 #include "models/Section.h"
+#include "core/Figures.h"
 
 #include <algorithm>
 
@@ -96,7 +97,14 @@ QString ChannelScanModel::summary(const ScanResult &r, const Input &input)
         text = tr("%n channel(s) on air at %1.", nullptr, int(r.onAirAt(input.id).size())).arg(input.title);
         break;
     }
-    if (!r.unitState.isEmpty())
+    // The scan's fixed endings in the window's language; one that names a failure stays as the
+    // core wrote it.
+    if (r.unitState == QLatin1String("The unit's own channels were written back."))
+        text += QLatin1Char(' ') + QCoreApplication::translate("Notices", "The unit's own channels were written back.");
+    else if (r.unitState == QLatin1String("Nothing was written."))
+        //: The end of a channel search: the unit was left as it was.
+        text += QLatin1Char(' ') + tr("Nothing was written.");
+    else if (!r.unitState.isEmpty())
         text += QLatin1Char(' ') + r.unitState;
     return text;
 }
@@ -109,7 +117,7 @@ QList<ChannelScanModel::Row> ChannelScanModel::rows(const ScanResult &r, const I
             continue;
         Row row;
         row.channel = f.planChannel->label;
-        row.mhz = QString::number(f.planChannel->outfreq / 1000.0, 'f', f.planChannel->outfreq % 1000 ? 1 : 0);
+        row.mhz = figures::decimal(f.planChannel->outfreq / 1000.0, f.planChannel->outfreq % 1000 ? 1 : 0);
         row.level = QString::number(f.level);
         row.onAir = f.onAir;
         row.mobileBand = mobileBandOf(*f.planChannel).value_or(QString());

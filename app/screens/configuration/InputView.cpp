@@ -12,6 +12,7 @@
 #include "screens/configuration/ConfigEditor.h"
 #include "widgets/Buttons.h"
 #include "widgets/RadioButton.h"
+#include "core/Figures.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ QString tileText(const Channel &channel)
     // A channel always carries its plan label; the frequency stands in should one lack it.
     if (!channel.label.isEmpty())
         return channel.label;
-    return QString::number(channel.infreq / 1000.0, 'f', channel.infreq % 1000 ? 1 : 0);
+    return figures::decimal(channel.infreq / 1000.0, channel.infreq % 1000 ? 1 : 0);
 }
 
 } // namespace
