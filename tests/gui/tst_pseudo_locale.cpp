@@ -13,18 +13,27 @@
 #include "models/Input.h"
 #include "models/MainInfo.h"
 #include "models/SupportedDevice.h"
+#include "screens/adjustment/Adjustment.h"
+#include "screens/adjustment/InstallationCheckDialog.h"
+#include "screens/adjustment/InstallationCheckModel.h"
+#include "screens/adjustment/LevelTrimDialog.h"
+#include "screens/configuration/ChannelScanDialog.h"
 #include "screens/configuration/ChannelSelection.h"
 #include "screens/configuration/ConfigTab.h"
 #include "screens/configuration/InputView.h"
 #include "screens/configuration/SectionView.h"
 #include "screens/home/HomePage.h"
 #include "screens/sidemenu/MenuView.h"
+#include "widgets/Buttons.h"
 #include "widgets/PillTabBar.h"
+#include "widgets/ResultTable.h"
 #include "widgets/countryPicker.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -66,6 +75,14 @@ QStringList shownTexts(QWidget *root, bool hiddenToo = false)
         else if (auto *tabs = qobject_cast<PillTabBar *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 out << tabs->tabText(i);
+        else if (auto *table = qobject_cast<QTableWidget *>(w))
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (const QTableWidgetItem *head = table->horizontalHeaderItem(c))
+                    out << head->text() << head->toolTip();
+                for (int r = 0; r < table->rowCount(); ++r)
+                    if (const QTableWidgetItem *cell = table->item(r, c))
+                        out << cell->text() << cell->toolTip();
+            }
         out << w->toolTip();
     }
     return out;
@@ -113,6 +130,17 @@ QStringList untranslated(const QStringList &texts)
     return out;
 }
 
+// Fails the test with every unmarked text `root` shows.
+void lookAt(const char *where, QWidget *root)
+{
+    QVERIFY2(root, where);
+    QCoreApplication::processEvents();
+    const QStringList texts = shownTexts(root);
+    QVERIFY2(texts.join(QString()).contains(open), where); // the screen shows something of ours
+    const QStringList bad = untranslated(texts);
+    QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(where), bad.join(QStringLiteral(" | ")))));
+}
+
 } // namespace
 
 class TestPseudoLocale : public QObject {
@@ -121,6 +149,7 @@ class TestPseudoLocale : public QObject {
 private slots:
     void initTestCase() { theme::loadFonts(); }
     void everyShownTextIsTranslated();
+    void siteScreensAreTranslated();
     void languageChangeReachesBuiltScreens();
 };
 
@@ -134,15 +163,7 @@ void TestPseudoLocale::everyShownTextIsTranslated()
     home.show();
     QVERIFY(QTest::qWaitForWindowExposed(&home));
 
-    QStringList shown;
-    const auto look = [&](const char *where, QWidget *root) {
-        QVERIFY2(root, where);
-        QCoreApplication::processEvents();
-        const QStringList texts = shownTexts(root);
-        QVERIFY2(texts.join(QString()).contains(open), where); // the screen shows something of ours
-        const QStringList bad = untranslated(texts);
-        QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(where), bad.join(QStringLiteral(" | ")))));
-    };
+    const auto look = [](const char *where, QWidget *root) { lookAt(where, root); };
 
     look("the device chooser", &home);
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
@@ -170,6 +191,57 @@ void TestPseudoLocale::everyShownTextIsTranslated()
     QTRY_VERIFY(home.exitQuestion() && home.exitQuestion()->isVisible());
     look("the exit question", home.exitQuestion());
     home.exitQuestion()->reject();
+    QCoreApplication::removeTranslator(&pseudo);
+}
+
+void TestPseudoLocale::siteScreensAreTranslated()
+{
+    // The adjustment tab and the site assistant's dialogs, at a site, with their results.
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    InstallationCheckModel::forget();
+    UnitFixture fx(QStringLiteral("sites/CA-3432"));
+    QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+    QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
+    QWidget window;
+    window.resize(1024, 480);
+    auto *tab = new Adjustment(&window);
+    tab->resize(window.size());
+    window.show();
+    tab->refreshNow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    lookAt("the adjustment tab", tab);
+
+    tab->levelButton()->click();
+    auto *trim = window.findChild<LevelTrimDialog *>();
+    QVERIFY(trim);
+    QVERIFY(QTest::qWaitFor([&] { return trim->closeButton()->isVisible(); }, 20000));
+    lookAt("the levelling dialog", trim);
+    trim->closeButton()->click();
+
+    tab->checkButton()->click();
+    auto *check = window.findChild<InstallationCheckDialog *>();
+    QVERIFY(check);
+    lookAt("the installation check", check);
+    check->bestLossBox()->setValue(30);
+    check->worstLossBox()->setValue(60);
+    check->checkButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return check->table()->isVisible(); }, 20000));
+    lookAt("the installation check's result", check);
+    check->closeButton()->click();
+
+    auto *config = new ConfigTab(&window);
+    config->resize(window.size());
+    config->show();
+    QTRY_VERIFY(!config->sectionViews().isEmpty());
+    InputView *input = config->sectionViews().value(0)->inputViews().value(0);
+    QVERIFY(input);
+    input->findButton()->click();
+    auto *scan = window.findChild<ChannelScanDialog *>();
+    QVERIFY(scan);
+    QVERIFY(QTest::qWaitFor([&] { return scan->closeButton()->isVisible(); }, 20000));
+    lookAt("the channel search", scan);
+    scan->closeButton()->click();
     QCoreApplication::removeTranslator(&pseudo);
 }
 
