@@ -8,6 +8,7 @@
 #include "Controllers/MainInfoController.h"
 #include "Controllers/SupportedDevicesController.h"
 #include "Languages.h"
+#include "Services/MobileBands.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
 #include "models/Input.h"
@@ -104,6 +105,8 @@ QStringList dataTexts()
         data << countries::displayName(country);
     for (const auto &language : i18n::languages())
         data << language.nativeName;
+    for (const auto &band : MobileBands::load().bandsOf(QStringLiteral("DE")))
+        data << band.name;
     data << QStringLiteral("dBμV") << QStringLiteral("°C");
     // The longest first, so that a name inside a longer one does not leave its rest.
     std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -113,13 +116,17 @@ QStringList dataTexts()
 // The texts with a word that is neither marked nor data.
 QStringList untranslated(const QStringList &texts)
 {
-    static const QRegularExpression marked(QStringLiteral("\u27E6[^\u27E7]*\u27E7"));
+    // Innermost first: a translated text may carry another as its argument.
+    static const QRegularExpression marked(QStringLiteral("\u27E6[^\u27E6\u27E7]*\u27E7"));
     static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
     const QStringList data = dataTexts();
     QStringList out;
     for (const QString &text : texts) {
         QString rest = text;
-        rest.remove(marked);
+        for (qsizetype before = -1; before != rest.size();) {
+            before = rest.size();
+            rest.remove(marked);
+        }
         for (const QString &d : data)
             if (!d.isEmpty())
                 rest.remove(d);
