@@ -36,7 +36,7 @@ WidgetServices installWidgetServices(QWidget *window)
         data.site = visit.site;
         if (previous) {
             data.previousVisit = previous->date;
-            for (const profile::Difference &d : profile::differences(previous->profile, visit.profile))
+            for (const profile::Difference &d : profile::differences(previous->profile, visit.profile, profile::Wording::Translated))
                 data.changesSincePrevious.append(d.line());
         }
         return renderReport(data, reportPageSize());

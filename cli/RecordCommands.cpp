@@ -121,7 +121,7 @@ QCoro::Task<int> report(Context ctx)
     const VisitHistory records;
     if (const auto previous = records.latest(visit.serial)) {
         data.previousVisit = previous->date;
-        for (const profile::Difference &d : profile::differences(previous->profile, visit.profile))
+        for (const profile::Difference &d : profile::differences(previous->profile, visit.profile, profile::Wording::Translated))
             data.changesSincePrevious.append(d.line());
     }
 

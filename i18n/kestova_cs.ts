@@ -640,6 +640,122 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>ProfileDiff</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>channel at %1</source>
+        <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
+        <translation>kanál na %1</translation>
+    </message>
+    <message>
+        <source>channel %1 (%2)</source>
+        <translation>kanál %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <extracomment>Where a difference lies: the unit as a whole.</extracomment>
+        <translation>zařízení</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>země</translation>
+    </message>
+    <message>
+        <source>sections</source>
+        <translation>sekce</translation>
+    </message>
+    <message>
+        <source>only in the second</source>
+        <extracomment>Something that one of the two configurations has and the other lacks.</extracomment>
+        <translation>jen ve druhé</translation>
+    </message>
+    <message>
+        <source>only in the first</source>
+        <translation>jen v první</translation>
+    </message>
+    <message>
+        <source>%1 added, level %2</source>
+        <translation>%1 přidán, úroveň %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 odebrán</translation>
+    </message>
+    <message>
+        <source>%1 level %2 -&gt; %3</source>
+        <translation>%1 úroveň %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation>%1 zapnut</translation>
+    </message>
+    <message>
+        <source>%1 disabled</source>
+        <translation>%1 vypnut</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <translation>%1 šířka pásma</translation>
+    </message>
+    <message>
+        <source>section %1</source>
+        <translation>sekce %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>úroveň</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>ekvalizér</translation>
+    </message>
+    <message>
+        <source>channel slots</source>
+        <translation>pozice kanálů</translation>
+    </message>
+    <message>
+        <source>inputs</source>
+        <translation>vstupy</translation>
+    </message>
+    <message>
+        <source>lowest level</source>
+        <translation>nejnižší úroveň</translation>
+    </message>
+    <message>
+        <source>level range</source>
+        <translation>rozsah úrovně</translation>
+    </message>
+    <message>
+        <source>%1 input %2%3</source>
+        <extracomment>%1 is the section (&quot;section 0&quot;), %2 the input&apos;s number, %3 its title in quotes or nothing.</extracomment>
+        <translation>%1 vstup %2%3</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>napájení DC</translation>
+    </message>
+    <message>
+        <source>channel limit</source>
+        <translation>limit kanálů</translation>
+    </message>
+    <message>
+        <source>DC options</source>
+        <translation>možnosti napájení DC</translation>
+    </message>
+    <message>
+        <source>channels of unknown inputs</source>
+        <translation>kanály neznámých vstupů</translation>
+    </message>
+</context>
+<context>
     <name>RecordCommands</name>
     <message>
         <source>%1 needs a value</source>

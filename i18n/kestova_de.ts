@@ -639,6 +639,122 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>ProfileDiff</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>channel at %1</source>
+        <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
+        <translation>Kanal bei %1</translation>
+    </message>
+    <message>
+        <source>channel %1 (%2)</source>
+        <translation>Kanal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <extracomment>Where a difference lies: the unit as a whole.</extracomment>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>sections</source>
+        <translation>Sektionen</translation>
+    </message>
+    <message>
+        <source>only in the second</source>
+        <extracomment>Something that one of the two configurations has and the other lacks.</extracomment>
+        <translation>nur in der zweiten</translation>
+    </message>
+    <message>
+        <source>only in the first</source>
+        <translation>nur in der ersten</translation>
+    </message>
+    <message>
+        <source>%1 added, level %2</source>
+        <translation>%1 hinzugefügt, Pegel %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 level %2 -&gt; %3</source>
+        <translation>%1 Pegel %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation>%1 eingeschaltet</translation>
+    </message>
+    <message>
+        <source>%1 disabled</source>
+        <translation>%1 ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <translation>%1 Bandbreite</translation>
+    </message>
+    <message>
+        <source>section %1</source>
+        <translation>Sektion %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>Entzerrer</translation>
+    </message>
+    <message>
+        <source>channel slots</source>
+        <translation>Kanalplätze</translation>
+    </message>
+    <message>
+        <source>inputs</source>
+        <translation>Eingänge</translation>
+    </message>
+    <message>
+        <source>lowest level</source>
+        <translation>niedrigster Pegel</translation>
+    </message>
+    <message>
+        <source>level range</source>
+        <translation>Pegelbereich</translation>
+    </message>
+    <message>
+        <source>%1 input %2%3</source>
+        <extracomment>%1 is the section (&quot;section 0&quot;), %2 the input&apos;s number, %3 its title in quotes or nothing.</extracomment>
+        <translation>%1 Eingang %2%3</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>Fernspeisung</translation>
+    </message>
+    <message>
+        <source>channel limit</source>
+        <translation>höchste Kanalzahl</translation>
+    </message>
+    <message>
+        <source>DC options</source>
+        <translation>Fernspeisungsoptionen</translation>
+    </message>
+    <message>
+        <source>channels of unknown inputs</source>
+        <translation>Kanäle unbekannter Eingänge</translation>
+    </message>
+</context>
+<context>
     <name>RecordCommands</name>
     <message>
         <source>%1 needs a value</source>

@@ -639,6 +639,122 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>ProfileDiff</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>channel at %1</source>
+        <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
+        <translation>canal en %1</translation>
+    </message>
+    <message>
+        <source>channel %1 (%2)</source>
+        <translation>canal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <extracomment>Where a difference lies: the unit as a whole.</extracomment>
+        <translation>equipo</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>país</translation>
+    </message>
+    <message>
+        <source>sections</source>
+        <translation>secciones</translation>
+    </message>
+    <message>
+        <source>only in the second</source>
+        <extracomment>Something that one of the two configurations has and the other lacks.</extracomment>
+        <translation>solo en la segunda</translation>
+    </message>
+    <message>
+        <source>only in the first</source>
+        <translation>solo en la primera</translation>
+    </message>
+    <message>
+        <source>%1 added, level %2</source>
+        <translation>%1 añadido, nivel %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 eliminado</translation>
+    </message>
+    <message>
+        <source>%1 level %2 -&gt; %3</source>
+        <translation>%1 nivel %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation>%1 activado</translation>
+    </message>
+    <message>
+        <source>%1 disabled</source>
+        <translation>%1 desactivado</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <translation>%1 ancho de banda</translation>
+    </message>
+    <message>
+        <source>section %1</source>
+        <translation>sección %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>nivel</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>ecualizador</translation>
+    </message>
+    <message>
+        <source>channel slots</source>
+        <translation>posiciones de canal</translation>
+    </message>
+    <message>
+        <source>inputs</source>
+        <translation>entradas</translation>
+    </message>
+    <message>
+        <source>lowest level</source>
+        <translation>nivel mínimo</translation>
+    </message>
+    <message>
+        <source>level range</source>
+        <translation>rango de nivel</translation>
+    </message>
+    <message>
+        <source>%1 input %2%3</source>
+        <extracomment>%1 is the section (&quot;section 0&quot;), %2 the input&apos;s number, %3 its title in quotes or nothing.</extracomment>
+        <translation>%1 entrada %2%3</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>alimentación DC</translation>
+    </message>
+    <message>
+        <source>channel limit</source>
+        <translation>límite de canales</translation>
+    </message>
+    <message>
+        <source>DC options</source>
+        <translation>opciones DC</translation>
+    </message>
+    <message>
+        <source>channels of unknown inputs</source>
+        <translation>canales de entradas desconocidas</translation>
+    </message>
+</context>
+<context>
     <name>RecordCommands</name>
     <message>
         <source>%1 needs a value</source>

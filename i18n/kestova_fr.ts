@@ -639,6 +639,122 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>ProfileDiff</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>channel at %1</source>
+        <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
+        <translation>canal à %1</translation>
+    </message>
+    <message>
+        <source>channel %1 (%2)</source>
+        <translation>canal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <extracomment>Where a difference lies: the unit as a whole.</extracomment>
+        <translation>appareil</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>pays</translation>
+    </message>
+    <message>
+        <source>sections</source>
+        <translation>sections</translation>
+    </message>
+    <message>
+        <source>only in the second</source>
+        <extracomment>Something that one of the two configurations has and the other lacks.</extracomment>
+        <translation>seulement dans la seconde</translation>
+    </message>
+    <message>
+        <source>only in the first</source>
+        <translation>seulement dans la première</translation>
+    </message>
+    <message>
+        <source>%1 added, level %2</source>
+        <translation>%1 ajouté, niveau %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 supprimé</translation>
+    </message>
+    <message>
+        <source>%1 level %2 -&gt; %3</source>
+        <translation>%1 niveau %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation>%1 activé</translation>
+    </message>
+    <message>
+        <source>%1 disabled</source>
+        <translation>%1 désactivé</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <translation>%1 largeur de bande</translation>
+    </message>
+    <message>
+        <source>section %1</source>
+        <translation>section %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>niveau</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>égaliseur</translation>
+    </message>
+    <message>
+        <source>channel slots</source>
+        <translation>emplacements de canal</translation>
+    </message>
+    <message>
+        <source>inputs</source>
+        <translation>entrées</translation>
+    </message>
+    <message>
+        <source>lowest level</source>
+        <translation>niveau minimal</translation>
+    </message>
+    <message>
+        <source>level range</source>
+        <translation>plage de niveau</translation>
+    </message>
+    <message>
+        <source>%1 input %2%3</source>
+        <extracomment>%1 is the section (&quot;section 0&quot;), %2 the input&apos;s number, %3 its title in quotes or nothing.</extracomment>
+        <translation>%1 entrée %2%3</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>téléalimentation</translation>
+    </message>
+    <message>
+        <source>channel limit</source>
+        <translation>limite de canaux</translation>
+    </message>
+    <message>
+        <source>DC options</source>
+        <translation>options de téléalimentation</translation>
+    </message>
+    <message>
+        <source>channels of unknown inputs</source>
+        <translation>canaux d&apos;entrées inconnues</translation>
+    </message>
+</context>
+<context>
     <name>RecordCommands</name>
     <message>
         <source>%1 needs a value</source>

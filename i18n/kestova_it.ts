@@ -639,6 +639,122 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>ProfileDiff</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>channel at %1</source>
+        <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
+        <translation>canale a %1</translation>
+    </message>
+    <message>
+        <source>channel %1 (%2)</source>
+        <translation>canale %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <extracomment>Where a difference lies: the unit as a whole.</extracomment>
+        <translation>dispositivo</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modello</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>paese</translation>
+    </message>
+    <message>
+        <source>sections</source>
+        <translation>sezioni</translation>
+    </message>
+    <message>
+        <source>only in the second</source>
+        <extracomment>Something that one of the two configurations has and the other lacks.</extracomment>
+        <translation>solo nella seconda</translation>
+    </message>
+    <message>
+        <source>only in the first</source>
+        <translation>solo nella prima</translation>
+    </message>
+    <message>
+        <source>%1 added, level %2</source>
+        <translation>%1 aggiunto, livello %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 rimosso</translation>
+    </message>
+    <message>
+        <source>%1 level %2 -&gt; %3</source>
+        <translation>%1 livello %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation>%1 attivato</translation>
+    </message>
+    <message>
+        <source>%1 disabled</source>
+        <translation>%1 disattivato</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <translation>%1 larghezza di banda</translation>
+    </message>
+    <message>
+        <source>section %1</source>
+        <translation>sezione %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>livello</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>equalizzatore</translation>
+    </message>
+    <message>
+        <source>channel slots</source>
+        <translation>slot dei canali</translation>
+    </message>
+    <message>
+        <source>inputs</source>
+        <translation>ingressi</translation>
+    </message>
+    <message>
+        <source>lowest level</source>
+        <translation>livello minimo</translation>
+    </message>
+    <message>
+        <source>level range</source>
+        <translation>intervallo di livello</translation>
+    </message>
+    <message>
+        <source>%1 input %2%3</source>
+        <extracomment>%1 is the section (&quot;section 0&quot;), %2 the input&apos;s number, %3 its title in quotes or nothing.</extracomment>
+        <translation>%1 ingresso %2%3</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>alimentazione DC</translation>
+    </message>
+    <message>
+        <source>channel limit</source>
+        <translation>limite di canali</translation>
+    </message>
+    <message>
+        <source>DC options</source>
+        <translation>opzioni DC</translation>
+    </message>
+    <message>
+        <source>channels of unknown inputs</source>
+        <translation>canali di ingressi sconosciuti</translation>
+    </message>
+</context>
+<context>
     <name>RecordCommands</name>
     <message>
         <source>%1 needs a value</source>

@@ -640,6 +640,122 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>ProfileDiff</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>channel at %1</source>
+        <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
+        <translation>kanalas ties %1</translation>
+    </message>
+    <message>
+        <source>channel %1 (%2)</source>
+        <translation>kanalas %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <extracomment>Where a difference lies: the unit as a whole.</extracomment>
+        <translation>įrenginys</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelis</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>šalis</translation>
+    </message>
+    <message>
+        <source>sections</source>
+        <translation>sekcijos</translation>
+    </message>
+    <message>
+        <source>only in the second</source>
+        <extracomment>Something that one of the two configurations has and the other lacks.</extracomment>
+        <translation>tik antrojoje</translation>
+    </message>
+    <message>
+        <source>only in the first</source>
+        <translation>tik pirmojoje</translation>
+    </message>
+    <message>
+        <source>%1 added, level %2</source>
+        <translation>%1 pridėtas, lygis %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 pašalintas</translation>
+    </message>
+    <message>
+        <source>%1 level %2 -&gt; %3</source>
+        <translation>%1 lygis %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation>%1 įjungtas</translation>
+    </message>
+    <message>
+        <source>%1 disabled</source>
+        <translation>%1 išjungtas</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <translation>%1 juostos plotis</translation>
+    </message>
+    <message>
+        <source>section %1</source>
+        <translation>sekcija %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>lygis</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>ekvalaizeris</translation>
+    </message>
+    <message>
+        <source>channel slots</source>
+        <translation>kanalų vietos</translation>
+    </message>
+    <message>
+        <source>inputs</source>
+        <translation>įėjimai</translation>
+    </message>
+    <message>
+        <source>lowest level</source>
+        <translation>žemiausias lygis</translation>
+    </message>
+    <message>
+        <source>level range</source>
+        <translation>lygio diapazonas</translation>
+    </message>
+    <message>
+        <source>%1 input %2%3</source>
+        <extracomment>%1 is the section (&quot;section 0&quot;), %2 the input&apos;s number, %3 its title in quotes or nothing.</extracomment>
+        <translation>%1 įėjimas %2%3</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>DC maitinimas</translation>
+    </message>
+    <message>
+        <source>channel limit</source>
+        <translation>didžiausias kanalų skaičius</translation>
+    </message>
+    <message>
+        <source>DC options</source>
+        <translation>DC parinktys</translation>
+    </message>
+    <message>
+        <source>channels of unknown inputs</source>
+        <translation>nežinomų įėjimų kanalai</translation>
+    </message>
+</context>
+<context>
     <name>RecordCommands</name>
     <message>
         <source>%1 needs a value</source>

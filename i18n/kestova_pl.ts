@@ -640,6 +640,122 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>ProfileDiff</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>channel at %1</source>
+        <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
+        <translation>kanał na %1</translation>
+    </message>
+    <message>
+        <source>channel %1 (%2)</source>
+        <translation>kanał %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <extracomment>Where a difference lies: the unit as a whole.</extracomment>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>kraj</translation>
+    </message>
+    <message>
+        <source>sections</source>
+        <translation>sekcje</translation>
+    </message>
+    <message>
+        <source>only in the second</source>
+        <extracomment>Something that one of the two configurations has and the other lacks.</extracomment>
+        <translation>tylko w drugiej</translation>
+    </message>
+    <message>
+        <source>only in the first</source>
+        <translation>tylko w pierwszej</translation>
+    </message>
+    <message>
+        <source>%1 added, level %2</source>
+        <translation>%1 dodany, poziom %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 usunięty</translation>
+    </message>
+    <message>
+        <source>%1 level %2 -&gt; %3</source>
+        <translation>%1 poziom %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation>%1 włączony</translation>
+    </message>
+    <message>
+        <source>%1 disabled</source>
+        <translation>%1 wyłączony</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <translation>%1 szerokość pasma</translation>
+    </message>
+    <message>
+        <source>section %1</source>
+        <translation>sekcja %1</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>poziom</translation>
+    </message>
+    <message>
+        <source>equalizer</source>
+        <translation>korektor</translation>
+    </message>
+    <message>
+        <source>channel slots</source>
+        <translation>gniazda kanałów</translation>
+    </message>
+    <message>
+        <source>inputs</source>
+        <translation>wejścia</translation>
+    </message>
+    <message>
+        <source>lowest level</source>
+        <translation>najniższy poziom</translation>
+    </message>
+    <message>
+        <source>level range</source>
+        <translation>zakres poziomu</translation>
+    </message>
+    <message>
+        <source>%1 input %2%3</source>
+        <extracomment>%1 is the section (&quot;section 0&quot;), %2 the input&apos;s number, %3 its title in quotes or nothing.</extracomment>
+        <translation>%1 wejście %2%3</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>zasilanie DC</translation>
+    </message>
+    <message>
+        <source>channel limit</source>
+        <translation>limit kanałów</translation>
+    </message>
+    <message>
+        <source>DC options</source>
+        <translation>opcje zasilania DC</translation>
+    </message>
+    <message>
+        <source>channels of unknown inputs</source>
+        <translation>kanały nieznanych wejść</translation>
+    </message>
+</context>
+<context>
     <name>RecordCommands</name>
     <message>
         <source>%1 needs a value</source>

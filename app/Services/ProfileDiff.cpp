@@ -1,5 +1,8 @@
 #include "Services/ProfileDiff.h"
 
+#include "core/Figures.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +15,19 @@
 namespace kestova::profile {
 
 namespace diff_detail {
+
+// The texts a difference is made of, in English or in the installer's language.
+struct Words {
+    Wording wording = Wording::English;
+    QString operator()(const char *english, const char *context = "ProfileDiff") const
+    {
+        return wording == Wording::Translated ? QCoreApplication::translate(context, english) : QString::fromUtf8(english);
+    }
+    QString mhz(qint64 kHz) const
+    {
+        return wording == Wording::Translated ? figures::megahertz(kHz) : megahertz(kHz);
+    }
+};
 
 qint64 number(const Json &object, const char *key)
 {
@@ -61,15 +77,17 @@ QString change(const QString &what, const QString &from, const QString &to)
 }
 
 // Names of a DC value: its position among the options the input offers.
-QString dcName(qint64 mask, qint64 value)
+QString dcName(const Words &say, qint64 mask, qint64 value)
 {
-    static const char *const names[] = {"Off", "On", "Auto"};
+    // The configuration tab's words for the options.
+    static const char *const names[] = {QT_TRANSLATE_NOOP("Screens", "Off"), QT_TRANSLATE_NOOP("Screens", "On"),
+                                        QT_TRANSLATE_NOOP("Screens", "Auto")};
     qint64 position = 0;
     for (int bit = 0; bit < 3; ++bit) {
         if (!(mask & (1 << bit)))
             continue;
         if (position == value)
-            return QString::fromLatin1(names[bit]);
+            return say(names[bit], "Screens");
         ++position;
     }
     return QString::number(value);
@@ -84,11 +102,14 @@ qint64 sentLevel(const Json &channel)
     return number(channel, "level");
 }
 
-QString channelName(const Json &channel)
+QString channelName(const Words &say, const Json &channel)
 {
     const QString label = text(channel, "label");
-    const QString mhz = QStringLiteral("%1 MHz").arg(megahertz(number(channel, "infreq")));
-    return label.isEmpty() ? QStringLiteral("channel at %1").arg(mhz) : QStringLiteral("channel %1 (%2)").arg(label, mhz);
+    //: A frequency; the number in megahertz comes first.
+    const QString mhz = say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 MHz")).arg(say.mhz(number(channel, "infreq")));
+    //: %1 is the channel's name in the plan ("21"), %2 its frequency.
+    return label.isEmpty() ? say(QT_TRANSLATE_NOOP("ProfileDiff", "channel at %1")).arg(mhz)
+                           : say(QT_TRANSLATE_NOOP("ProfileDiff", "channel %1 (%2)")).arg(label, mhz);
 }
 
 struct Sides {
@@ -110,14 +131,14 @@ std::map<Key, Sides> pairUp(const Json &fromArray, const Json &toArray, KeyOf ke
     return paired;
 }
 
-void compareNumbers(QList<Difference> &out, const QString &place, const Json &a, const Json &b,
+void compareNumbers(const Words &say, QList<Difference> &out, const QString &place, const Json &a, const Json &b,
                     std::initializer_list<std::pair<const char *, const char *>> fields)
 {
     for (const auto &[key, name] : fields) {
         const qint64 x = number(a, key);
         const qint64 y = number(b, key);
         if (x != y)
-            out.append({place, change(QLatin1String(name), QString::number(x), QString::number(y))});
+            out.append({place, change(say(name), QString::number(x), QString::number(y))});
     }
 }
 
@@ -142,17 +163,19 @@ QString megahertz(qint64 kHz)
     return digits + QLatin1Char('.') + fraction;
 }
 
-QList<Difference> differences(const Json &from, const Json &to)
+QList<Difference> differences(const Json &from, const Json &to, Wording wording)
 {
+    const Words say{wording};
     QList<Difference> out;
-    const QString unit = QStringLiteral("unit");
+    //: Where a difference lies: the unit as a whole.
+    const QString unit = say(QT_TRANSLATE_NOOP("ProfileDiff", "unit"));
     const Json &infoA = object(from, "mainInfo");
     const Json &infoB = object(to, "mainInfo");
     if (text(infoA, "modelName") != text(infoB, "modelName"))
-        out.append({unit, change(QStringLiteral("model"), text(infoA, "modelName"), text(infoB, "modelName"))});
+        out.append({unit, change(say(QT_TRANSLATE_NOOP("ProfileDiff", "model")), text(infoA, "modelName"), text(infoB, "modelName"))});
     if (text(infoA, "country") != text(infoB, "country"))
-        out.append({unit, change(QStringLiteral("country"), text(infoA, "country"), text(infoB, "country"))});
-    compareNumbers(out, unit, infoA, infoB, {{"sectionCnt", "sections"}});
+        out.append({unit, change(say(QT_TRANSLATE_NOOP("ProfileDiff", "country")), text(infoA, "country"), text(infoB, "country"))});
+    compareNumbers(say, out, unit, infoA, infoB, {{"sectionCnt", QT_TRANSLATE_NOOP("ProfileDiff", "sections")}});
 
     const auto sections = pairUp<qint64>(array(from, "sections"), array(to, "sections"),
                                        [](const Json &s) { return number(s, "id"); });
@@ -164,6 +187,9 @@ QList<Difference> differences(const Json &from, const Json &to)
         array(from, "channels"), array(to, "channels"),
         [](const Json &c) { return std::tuple{number(c, "inputID"), number(c, "infreq"), number(c, "outfreq")}; });
 
+    //: Something that one of the two configurations has and the other lacks.
+    static const char *const onlyInTheSecond = QT_TRANSLATE_NOOP("ProfileDiff", "only in the second");
+    static const char *const onlyInTheFirst = QT_TRANSLATE_NOOP("ProfileDiff", "only in the first");
     std::set<qint64> sectionIds;
     for (const auto &[id, sides] : sections)
         sectionIds.insert(id);
@@ -179,22 +205,22 @@ QList<Difference> differences(const Json &from, const Json &to)
             if (inputId ? owner != *inputId : inputIds.count(owner) > 0)
                 continue;
             const Json &any = sides.from ? *sides.from : *sides.to;
-            const QString name = channelName(any);
+            const QString name = channelName(say, any);
             if (!sides.from) {
-                out.append({place, QStringLiteral("%1 added, level %2").arg(name).arg(sentLevel(*sides.to))});
+                out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 added, level %2")).arg(name).arg(sentLevel(*sides.to))});
             } else if (!sides.to) {
-                out.append({place, QStringLiteral("%1 removed").arg(name)});
+                out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 removed")).arg(name)});
             } else {
                 const qint64 a = sentLevel(*sides.from);
                 const qint64 b = sentLevel(*sides.to);
                 if (a != b)
-                    out.append({place, QStringLiteral("%1 level %2 -> %3").arg(name).arg(a).arg(b)});
+                    out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 level %2 -> %3")).arg(name).arg(a).arg(b)});
                 if (number(*sides.from, "enabled") != number(*sides.to, "enabled"))
-                    out.append({place, QStringLiteral("%1 %2").arg(name, number(*sides.to, "enabled")
-                                                                             ? QStringLiteral("enabled")
-                                                                             : QStringLiteral("disabled"))});
+                    out.append({place, number(*sides.to, "enabled")
+                                           ? say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 enabled")).arg(name)
+                                           : say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 disabled")).arg(name)});
                 if (number(*sides.from, "bandwidth") != number(*sides.to, "bandwidth"))
-                    out.append({place, change(name + QStringLiteral(" bandwidth"),
+                    out.append({place, change(say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 bandwidth")).arg(name),
                                               QString::number(number(*sides.from, "bandwidth")),
                                               QString::number(number(*sides.to, "bandwidth")))});
             }
@@ -202,47 +228,53 @@ QList<Difference> differences(const Json &from, const Json &to)
     };
 
     for (const qint64 id : sectionIds) {
-        const QString place = QStringLiteral("section %1").arg(id);
+        const QString place = say(QT_TRANSLATE_NOOP("ProfileDiff", "section %1")).arg(id);
         const auto found = sections.find(id);
         if (found != sections.end()) {
             const Sides &s = found->second;
             if (!s.from)
-                out.append({place, QStringLiteral("only in the second")});
+                out.append({place, say(onlyInTheSecond)});
             else if (!s.to)
-                out.append({place, QStringLiteral("only in the first")});
+                out.append({place, say(onlyInTheFirst)});
             else
-                compareNumbers(out, place, *s.from, *s.to,
-                               {{"selectedLevelValue", "level"}, {"eqValue", "equalizer"},
-                                {"maxChannelCnt", "channel slots"}, {"inputCnt", "inputs"},
-                                {"levelStart", "lowest level"}, {"levelRange", "level range"}});
+                compareNumbers(say, out, place, *s.from, *s.to,
+                               {{"selectedLevelValue", QT_TRANSLATE_NOOP("ProfileDiff", "level")},
+                                {"eqValue", QT_TRANSLATE_NOOP("ProfileDiff", "equalizer")},
+                                {"maxChannelCnt", QT_TRANSLATE_NOOP("ProfileDiff", "channel slots")},
+                                {"inputCnt", QT_TRANSLATE_NOOP("ProfileDiff", "inputs")},
+                                {"levelStart", QT_TRANSLATE_NOOP("ProfileDiff", "lowest level")},
+                                {"levelRange", QT_TRANSLATE_NOOP("ProfileDiff", "level range")}});
         }
         for (const auto &[key, sides] : inputs) {
             if (std::get<0>(key) != id)
                 continue;
             const Json &any = sides.from ? *sides.from : *sides.to;
             const QString title = text(any, "title");
-            const QString inputPlace = QStringLiteral("%1 input %2%3")
+            //: %1 is the section ("section 0"), %2 the input's number, %3 its title in quotes or nothing.
+            const QString inputPlace = say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 input %2%3"))
                                            .arg(place)
                                            .arg(std::get<2>(key))
                                            .arg(title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
             if (!sides.from) {
-                out.append({inputPlace, QStringLiteral("only in the second")});
+                out.append({inputPlace, say(onlyInTheSecond)});
             } else if (!sides.to) {
-                out.append({inputPlace, QStringLiteral("only in the first")});
+                out.append({inputPlace, say(onlyInTheFirst)});
             } else {
                 const qint64 dcA = number(*sides.from, "dcValue");
                 const qint64 dcB = number(*sides.to, "dcValue");
                 if (dcA != dcB)
-                    out.append({inputPlace, change(QStringLiteral("DC supply"), dcName(number(*sides.from, "dcTypeMask"), dcA),
-                                                   dcName(number(*sides.to, "dcTypeMask"), dcB))});
-                compareNumbers(out, inputPlace, *sides.from, *sides.to,
-                               {{"maxChannelCnt", "channel limit"}, {"dcTypeMask", "DC options"}});
+                    out.append({inputPlace, change(say(QT_TRANSLATE_NOOP("ProfileDiff", "DC supply")),
+                                                   dcName(say, number(*sides.from, "dcTypeMask"), dcA),
+                                                   dcName(say, number(*sides.to, "dcTypeMask"), dcB))});
+                compareNumbers(say, out, inputPlace, *sides.from, *sides.to,
+                               {{"maxChannelCnt", QT_TRANSLATE_NOOP("ProfileDiff", "channel limit")},
+                                {"dcTypeMask", QT_TRANSLATE_NOOP("ProfileDiff", "DC options")}});
             }
             channelsOf(inputPlace, std::get<2>(key));
         }
     }
     // Channels of an input that neither document describes.
-    channelsOf(QStringLiteral("channels of unknown inputs"), std::nullopt);
+    channelsOf(say(QT_TRANSLATE_NOOP("ProfileDiff", "channels of unknown inputs")), std::nullopt);
     return out;
 }
 

@@ -20,10 +20,14 @@ struct Difference {
     bool operator==(const Difference &) const = default;
 };
 
+// English for what scripts and records read (`kestova-cli diff`); the installer's language,
+// with the locale's figures, for what the window and the report show.
+enum class Wording { English, Translated };
+
 // The differences that turn document `from` into document `to`. Documents are outside
 // data: a missing or mistyped member reads as empty, never as a failure. The description
 // and the channel plan are not compared (a write sends neither).
-QList<Difference> differences(const Json &from, const Json &to);
+QList<Difference> differences(const Json &from, const Json &to, Wording wording = Wording::English);
 
 // kHz as MHz text: 474000 -> "474", 50500 -> "50.5".
 QString megahertz(qint64 kHz);

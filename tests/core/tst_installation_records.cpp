@@ -5,6 +5,7 @@
 #include "support/UnitFixture.h"
 
 #include "Controllers/InstallationRecord.h"
+#include "Languages.h"
 #include "Services/ChannelPlan.h"
 #include "Services/PlanCheck.h"
 #include "Services/ProfileDiff.h"
@@ -120,6 +121,26 @@ private slots:
         QFETCH(QByteArray, to);
         QFETCH(QStringList, expected);
         QCOMPARE(lines(profile::differences(Json::parse(from.toStdString()), Json::parse(to.toStdString()))), expected);
+    }
+
+    void differencesInTheLanguage()
+    {
+        // The window's and the report's wording follows the language and its figures; the
+        // English wording (kestova-cli diff, records) stays English whatever the language.
+        const Json two = Json::array({channel("21", 474, 2, 0), channel("22", 482, 2, 1)});
+        const Json from = document(110, 3, 0, two);
+        Json to = document(112, 3, 2, Json::array({channel("21", 474, 2, 0), channel("22", 482, 2, 1), channel("", 177, 0, 0)}));
+        to["channels"][2]["infreq"] = 177500;
+        const QStringList english{"section 0: level 110 -> 112", "section 0 input 1 \"UHF 1\": DC supply Off -> Auto",
+                                  "section 0 input 1 \"UHF 1\": channel at 177.5 MHz added, level 0"};
+        QVERIFY(i18n::apply(QStringLiteral("de")));
+        const QStringList german = lines(profile::differences(from, to, profile::Wording::Translated));
+        const QStringList scripted = lines(profile::differences(from, to));
+        i18n::apply(QStringLiteral("en"));
+        QCOMPARE(german, (QStringList{"Sektion 0: Pegel 110 -> 112", "Sektion 0 Eingang 1 \"UHF 1\": Fernspeisung Aus -> Auto",
+                                      "Sektion 0 Eingang 1 \"UHF 1\": Kanal bei 177,5 MHz hinzugefügt, Pegel 0"}));
+        QCOMPARE(scripted, english);
+        QCOMPARE(lines(profile::differences(from, to, profile::Wording::Translated)), english);
     }
 
     void megahertzText()

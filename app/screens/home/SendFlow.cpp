@@ -128,7 +128,7 @@ QStringList SendFlow::changesToSend()
     // Before any read the unit's configuration is unknown: everything is shown as a change.
     const Json before = product.lastReadDocument ? *product.lastReadDocument : Json::object();
     QStringList lines;
-    for (const profile::Difference &d : profile::differences(before, currentDocument(product)))
+    for (const profile::Difference &d : profile::differences(before, currentDocument(product), profile::Wording::Translated))
         lines.append(d.line());
     return lines;
 }
