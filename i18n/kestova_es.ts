@@ -608,6 +608,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>PlanCheck</name>
+    <message>
+        <source>input %1</source>
+        <translation>entrada %1</translation>
+    </message>
+    <message>
+        <source>nearest free: %1 (%2)</source>
+        <translation>libre más cercano: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no free channel left in its band</source>
+        <translation>no queda ningún canal libre en su banda</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not in the plan of %3; %4</source>
+        <extracomment>%1 is where the channel is (section and input), %2 the channel, %3 the country&apos;s code, %4 the proposal.</extracomment>
+        <translation>%1: %2 no está en el plan de canales de %3; %4</translation>
+    </message>
+</context>
+<context>
     <name>ProfileCommands</name>
     <message>
         <source>Cannot write to standard output</source>
@@ -734,7 +754,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
     <message>
         <source>%1 input %2%3</source>
-        <extracomment>%1 is the section (&quot;section 0&quot;), %2 the input&apos;s number, %3 its title in quotes or nothing.</extracomment>
         <translation>%1 entrada %2%3</translation>
     </message>
     <message>

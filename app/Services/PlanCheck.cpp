@@ -7,6 +7,7 @@
 #include "models/MainInfo.h"
 #include "models/ProfileDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -63,6 +64,16 @@ std::pair<int, int> bandOf(int frequecyRange, int infreq)
     return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 }
 
+// Where a move's channel is: its section's input, or only the input when the document
+// does not describe it.
+QString placeOf(const Move &move, profile::Wording wording)
+{
+    if (move.sectionId < 0)
+        return wording == profile::Wording::Translated ? QCoreApplication::translate("PlanCheck", "input %1").arg(move.inputId)
+                                                       : QStringLiteral("input %1").arg(move.inputId);
+    return profile::inputText(profile::sectionText(move.sectionId, wording), move.inputId, move.inputTitle, wording);
+}
+
 } // namespace plan_detail
 
 using namespace plan_detail;
@@ -97,15 +108,14 @@ QList<Move> check(const Json &document, const QList<std::shared_ptr<Channel>> &p
 
         const int inputId = intOf(c, "inputID");
         int range = 0;
-        move.place = QStringLiteral("input %1").arg(inputId);
+        move.inputId = inputId;
+        move.place = placeOf(move, profile::Wording::English);
         for (const Json &input : inputs) {
             if (input.is_object() && intOf(input, "id") == inputId) {
                 range = intOf(input, "frequecyRange");
-                const QString title = textOf(input, "title");
-                move.place = QStringLiteral("section %1 input %2%3")
-                                 .arg(intOf(input, "sectionId"))
-                                 .arg(inputId)
-                                 .arg(title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
+                move.sectionId = intOf(input, "sectionId");
+                move.inputTitle = textOf(input, "title");
+                move.place = placeOf(move, profile::Wording::English);
                 break;
             }
         }
@@ -164,15 +174,20 @@ QString describe(const QString &profile, const Move &move, const QString &countr
     return QStringLiteral("%1: %2").arg(profile, describe(move, country));
 }
 
-QString describe(const Move &move, const QString &country)
+QString describe(const Move &move, const QString &country, profile::Wording wording)
 {
-    const QString name = move.label.isEmpty()
-        ? QStringLiteral("channel at %1 MHz").arg(profile::megahertz(move.infreq))
-        : QStringLiteral("channel %1 (%2 MHz)").arg(move.label, profile::megahertz(move.infreq));
+    const auto say = [wording](const char *english) {
+        return wording == profile::Wording::Translated ? QCoreApplication::translate("PlanCheck", english)
+                                                       : QString::fromUtf8(english);
+    };
     const QString proposal = move.proposal
-        ? QStringLiteral("nearest free: %1 (%2 MHz)").arg(move.proposal->label, profile::megahertz(move.proposal->infreq))
-        : QStringLiteral("no free channel left in its band");
-    return QStringLiteral("%1: %2 is not in the plan of %3; %4").arg(move.place, name, country, proposal);
+        //: The plan's channel to move to: its name, then its frequency.
+        ? say(QT_TRANSLATE_NOOP("PlanCheck", "nearest free: %1 (%2)"))
+              .arg(move.proposal->label, profile::frequencyText(move.proposal->infreq, wording))
+        : say(QT_TRANSLATE_NOOP("PlanCheck", "no free channel left in its band"));
+    //: %1 is where the channel is (section and input), %2 the channel, %3 the country's code, %4 the proposal.
+    return say(QT_TRANSLATE_NOOP("PlanCheck", "%1: %2 is not in the plan of %3; %4"))
+        .arg(placeOf(move, wording), profile::channelText(move.label, move.infreq, wording), country, proposal);
 }
 
 QString countryOf(const Json &document)

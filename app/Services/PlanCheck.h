@@ -3,6 +3,7 @@
 // Saved profiles held against a channel plan: which selected channels the plan no longer
 // has, and the nearest free channel of the same input band to move each to.
 
+#include "Services/ProfileDiff.h"
 #include "core/Json.h"
 
 #include <QList>
@@ -19,6 +20,9 @@ namespace plancheck {
 struct Move {
     int position = 0;  // in the document's "channels"
     QString place;     // "section 0 input 1 \"UHF 1\""
+    int sectionId = -1; // of the input, when the document describes it
+    int inputId = 0;
+    QString inputTitle;
     QString label;     // the channel as the profile has it
     int infreq = 0;    // kHz
     std::shared_ptr<const Channel> proposal; // none: no free channel left in its band
@@ -37,8 +41,8 @@ Json apply(const Json &document, const QList<Move> &moves, const QList<std::shar
 
 // The one-line form of a move for a profile named `profile`.
 QString describe(const QString &profile, const Move &move, const QString &country);
-// The same without the profile's name.
-QString describe(const Move &move, const QString &country);
+// The same without the profile's name; in the installer's language for the window.
+QString describe(const Move &move, const QString &country, profile::Wording wording = profile::Wording::English);
 
 // The country code a profile names in its mainInfo; empty when it names none.
 QString countryOf(const Json &document);

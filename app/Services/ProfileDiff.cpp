@@ -104,12 +104,7 @@ qint64 sentLevel(const Json &channel)
 
 QString channelName(const Words &say, const Json &channel)
 {
-    const QString label = text(channel, "label");
-    //: A frequency; the number in megahertz comes first.
-    const QString mhz = say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 MHz")).arg(say.mhz(number(channel, "infreq")));
-    //: %1 is the channel's name in the plan ("21"), %2 its frequency.
-    return label.isEmpty() ? say(QT_TRANSLATE_NOOP("ProfileDiff", "channel at %1")).arg(mhz)
-                           : say(QT_TRANSLATE_NOOP("ProfileDiff", "channel %1 (%2)")).arg(label, mhz);
+    return channelText(text(channel, "label"), number(channel, "infreq"), say.wording);
 }
 
 struct Sides {
@@ -145,6 +140,36 @@ void compareNumbers(const Words &say, QList<Difference> &out, const QString &pla
 } // namespace diff_detail
 
 using namespace diff_detail;
+
+QString frequencyText(qint64 kHz, Wording wording)
+{
+    const Words say{wording};
+    //: A frequency; the number in megahertz comes first.
+    return say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 MHz")).arg(say.mhz(kHz));
+}
+
+QString channelText(const QString &label, qint64 kHz, Wording wording)
+{
+    const Words say{wording};
+    const QString mhz = frequencyText(kHz, wording);
+    //: %1 is the channel's name in the plan ("21"), %2 its frequency.
+    return label.isEmpty() ? say(QT_TRANSLATE_NOOP("ProfileDiff", "channel at %1")).arg(mhz)
+                           : say(QT_TRANSLATE_NOOP("ProfileDiff", "channel %1 (%2)")).arg(label, mhz);
+}
+
+QString sectionText(qint64 section, Wording wording)
+{
+    return Words{wording}(QT_TRANSLATE_NOOP("ProfileDiff", "section %1")).arg(section);
+}
+
+QString inputText(const QString &section, qint64 input, const QString &title, Wording wording)
+{
+    //: %1 is the section ("section 0"), %2 the input's number, %3 its title in quotes or nothing.
+    return Words{wording}(QT_TRANSLATE_NOOP("ProfileDiff", "%1 input %2%3"))
+        .arg(section)
+        .arg(input)
+        .arg(title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
+}
 
 QString megahertz(qint64 kHz)
 {
@@ -228,7 +253,7 @@ QList<Difference> differences(const Json &from, const Json &to, Wording wording)
     };
 
     for (const qint64 id : sectionIds) {
-        const QString place = say(QT_TRANSLATE_NOOP("ProfileDiff", "section %1")).arg(id);
+        const QString place = sectionText(id, wording);
         const auto found = sections.find(id);
         if (found != sections.end()) {
             const Sides &s = found->second;
@@ -249,12 +274,7 @@ QList<Difference> differences(const Json &from, const Json &to, Wording wording)
             if (std::get<0>(key) != id)
                 continue;
             const Json &any = sides.from ? *sides.from : *sides.to;
-            const QString title = text(any, "title");
-            //: %1 is the section ("section 0"), %2 the input's number, %3 its title in quotes or nothing.
-            const QString inputPlace = say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 input %2%3"))
-                                           .arg(place)
-                                           .arg(std::get<2>(key))
-                                           .arg(title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
+            const QString inputPlace = inputText(place, std::get<2>(key), text(any, "title"), wording);
             if (!sides.from) {
                 out.append({inputPlace, say(onlyInTheSecond)});
             } else if (!sides.to) {

@@ -29,6 +29,14 @@ enum class Wording { English, Translated };
 // and the channel plan are not compared (a write sends neither).
 QList<Difference> differences(const Json &from, const Json &to, Wording wording = Wording::English);
 
+// The words differences are made of, also used by the plan check: a channel by its plan
+// name and frequency ("channel 21 (474 MHz)", "channel at 177.5 MHz"), a section, and an
+// input of a section (`section` as sectionText gives it; `title` may be empty).
+QString channelText(const QString &label, qint64 kHz, Wording wording);
+QString frequencyText(qint64 kHz, Wording wording); // "474 MHz"
+QString sectionText(qint64 section, Wording wording);
+QString inputText(const QString &section, qint64 input, const QString &title, Wording wording);
+
 // kHz as MHz text: 474000 -> "474", 50500 -> "50.5".
 QString megahertz(qint64 kHz);
 

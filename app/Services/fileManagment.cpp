@@ -233,7 +233,7 @@ FileManager::ProfileSummary FileManager::summarize(const QByteArray &bytes, cons
     if (plans && !country.isEmpty()) {
         try {
             for (const plancheck::Move &move : plancheck::check(document, plans(country)))
-                summary.planMoves.append(plancheck::describe(move, country));
+                summary.planMoves.append(plancheck::describe(move, country, profile::Wording::Translated));
         } catch (const OperationError &e) {
             // Without its plan the profile is listed as it is; the log says why it is unmarked.
             logLine(QStringLiteral("Profiles: no plan check for %1: %2").arg(country, e.text()));

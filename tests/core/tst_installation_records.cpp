@@ -133,10 +133,28 @@ private slots:
         to["channels"][2]["infreq"] = 177500;
         const QStringList english{"section 0: level 110 -> 112", "section 0 input 1 \"UHF 1\": DC supply Off -> Auto",
                                   "section 0 input 1 \"UHF 1\": channel at 177.5 MHz added, level 0"};
+        // A channel the plan no longer has, as the profile manager's mark tells it.
+        plancheck::Move move;
+        move.sectionId = 0;
+        move.inputId = 2;
+        move.inputTitle = QStringLiteral("VHF");
+        move.label = QStringLiteral("D");
+        move.infreq = 178000;
+        auto free = std::make_shared<Channel>();
+        free->label = QStringLiteral("D");
+        free->infreq = 177500;
+        move.proposal = free;
+
         QVERIFY(i18n::apply(QStringLiteral("de")));
         const QStringList german = lines(profile::differences(from, to, profile::Wording::Translated));
         const QStringList scripted = lines(profile::differences(from, to));
+        const QString germanMove = plancheck::describe(move, QStringLiteral("IT"), profile::Wording::Translated);
+        const QString scriptedMove = plancheck::describe(move, QStringLiteral("IT"));
         i18n::apply(QStringLiteral("en"));
+        QCOMPARE(germanMove, QStringLiteral("Sektion 0 Eingang 2 \"VHF\": Kanal D (178 MHz) ist nicht im Kanalraster von IT; "
+                                            "nächster freier: D (177,5 MHz)"));
+        QCOMPARE(scriptedMove, QStringLiteral("section 0 input 2 \"VHF\": channel D (178 MHz) is not in the plan of IT; "
+                                              "nearest free: D (177.5 MHz)"));
         QCOMPARE(german, (QStringList{"Sektion 0: Pegel 110 -> 112", "Sektion 0 Eingang 1 \"UHF 1\": Fernspeisung Aus -> Auto",
                                       "Sektion 0 Eingang 1 \"UHF 1\": Kanal bei 177,5 MHz hinzugefügt, Pegel 0"}));
         QCOMPARE(scripted, english);
