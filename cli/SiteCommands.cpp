@@ -114,6 +114,9 @@ QCoro::Task<int> trim(Context ctx)
     options.tolerance = a.tolerance;
     options.dryRun = a.dryRun;
     LevelTrim run(*product.usbApi, options);
+    // Said before anything changes: the trims change what viewers see while they run.
+    if (const TrimEstimate e = run.estimate(); e.problem.isEmpty() && !e.sections.isEmpty())
+        err(e.interruption());
     run.onProgress = [&](const TrimProgress &p) {
         //: Progress of the trim: %1 channels of %2 are within %3 dB of their aim.
         err(p.round == 0 ? QCoreApplication::translate("SiteCommands", "Measured: %1 of %2 channels within %3 dB").arg(p.within).arg(p.total).arg(dbText(a.tolerance))
@@ -252,6 +255,9 @@ QCoro::Task<int> scan(Context ctx)
         co_return Failed;
 
     ChannelScan run(*product.usbApi, options);
+    // Said before anything changes: the section's TV drops out while its slots are scanned.
+    if (const ScanEstimate e = run.estimate(); e.problem.isEmpty())
+        err(e.interruption());
     int lastTenth = -1;
     run.onProgress = [&](const ScanProgress &p) {
         const int tenth = p.total ? p.done * 10 / p.total : 10;

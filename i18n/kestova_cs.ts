@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sekce %1: zařízení nemá kanál %2 na žádné pozici známé programu Kestova; nejprve odešlete konfiguraci.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sekce %1: není známo, na kterých pozicích má zařízení své kanály (zápis nebyl dokončen nebo nebylo načteno žádné zařízení). Nejprve odešlete konfiguraci.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sekce %1: mezi kanály zařízení jsou prázdné pozice, takže jejich úrovně nelze rozlišit. Nejprve odešlete konfiguraci: zapíše je popořadě.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sekce %1: zobrazené kanály nejsou ty, které má zařízení. Nejprve odešlete konfiguraci.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Kanály tohoto zařízení nejsou na po sobě jdoucích pozicích (sekce %1); příští odeslání je zapíše popořadě. Do té doby se jejich úrovně neměří.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Pozice kanálů</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>Televize v sekci %1 bude přerušena asi na %2 s, zatímco Kestova hledá.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -31,6 +67,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Nic nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Hledat kanály</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Pokračovat?</translation>
     </message>
 </context>
 <context>
@@ -475,6 +520,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>LevelTrim</name>
+    <message>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Zatímco Kestova vyrovnává kanály v sekci %1, obraz diváků se může měnit až %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
@@ -495,6 +548,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 z %2 kanálů v rozmezí %3 dB, průchodů: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Vyrovnat kanály</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Pokračovat?</translation>
     </message>
 </context>
 <context>

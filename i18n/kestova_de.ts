@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sektion %1: Das Gerät hat Kanal %2 in keinem Kestova bekannten Speicherplatz; senden Sie zuerst die Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sektion %1: Es ist nicht bekannt, wo das Gerät seine Kanäle hält (ein Schreibvorgang wurde nicht beendet, oder es wurde kein Gerät gelesen). Senden Sie zuerst die Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sektion %1: Das Gerät hält seine Kanäle mit leeren Speicherplätzen dazwischen, daher lassen sich ihre Pegel nicht zuordnen. Senden Sie zuerst die Konfiguration: Sie schreibt sie der Reihe nach.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sektion %1: Die angezeigten Kanäle sind nicht die, die das Gerät hält. Senden Sie zuerst die Konfiguration.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Die Kanäle dieses Geräts liegen nicht in aufeinanderfolgenden Speicherplätzen (Sektion %1); das nächste Senden schreibt sie der Reihe nach. Bis dahin werden ihre Pegel nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Kanalspeicherplätze</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>Das Fernsehen auf Sektion %1 wird für etwa %2 s unterbrochen, während Kestova sucht.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -30,6 +66,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Kanäle suchen</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -474,6 +519,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>LevelTrim</name>
+    <message>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Während Kestova die Kanäle auf Sektion %1 einpegelt, kann sich das Bild der Zuschauer bis zu %2 s lang ändern.</translation>
+    </message>
+</context>
+<context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
@@ -494,6 +547,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 von %2 Kanälen innerhalb von %3 dB, Durchgänge: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Kanäle einpegeln</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Fortfahren?</translation>
     </message>
 </context>
 <context>

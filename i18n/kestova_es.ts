@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sección %1: el equipo no tiene el canal %2 en ninguna posición conocida por Kestova; envíe primero la configuración.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sección %1: no se sabe en qué posiciones tiene el equipo sus canales (una escritura no terminó o no se leyó ningún equipo). Envíe primero la configuración.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sección %1: entre los canales del equipo hay posiciones vacías, así que sus niveles no se pueden distinguir. Envíe primero la configuración: los escribe en orden.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sección %1: los canales mostrados no son los que tiene el equipo. Envíe primero la configuración.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Los canales de este equipo no están en posiciones consecutivas (sección %1); el próximo envío los escribe en orden. Hasta entonces no se miden sus niveles.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Posiciones de canal</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>La televisión de la sección %1 se interrumpirá durante unos %2 s mientras Kestova busca.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -30,6 +66,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Buscar canales</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 ¿Continuar?</translation>
     </message>
 </context>
 <context>
@@ -474,6 +519,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>LevelTrim</name>
+    <message>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Mientras Kestova nivela los canales de la sección %1, lo que ven los espectadores puede cambiar durante hasta %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
@@ -494,6 +547,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 de %2 canales dentro de %3 dB, pasadas: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Nivelar canales</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 ¿Continuar?</translation>
     </message>
 </context>
 <context>

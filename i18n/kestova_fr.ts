@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Section %1 : l&apos;appareil n&apos;a le canal %2 dans aucun emplacement connu de Kestova ; envoyez d&apos;abord la configuration.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Section %1 : on ne sait pas dans quels emplacements l&apos;appareil garde ses canaux (une écriture ne s&apos;est pas terminée ou aucun appareil n&apos;a été lu). Envoyez d&apos;abord la configuration.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Section %1 : des emplacements vides séparent les canaux de l&apos;appareil, leurs niveaux ne peuvent donc pas être distingués. Envoyez d&apos;abord la configuration : elle les écrit dans l&apos;ordre.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Section %1 : les canaux affichés ne sont pas ceux de l&apos;appareil. Envoyez d&apos;abord la configuration.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Les canaux de cet appareil ne sont pas dans des emplacements consécutifs (section %1) ; le prochain envoi les écrit dans l&apos;ordre. D&apos;ici là, leurs niveaux ne sont pas mesurés.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Emplacements de canaux</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>La télévision de la section %1 sera interrompue pendant environ %2 s pendant que Kestova recherche.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -30,6 +66,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Rechercher des canaux</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Continuer ?</translation>
     </message>
 </context>
 <context>
@@ -474,6 +519,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>LevelTrim</name>
+    <message>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Pendant que Kestova égalise les canaux de la section %1, l&apos;image des téléspectateurs peut changer pendant jusqu&apos;à %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
@@ -494,6 +547,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 canaux sur %2 à %3 dB près, passes : %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Égaliser les canaux</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Continuer ?</translation>
     </message>
 </context>
 <context>

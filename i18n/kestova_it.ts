@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sezione %1: il dispositivo non ha il canale %2 in una posizione nota a Kestova; invia prima la configurazione.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sezione %1: non si sa in quali posizioni il dispositivo tenga i suoi canali (una scrittura non è terminata o nessun dispositivo è stato letto). Invia prima la configurazione.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sezione %1: tra i canali del dispositivo ci sono posizioni vuote, quindi i loro livelli non si possono distinguere. Invia prima la configurazione: li scrive in ordine.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sezione %1: i canali mostrati non sono quelli del dispositivo. Invia prima la configurazione.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>I canali di questo dispositivo non sono in posizioni consecutive (sezione %1); il prossimo invio li scrive in ordine. Fino ad allora i loro livelli non vengono misurati.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Posizioni dei canali</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>La TV sulla sezione %1 sarà interrotta per circa %2 s mentre Kestova cerca.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -30,6 +66,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Cerca canali</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Continuare?</translation>
     </message>
 </context>
 <context>
@@ -474,6 +519,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>LevelTrim</name>
+    <message>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Mentre Kestova livella i canali della sezione %1, ciò che vedono gli spettatori può cambiare per un massimo di %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
@@ -494,6 +547,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 di %2 canali entro %3 dB, passaggi: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Livella i canali</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Continuare?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sekcija %1: įrenginys neturi kanalo %2 Kestova žinomoje vietoje; pirmiausia išsiųskite konfigūraciją.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sekcija %1: nežinoma, kuriose vietose įrenginys laiko savo kanalus (įrašymas nebuvo baigtas arba įrenginys nebuvo nuskaitytas). Pirmiausia išsiųskite konfigūraciją.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sekcija %1: įrenginio kanalus skiria tuščios vietos, todėl jų lygių negalima atskirti. Pirmiausia išsiųskite konfigūraciją: ji įrašo juos iš eilės.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sekcija %1: rodomi kanalai nėra tie, kuriuos laiko įrenginys. Pirmiausia išsiųskite konfigūraciją.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Šio įrenginio kanalai nėra iš eilės einančiose vietose (sekcija %1); kitas siuntimas įrašys juos iš eilės. Iki tol jų lygiai nematuojami.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Kanalų vietos</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>Kol Kestova ieško, televizija sekcijoje %1 bus nutraukta maždaug %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -31,6 +67,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Nieko neįrašyta.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Ieškoti kanalų</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Tęsti?</translation>
     </message>
 </context>
 <context>
@@ -475,6 +520,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>LevelTrim</name>
+    <message>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Kol Kestova išlygina sekcijos %1 kanalus, žiūrovų vaizdas gali keistis iki %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
@@ -495,6 +548,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 iš %2 kanalų %3 dB ribose, ciklų: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Išlyginti kanalus</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Tęsti?</translation>
     </message>
 </context>
 <context>

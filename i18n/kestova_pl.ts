@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sekcja %1: urządzenie nie ma kanału %2 w żadnym gnieździe znanym programowi Kestova; najpierw wyślij konfigurację.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sekcja %1: nie wiadomo, w których gniazdach urządzenie trzyma swoje kanały (zapis się nie zakończył albo nie odczytano urządzenia). Najpierw wyślij konfigurację.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sekcja %1: między kanałami urządzenia są puste gniazda, więc ich poziomów nie da się rozróżnić. Najpierw wyślij konfigurację: zapisze je po kolei.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sekcja %1: pokazane kanały nie są tymi, które ma urządzenie. Najpierw wyślij konfigurację.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Kanały tego urządzenia nie leżą w kolejnych gniazdach (sekcja %1); następne wysłanie zapisze je po kolei. Do tego czasu ich poziomy nie są mierzone.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Gniazda kanałów</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>Telewizja w sekcji %1 zostanie przerwana na około %2 s, gdy Kestova będzie szukać.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -31,6 +67,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Wyszukaj kanały</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Kontynuować?</translation>
     </message>
 </context>
 <context>
@@ -475,6 +520,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>LevelTrim</name>
+    <message>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Gdy Kestova wyrównuje poziomy kanałów w sekcji %1, obraz u widzów może się zmieniać przez maksymalnie %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>LevelTrimModel</name>
     <message>
         <source>Measuring the channels</source>
@@ -495,6 +548,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 z %2 kanałów w granicach %3 dB, przebiegi: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Wyrównaj poziomy kanałów</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Kontynuować?</translation>
     </message>
 </context>
 <context>

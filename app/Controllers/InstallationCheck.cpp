@@ -19,10 +19,10 @@ QCoro::Task<QList<MeasuredChannel>> measure(USBAPI &link)
     for (int i = 0; i < sections.size(); ++i) {
         if (sections.at(i)->maxChannelCnt <= 0)
             continue;
-        const auto own = channels.channelsOfSection(i);
-        for (int slot = 0; slot < own.size(); ++slot) {
-            const int level = co_await channels.readChLevel(&link, i, slot);
-            const auto &c = own.at(slot);
+        const auto own = channels.measurableChannels(i);
+        for (int position = 0; position < own.size(); ++position) {
+            const int level = co_await channels.readChLevel(&link, i, position);
+            const auto &c = own.at(position);
             out.append({c->label, c->outfreq, c->bandwidth, i, double(level)});
         }
     }

@@ -40,6 +40,7 @@ struct SitedTab {
     Adjustment *tab = nullptr;
     SitedTab()
     {
+        unit.questions->answer = true;
         InstallationCheckModel::forget();
         blockingWait(unit.product->readDeviceInformation());
         blockingWait(unit.channels().generateAllChannelBars(unit.api));
@@ -66,6 +67,16 @@ private slots:
     {
         SitedTab s;
         QVERIFY(s.tab->levelButton()->isVisible());
+        // Its writes change what viewers see: asked first, and "No" changes nothing.
+        const UnitModel before = s.unit.unit->model();
+        s.unit.questions->answer = false;
+        s.tab->levelButton()->click();
+        QCOMPARE(s.unit.questions->asked, QStringList{QStringLiteral("Level channels")});
+        QTest::qWait(50);
+        QVERIFY(!s.dialog<LevelTrimDialog>());
+        QVERIFY(s.unit.unit->model() == before);
+
+        s.unit.questions->answer = true;
         s.tab->levelButton()->click();
         auto *dialog = s.dialog<LevelTrimDialog>();
         QVERIFY(dialog);
@@ -148,6 +159,7 @@ private slots:
     void findChannelsFromTheConfigurationTab()
     {
         UnitFixture unit{QStringLiteral("sites/CA-3432")};
+        unit.questions->answer = true;
         QVERIFY(blockingWait(unit.product->readDeviceInformation()));
         QWidget window;
         window.resize(1024, 480);
@@ -175,6 +187,7 @@ private slots:
         uhf1->findButton()->click();
         auto *dialog = window.findChild<ChannelSelectionDialog *>();
         QVERIFY(dialog);
+        QCOMPARE(unit.questions->asked, QStringList{QStringLiteral("Find channels")});
         auto *scan = window.findChild<ChannelScanDialog *>();
         QVERIFY(scan);
         QVERIFY(QTest::qWaitFor([&] { return scan->closeButton()->isVisible(); }, 20000));
