@@ -189,11 +189,15 @@ int main(int argc, char **argv)
         auto questions = std::make_shared<DialogQuestions>();
         questions->host = &w.window;
         ui::setQuestionService(questions);
+        // The time it names as a real unit's link gives it (the search itself runs fast).
+        const LinkTiming fast = fixture.api->timing();
+        fixture.api->setTiming(LinkTiming{});
         dialog->findChannels();
         save(&w.window, QStringLiteral("channel-dialog-find-question"));
         QuestionDialog *asked = w.window.findChild<QuestionDialog *>();
         if (!asked)
             return 1;
+        fixture.api->setTiming(fast);
         asked->yesButton()->click();
         ui::setQuestionService(fixture.questions);
         QTest::qWait(50);
