@@ -5,6 +5,7 @@
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "widgets/Buttons.h"
+#include "widgets/DropdownSelector.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/Snackbar.h"
 
@@ -19,6 +20,8 @@ namespace kestova {
 namespace {
 
 constexpr int visibleRows = 6;
+constexpr int signalColumn = 1;
+constexpr int gradeColumn = 5;
 const QColor warnColor(0xE6, 0x8A, 0x00); // amber
 
 QString fieldStyle()
@@ -90,7 +93,8 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
     m_status->setText(tr("Levels at the outlets: the unit's output less the cable network's loss."));
     layout->addWidget(m_status);
 
-    m_table = new ResultTable({tr("Channel"), tr("Output"), tr("Best outlet"), tr("Worst outlet"), tr("Grade"), tr("Why")},
+    m_table = new ResultTable({tr("Channel"), tr("Signal"), tr("Output"), tr("Best outlet"), tr("Worst outlet"), tr("Grade"),
+                               tr("Why")},
                               scale, this);
     m_table->setVisibleRows(visibleRows);
     m_table->setMinimumWidth(820);
@@ -109,6 +113,11 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
     m_warnings->setPalette(warnPal);
     m_warnings->hide();
     layout->addWidget(m_warnings);
+    m_notes = new QLabel(this);
+    m_notes->setWordWrap(true);
+    theme::applyTextStyle(m_notes, theme::TextRole::BodyMedium, scale);
+    m_notes->hide();
+    layout->addWidget(m_notes);
 
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
@@ -147,29 +156,51 @@ void InstallationCheckDialog::runCheck()
     const QString rules = m_rules->currentText();
     const OutletLoss loss{m_best->value(), m_worst->value()};
     runTask(this, [model, rules, loss] { return model->run(rules, loss); }, std::move(options),
-            [this](const InstallationReport &report) { showReport(report); });
+            [this, rules](const InstallationReport &report) {
+                m_shownRules = rules;
+                showReport(report);
+            });
+}
+
+DropdownSelector *InstallationCheckDialog::signalBox(int row) const
+{
+    return qobject_cast<DropdownSelector *>(m_table->cellWidget(row, signalColumn));
 }
 
 void InstallationCheckDialog::showReport(const InstallationReport &report)
 {
+    // The report belongs to the rule set it was graded with, whatever the box shows now.
+    if (m_shownRules.isEmpty())
+        m_shownRules = m_rules->currentText();
+    const RuleSet rules = RuleSet::load(m_shownRules);
+    const qreal scale = resultdialog::textScale();
+    const QList<InstallationCheckModel::Row> modelRows = InstallationCheckModel::rows(report);
     QList<ResultTable::Row> rows;
-    for (const InstallationCheckModel::Row &r : InstallationCheckModel::rows(report)) {
+    for (const InstallationCheckModel::Row &r : modelRows) {
         ResultTable::Row row;
-        row.cells = {r.channel, r.output, r.atBest, r.atWorst, InstallationCheckModel::gradeText(r.grade), r.why};
+        row.cells = {r.channel, QString(), r.output, r.atBest, r.atWorst, InstallationCheckModel::gradeText(r.grade), r.why};
         if (r.grade != Grade::Pass) {
             row.mark = r.grade == Grade::Fail ? Snackbar::errorColor : warnColor;
-            row.markedColumn = 4;
+            row.markedColumn = gradeColumn;
         }
         rows.append(row);
     }
     m_table->setRows(rows);
+    // Each row's type as a drop-down: a choice grades the measured levels again at once.
+    for (int i = 0; i < modelRows.size(); ++i) {
+        auto *box = new DropdownSelector(rules.signalNames(), modelRows[i].signal, theme::TextRole::BodyMedium, scale);
+        box->setAccessibleName(tr("Signal type of %1").arg(modelRows[i].channel));
+        const QString label = modelRows[i].label;
+        connect(box, &DropdownSelector::chosen, this, [this, label](const QString &type) {
+            const QString ruleSet = m_shownRules;
+            QMetaObject::invokeMethod(
+                this, [this, ruleSet, label, type] { showReport(m_model->setSignal(ruleSet, label, type)); }, Qt::QueuedConnection);
+        });
+        m_table->setCellWidget(i, signalColumn, box);
+    }
     m_table->show();
-    const RuleSet rules = RuleSet::load(m_rules->currentText());
-    m_status->setText(tr("%1: %2 at the outlet, %3 to %4 dBμV. Result: %5")
-                          .arg(rules.title, rules.window.name)
-                          .arg(rules.window.min)
-                          .arg(rules.window.max)
-                          .arg(InstallationCheckModel::gradeText(report.overall())));
+    //: %1 is the rule set's title, %2 the overall grade (pass, warn, fail).
+    m_status->setText(tr("%1. Result: %2").arg(rules.title, InstallationCheckModel::gradeText(report.overall())));
     m_band->setText(InstallationCheckModel::bandText(report, rules));
     m_band->show();
     QStringList warnings;
@@ -177,6 +208,8 @@ void InstallationCheckDialog::showReport(const InstallationReport &report)
         warnings.append(InstallationCheckModel::checkText(w));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!report.warnings.isEmpty());
+    m_notes->setText(InstallationCheckModel::notesText(rules));
+    m_notes->show();
     relayout();
     emit checked();
 }
