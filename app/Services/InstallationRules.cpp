@@ -201,10 +201,16 @@ QString RuleSet::signalName(const QString &anyCase) const
 QStringList RuleSet::ownFigures() const
 {
     QStringList out;
-    if (isOwn(warnBelowSource) && warnBelowDb > 0)
-        out.append(QStringLiteral("warn %1 dB above each minimum").arg(dbFigure(warnBelowDb)));
-    if (isOwn(warnAboveSource) && warnAboveDb > 0)
-        out.append(QStringLiteral("warn %1 dB below each maximum").arg(dbFigure(warnAboveDb)));
+    const bool ownBelow = isOwn(warnBelowSource) && warnBelowDb > 0;
+    const bool ownAbove = isOwn(warnAboveSource) && warnAboveDb > 0;
+    if (ownBelow && ownAbove && warnBelowDb == warnAboveDb) {
+        out.append(QStringLiteral("warn %1 dB inside each window").arg(dbFigure(warnBelowDb)));
+    } else {
+        if (ownBelow)
+            out.append(QStringLiteral("warn %1 dB above each minimum").arg(dbFigure(warnBelowDb)));
+        if (ownAbove)
+            out.append(QStringLiteral("warn %1 dB below each maximum").arg(dbFigure(warnAboveDb)));
+    }
     if (isOwn(limitsSource))
         out.append(QStringLiteral("neighbours within %1 dB, all channels within %2 dB")
                        .arg(dbFigure(adjacentMaxDb), dbFigure(bandSpanMaxDb)));
@@ -214,8 +220,6 @@ QStringList RuleSet::ownFigures() const
         else if (isOwn(w.minSource) || isOwn(w.maxSource))
             out.append(QStringLiteral("the window of %1").arg(w.name));
     }
-    if (isOwn(defaultSignalSource))
-        out.append(QStringLiteral("%1 as the default signal type").arg(defaultSignal));
     return out;
 }
 

@@ -56,7 +56,8 @@ struct RuleSet {
     QString signalName(const QString &anyCase) const;
     bool isOwn(const QString &sourceId) const { return sourceId == QLatin1String("own"); }
     // The tool's own figures of this rule set, one short English line each ("warn 3 dB
-    // inside each window", "neighbours within 3 dB", ...), for the check and the report.
+    // inside each window", "neighbours within 3 dB, ...", a stand-in's window), for the check
+    // and the report. (A default type of the tool's choosing is marked in the file only.)
     QStringList ownFigures() const;
 
     // Throws OperationError naming the file and what is wrong.

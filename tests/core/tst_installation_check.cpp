@@ -219,7 +219,8 @@ void TestInstallationCheck::ruleFiles()
     QCOMPARE(uk.window().warnBelow, 54.0);
     QCOMPARE(uk.defaultSignal, QStringLiteral("DVB-T 64-QAM 3/4"));
     QVERIFY(!uk.ownFigures().join(u';').contains(QStringLiteral("above each minimum")));
-    QVERIFY(RuleSet::load(QStringLiteral("en60728-1")).ownFigures().contains(QStringLiteral("warn 3 dB above each minimum")));
+    QVERIFY(RuleSet::load(QStringLiteral("en60728-1")).ownFigures().contains(QStringLiteral("warn 3 dB inside each window")));
+    QVERIFY(RuleSet::load(QStringLiteral("australia")).ownFigures().contains(QStringLiteral("warn 6 dB below each maximum")));
     QVERIFY(uk.ownFigures().contains(QStringLiteral("DVB-T2 256-QAM 2/3 graded as DVB-T 64-QAM 3/4")));
     for (const char *code : {"GB", "JE", "GG", "IM"})
         QCOMPARE(RuleSet::defaultFor(QString::fromLatin1(code)), QStringLiteral("uk"));

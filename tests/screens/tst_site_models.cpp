@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(remeasured.channels[1].signal, report.channels[1].signal);
         // The notes under the table: the rule set's own figures and what a unit cannot measure.
         const QString notes = InstallationCheckModel::notesText(RuleSet::load(model.defaultRuleSet()));
-        QVERIFY2(notes.startsWith(QStringLiteral("The tool's own figures, no published source: warn 3 dB above each minimum;")), qPrintable(notes));
+        QVERIFY2(notes.startsWith(QStringLiteral("The tool's own figures, no published source: warn 3 dB inside each window;")), qPrintable(notes));
         QVERIFY(notes.endsWith(QStringLiteral("A unit measures levels only: MER, C/N and BER need a meter at the outlet.")));
 
         // A rule file that does not exist is refused before anything is measured.

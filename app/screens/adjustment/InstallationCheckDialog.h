@@ -7,6 +7,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QScrollArea;
 
 namespace kestova {
 
@@ -57,6 +58,7 @@ private:
     QLabel *m_band = nullptr;
     QLabel *m_warnings = nullptr;
     QLabel *m_notes = nullptr;
+    QScrollArea *m_details = nullptr; // the band, the warnings and the notes
     QString m_shownRules; // the rule set of the report shown
 };
 

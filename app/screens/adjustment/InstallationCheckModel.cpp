@@ -53,6 +53,8 @@ constexpr const char *checkTexts[] = {
     //: %1: the signal type set for the channel, %2: the rule set's default type used instead.
     QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 has no window in this rule set: graded as %2"),
     // The rule set's own figures (no published source).
+    //: %1: dB; a warning when a level is less than this inside the window's ends.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "warn %1 dB inside each window"),
     //: %1: dB; a warning when a level is less than this above the window's minimum.
     QT_TRANSLATE_NOOP("InstallationCheckModel", "warn %1 dB above each minimum"),
     //: %1: dB; a warning when a level is less than this below the window's maximum.
@@ -63,8 +65,6 @@ constexpr const char *checkTexts[] = {
     QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 graded as %2"),
     //: %1: a signal type whose window is the tool's own choice.
     QT_TRANSLATE_NOOP("InstallationCheckModel", "the window of %1"),
-    //: %1: the signal type channels are graded as unless the installer sets another.
-    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 as the default signal type"),
 };
 
 // A figure the core wrote ("12.5", "-3", "474 MHz") in the locale, with as many decimals.
