@@ -642,7 +642,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
         //: Column title (capitals): the installation check's grade (pass, warn, fail).
         channelColumns.append({t(QT_TRANSLATE_NOOP("InstallationReport", "GRADE")), 1.0, Qt::AlignLeft});
         //: Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).
-        channelColumns.append({t(QT_TRANSLATE_NOOP("InstallationReport", "SIGNAL")), 2.0, Qt::AlignLeft});
+        channelColumns.append({t(QT_TRANSLATE_NOOP("InstallationReport", "SIGNAL")), 2.6, Qt::AlignLeft});
     }
     QList<QStringList> channelRows;
     for (const ReportChannel &c : r.channels) {
