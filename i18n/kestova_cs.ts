@@ -176,10 +176,6 @@
         <translation>přivede změřenou úroveň každého kanálu na cíl postupnou změnou jeho korekce (nejvýše 4 průchody); --dry-run jen řekne, co by změnil</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>hodnotí úrovně na zásuvkách podle sady pravidel (assets/rules); návratový kód 1, když některá nevyhoví</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>najde kanály plánu vysílané na každém vstupu sekce; kanály zařízení se potom zapíší zpět</translation>
     </message>
@@ -203,6 +199,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>uložené profily s kanály, které už nejsou v plánu, a nejbližší volný kanál; --apply vedle nich zapíše aktualizované kopie</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>hodnotí úrovně v zásuvkách podle sady pravidel (assets/rules), každý kanál podle jeho typu signálu (pamatovaného pro jednotku); končí kódem 1, když některý nevyhoví</translation>
     </message>
 </context>
 <context>
@@ -284,6 +284,55 @@ Zapsat kopii „%2“ s těmito přesunutými kanály? Samotný profil zůstane 
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Sekce %1: filtr LTE zůstává vypnutý, dokud %2 leží v mobilním pásmu %3</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>pro %1 není zveřejněné okno: hodnoceno jako %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 nemá v této sadě pravidel okno: hodnoceno jako %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>varování %1 dB uvnitř každého okna</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>varování do %1 dB nad každým minimem</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>varování od %1 dB pod každým maximem</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>sousední do %1 dB, všechny kanály do %2 dB</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 hodnoceno jako %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>okno pro %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Jednotka měří jen úrovně: MER, C/N a BER vyžadují měřicí přístroj u zásuvky.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Vlastní hodnoty programu bez zveřejněného zdroje: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -517,6 +566,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Changes since the visit of %1:</source>
         <extracomment>Followed by one line per change; %1 is the date and time of the previous visit.</extracomment>
         <translation>Změny od návštěvy %1:</translation>
+    </message>
+    <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SIGNÁL</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Hodnoceno podle: %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Vlastní hodnoty programu bez zveřejněného zdroje: %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Jednotka měří jen úrovně: MER, C/N a BER vyžadují měřicí přístroj u zásuvky.</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1303,7 @@ Odeslat tyto změny?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Signál: %1, %2 až %3 dBuV na zásuvce</translation>
     </message>
     <message>
@@ -1270,6 +1338,30 @@ Odeslat tyto změny?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>Prohledáno %1 z %2</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check: --signal očekává KANÁL=TYP, např. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Typ signálu &quot;%1&quot; v sadě pravidel %2 není; zná: %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Signál: %1, hodnocen jako %2 (%3 až %4 dBuV): zveřejněné okno není</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Vlastní hodnoty programu bez zveřejněného zdroje: %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Jednotka měří jen úrovně: MER, C/N a BER vyžadují měřicí přístroj u zásuvky.</translation>
     </message>
 </context>
 <context>
@@ -1561,8 +1653,17 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
         <translation>Kontrola nebyla dokončena.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1: %2 na zásuvce, %3 až %4 dBμV. Výsledek: %5</translation>
+        <source>Signal</source>
+        <translation>Signál</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Typ signálu %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Výsledek: %2</translation>
     </message>
 </context>
 <context>

@@ -175,10 +175,6 @@
         <translation>amène le niveau mesuré de chaque canal à sa cible en modifiant son réglage pas à pas (au plus 4 passes) ; --dry-run indique seulement ce qui changerait</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>évalue les niveaux aux prises selon un jeu de règles (assets/rules) ; code de sortie 1 si l&apos;un échoue</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>recherche les canaux du plan diffusés sur chaque entrée d&apos;une section ; les canaux de l&apos;appareil sont ensuite réécrits</translation>
     </message>
@@ -202,6 +198,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>profils enregistrés dont des canaux ne sont plus dans le plan, et le canal libre le plus proche ; --apply écrit à côté des copies mises à jour</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>évalue les niveaux aux prises selon un jeu de règles (assets/rules), chaque canal selon son type de signal (mémorisé par appareil) ; code de sortie 1 si l&apos;un échoue</translation>
     </message>
 </context>
 <context>
@@ -283,6 +283,55 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Section %1 : le filtre LTE reste désactivé tant que %2 se trouve dans la bande mobile %3</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>aucune fenêtre publiée pour %1 : évalué comme %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 n&apos;a pas de fenêtre dans ce jeu de règles : évalué comme %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>avertissement à %1 dB à l&apos;intérieur de chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>avertissement jusqu&apos;à %1 dB au-dessus de chaque minimum</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>avertissement dès %1 dB sous chaque maximum</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>voisins à %1 dB près, tous les canaux à %2 dB près</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 évalué comme %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>la fenêtre de %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Un appareil ne mesure que les niveaux : MER, C/N et BER demandent un mesureur à la prise.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Valeurs propres au programme, sans source publiée : %1. %2</translation>
     </message>
 </context>
 <context>
@@ -516,6 +565,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Changes since the visit of %1:</source>
         <extracomment>Followed by one line per change; %1 is the date and time of the previous visit.</extracomment>
         <translation>Changements depuis l&apos;intervention du %1 :</translation>
+    </message>
+    <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SIGNAL</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Évalué selon : %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Valeurs propres au programme, sans source publiée : %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Un appareil ne mesure que les niveaux : MER, C/N et BER demandent un mesureur à la prise.</translation>
     </message>
 </context>
 <context>
@@ -1234,7 +1302,7 @@ Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Signal : %1, de %2 à %3 dBuV à la prise</translation>
     </message>
     <message>
@@ -1269,6 +1337,30 @@ Envoyer ces modifications ?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>%1 sur %2 balayés</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check : --signal attend CANAL=TYPE, par ex. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Aucun type de signal &quot;%1&quot; dans le jeu de règles %2 ; il connaît : %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Signal : %1, évalué comme %2 (de %3 à %4 dBuV) : aucune fenêtre publiée</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Valeurs propres au programme, sans source publiée : %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Un appareil ne mesure que les niveaux : MER, C/N et BER demandent un mesureur à la prise.</translation>
     </message>
 </context>
 <context>
@@ -1560,8 +1652,17 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
         <translation>La vérification ne s&apos;est pas terminée.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1 : %2 à la prise, de %3 à %4 dBμV. Résultat : %5</translation>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Type de signal de %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Résultat : %2</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@
         <translation>doprowadza zmierzony poziom każdego kanału do poziomu docelowego, zmieniając krokowo jego korektę (najwyżej 4 przebiegi); --dry-run tylko pokazuje, co by zmienił</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>ocenia poziomy w gniazdach według zestawu wymagań (assets/rules); kod wyjścia 1, gdy któryś nie spełnia wymagań</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>wyszukuje kanały z planu nadawane na każdym wejściu sekcji; potem kanały urządzenia są przywracane</translation>
     </message>
@@ -203,6 +199,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>zapisane profile z kanałami, których nie ma już w planie, oraz najbliższy wolny kanał; --apply zapisuje obok zaktualizowane kopie</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>ocenia poziomy w gniazdach według zestawu reguł (assets/rules), każdy kanał według jego rodzaju sygnału (zapamiętywanego dla urządzenia); kod wyjścia 1, gdy któryś nie spełnia</translation>
     </message>
 </context>
 <context>
@@ -284,6 +284,55 @@ Zapisać kopię „%2” z tymi przeniesionymi kanałami? Sam profil pozostanie 
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Sekcja %1: filtr LTE pozostaje wyłączony, dopóki %2 leży w paśmie komórkowym %3</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>brak opublikowanego okna dla %1: oceniono jako %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 nie ma okna w tym zestawie reguł: oceniono jako %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>ostrzeżenie %1 dB wewnątrz każdego okna</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>ostrzeżenie do %1 dB powyżej każdego minimum</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>ostrzeżenie od %1 dB poniżej każdego maksimum</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>sąsiednie w granicach %1 dB, wszystkie kanały w granicach %2 dB</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 oceniany jako %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>okno dla %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Urządzenie mierzy tylko poziomy: MER, C/N i BER wymagają miernika przy gnieździe.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Wartości przyjęte przez program, bez opublikowanego źródła: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -517,6 +566,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Changes since the visit of %1:</source>
         <extracomment>Followed by one line per change; %1 is the date and time of the previous visit.</extracomment>
         <translation>Zmiany od wizyty z %1:</translation>
+    </message>
+    <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SYGNAŁ</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Oceniono według: %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Wartości przyjęte przez program, bez opublikowanego źródła: %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Urządzenie mierzy tylko poziomy: MER, C/N i BER wymagają miernika przy gnieździe.</translation>
     </message>
 </context>
 <context>
@@ -1235,7 +1303,7 @@ Wysłać te zmiany?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Sygnał: %1, od %2 do %3 dBuV w gnieździe</translation>
     </message>
     <message>
@@ -1270,6 +1338,30 @@ Wysłać te zmiany?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>Przeskanowano %1 z %2</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check: --signal przyjmuje KANAŁ=RODZAJ, np. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Brak rodzaju sygnału &quot;%1&quot; w zestawie reguł %2; zna: %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Sygnał: %1, oceniany jako %2 (od %3 do %4 dBuV): brak opublikowanego okna</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Wartości przyjęte przez program, bez opublikowanego źródła: %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Urządzenie mierzy tylko poziomy: MER, C/N i BER wymagają miernika przy gnieździe.</translation>
     </message>
 </context>
 <context>
@@ -1561,8 +1653,17 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
         <translation>Kontrola nie została ukończona.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1: %2 w gnieździe, od %3 do %4 dBμV. Wynik: %5</translation>
+        <source>Signal</source>
+        <translation>Sygnał</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Rodzaj sygnału %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Wynik: %2</translation>
     </message>
 </context>
 <context>

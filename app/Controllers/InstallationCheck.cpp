@@ -23,7 +23,7 @@ QCoro::Task<QList<MeasuredChannel>> measure(USBAPI &link)
         for (int position = 0; position < own.size(); ++position) {
             const int level = co_await channels.readChLevel(&link, i, position);
             const auto &c = own.at(position);
-            out.append({c->label, c->outfreq, c->bandwidth, i, double(level)});
+            out.append({c->label, c->outfreq, c->bandwidth, i, double(level), QString()});
         }
     }
     co_return out;
@@ -68,9 +68,11 @@ QStringList mobileWarnings(const MobileBands &bands, const QString &country)
     return warnings;
 }
 
-QCoro::Task<InstallationReport> run(USBAPI &link, RuleSet rules, OutletLoss loss)
+QCoro::Task<InstallationReport> run(USBAPI &link, RuleSet rules, OutletLoss loss, SignalChoices choices)
 {
-    const auto measured = co_await measure(link);
+    auto measured = co_await measure(link);
+    for (MeasuredChannel &c : measured)
+        c.signal = choices.byChannel.value(c.label);
     InstallationReport report = gradeInstallation(rules, measured, loss);
     const QString country = MainInfoController::to().mainInfo.value()->country.value();
     report.warnings = mobileWarnings(MobileBands::load(), country);

@@ -421,6 +421,25 @@ void levelChart(Layout &l, int section, const QList<ReportChannel> &channels)
 
 } // namespace
 
+void addCheck(ReportData &report, const InstallationReport &check, const RuleSet &rules,
+              const std::function<QString(const QString &)> &translate)
+{
+    for (ReportChannel &c : report.channels) {
+        for (const ChannelGrade &g : check.channels) {
+            if (g.channel.section == c.section && g.channel.freqKhz == c.outfreq) {
+                c.grade = gradeName(g.grade);
+                c.signal = g.signal;
+                break;
+            }
+        }
+    }
+    QStringList own = rules.ownFigures();
+    if (translate)
+        for (QString &line : own)
+            line = translate(line);
+    report.check = ReportCheck{rules.title, own};
+}
+
 QPageSize reportPageSize(const QLocale &locale)
 {
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
@@ -619,16 +638,19 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
                                  {t(QT_TRANSLATE_NOOP("InstallationReport", "MEASURED dBµV")), 1.4, Qt::AlignRight},
                                  //: Column title (capitals): the level the channel should have.
                                  {t(QT_TRANSLATE_NOOP("InstallationReport", "TARGET dBµV")), 1.2, Qt::AlignRight}};
-    if (graded)
+    if (graded) {
         //: Column title (capitals): the installation check's grade (pass, warn, fail).
         channelColumns.append({t(QT_TRANSLATE_NOOP("InstallationReport", "GRADE")), 1.0, Qt::AlignLeft});
+        //: Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).
+        channelColumns.append({t(QT_TRANSLATE_NOOP("InstallationReport", "SIGNAL")), 2.6, Qt::AlignLeft});
+    }
     QList<QStringList> channelRows;
     for (const ReportChannel &c : r.channels) {
         QStringList row{figures::integer(c.section), c.label, figures::megahertz(c.infreq), figures::megahertz(c.outfreq),
                         c.input, signedNumber(c.trim), c.measured ? figures::integer(*c.measured) : none,
                         figures::integer(c.target)};
         if (graded)
-            row.append(c.grade.isEmpty() ? none : gradeText(c.grade));
+            row << (c.grade.isEmpty() ? none : gradeText(c.grade)) << (c.signal.isEmpty() ? none : c.signal);
         channelRows.append(row);
     }
     if (channelRows.isEmpty()) {
@@ -637,6 +659,24 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
         l.advance(16);
     } else {
         table(l, channelColumns, channelRows);
+    }
+    if (r.check) {
+        // The check's footnote: the rule set, the tool's own figures, what a unit cannot measure.
+        QStringList notes;
+        //: %1 is the rule set's title.
+        notes << t(QT_TRANSLATE_NOOP("InstallationReport", "Graded against: %1.")).arg(r.check->ruleSet);
+        if (!r.check->ownFigures.isEmpty())
+            //: %1 lists the figures the rule set marks as the tool's own choice.
+            notes << t(QT_TRANSLATE_NOOP("InstallationReport", "The tool's own figures, no published source: %1."))
+                         .arg(r.check->ownFigures.join(QStringLiteral("; ")));
+        notes << t(QT_TRANSLATE_NOOP("InstallationReport", "A unit measures levels only: MER, C/N and BER need a meter at the outlet."));
+        for (const QString &line : notes) {
+            const QFont f = l.font(7.5);
+            const double h = l.textHeight(l.width(), line, f) + 2;
+            l.need(h);
+            l.text(0, l.width(), line, f, kMuted);
+            l.advance(h);
+        }
     }
 
     // One chart per section that carries channels.

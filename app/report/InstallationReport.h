@@ -4,6 +4,7 @@
 // installer to leave with the building's owner. Drawn with Qt's own PDF writer (QtGui, no
 // widget): text stays text (searchable, copyable) and the level chart stays vector lines.
 
+#include "Services/InstallationRules.h"
 #include "Services/VisitHistory.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace kestova {
@@ -42,7 +44,14 @@ struct ReportChannel {
     int trim = 0;    // the installer's correction, dB
     std::optional<int> measured;
     int target = 0;
-    QString grade; // from an installation check; empty when none was made
+    QString grade;  // from an installation check; empty when none was made
+    QString signal; // the signal type it was graded as
+};
+
+// What the report says of the installation check under the channel table.
+struct ReportCheck {
+    QString ruleSet;        // "EN 60728-1 outlet levels (summary)"
+    QStringList ownFigures; // the rule set's figures with no published source (English)
 };
 
 struct ReportData {
@@ -56,11 +65,19 @@ struct ReportData {
     // Changes since the previous visit (its date), when there was one.
     std::optional<QDateTime> previousVisit;
     QStringList changesSincePrevious;
+    std::optional<ReportCheck> check; // none: no check was made
 };
 
 // The report of the configuration the controllers hold after a full read, with `levels`
 // measured for it.
 ReportData collectReport(const ProductController &product, const QList<MeasuredLevel> &levels);
+
+// The grades and signal types of an installation check onto the report's channels (matched
+// by section and output frequency), and the check's notes.
+// `translate` puts the rule set's English notes into the report's language (the window's
+// InstallationCheckModel::checkText); without it they stay as the rule set writes them.
+void addCheck(ReportData &report, const InstallationReport &check, const RuleSet &rules,
+              const std::function<QString(const QString &)> &translate = {});
 
 // A4, or Letter where the locale measures in US units.
 QPageSize reportPageSize(const QLocale &locale = QLocale::system());

@@ -24,6 +24,7 @@
 #include "Services/functions.h"
 #include "gui/Theme.h"
 #include "widgets/Buttons.h"
+#include "widgets/DropdownSelector.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -134,7 +135,7 @@ private slots:
         QSet<QString> failed;
         for (int r = 0; r < dialog->table()->rowCount(); ++r) {
             const QStringList cells = dialog->table()->rowTexts(r);
-            if (cells[4] == QStringLiteral("fail")) {
+            if (cells[5] == QStringLiteral("fail")) {
                 failed.insert(cells[0]);
                 QCOMPARE(dialog->table()->rowMark(r), QColor(0xF4, 0x43, 0x36));
             }
@@ -147,6 +148,22 @@ private slots:
                 expected.append(g);
         QCOMPARE(s.tab->markedGroups(), expected);
         QVERIFY(!dialog->warningsLabel()->text().isEmpty()); // 49 and 51 lie in the 700 MHz band
+        QVERIFY(dialog->notesLabel()->text().endsWith(QStringLiteral("MER, C/N and BER need a meter at the outlet.")));
+
+        // Each row's signal type is a drop-down; a stricter type grades the same levels again
+        // at once, and is remembered for the unit.
+        DropdownSelector *type = dialog->signalBox(0);
+        QVERIFY(type);
+        QCOMPARE(type->value(), QStringLiteral("DVB-T 64-QAM 2/3"));
+        const QStringList before = dialog->table()->rowTexts(0);
+        emit type->activated(int(type->options().indexOf(QStringLiteral("DVB-T 64-QAM 7/8"))));
+        // The row is built anew with the grade against the new window.
+        QTRY_COMPARE(InstallationCheckModel().storedSignals().byChannel.value(before[0]), QStringLiteral("DVB-T 64-QAM 7/8"));
+        QCOMPARE(dialog->signalBox(0)->value(), QStringLiteral("DVB-T 64-QAM 7/8"));
+        const QStringList after = dialog->table()->rowTexts(0);
+        QCOMPARE(after.mid(2, 3), before.mid(2, 3)); // output and outlets: not measured again
+        QCOMPARE(after[5], QStringLiteral("fail"));
+        QVERIFY2(after[6].contains(QStringLiteral("below 54")), qPrintable(after[6]));
         dialog->closeButton()->click();
 
         // The levels a trim leaves are not the ones checked.
