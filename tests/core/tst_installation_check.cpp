@@ -209,7 +209,8 @@ void TestInstallationCheck::ruleFiles()
         {"uk", "DVB-T2 256-QAM 2/3", 48, 65},      {"australia", "DVB-T 64-QAM 3/4", 45, 80},
     };
     for (const Figure &f : figures) {
-        const SignalWindow &w = RuleSet::load(QString::fromLatin1(f.rules)).window(QString::fromLatin1(f.signal));
+        const RuleSet rules = RuleSet::load(QString::fromLatin1(f.rules));
+        const SignalWindow &w = rules.window(QString::fromLatin1(f.signal));
         QCOMPARE(w.name, QString::fromLatin1(f.signal));
         QCOMPARE(w.min, f.min);
         QCOMPARE(w.max, f.max);
