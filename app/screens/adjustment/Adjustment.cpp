@@ -144,6 +144,18 @@ Adjustment::Adjustment(QWidget *parent)
     strip->setSpacing(4);
     strip->addWidget(unit, 0, Qt::AlignTop);
     strip->addStretch(1);
+    // A unit pulled while nothing ran: the bars are what it last measured.
+    m_offline = new QLabel(chartPage);
+    m_offline->setObjectName(QStringLiteral("offlineNote"));
+    theme::applyTextStyle(m_offline, theme::TextRole::TitleMedium, scale);
+    QPalette offlinePalette = m_offline->palette();
+    offlinePalette.setColor(QPalette::WindowText, Snackbar::errorColor);
+    m_offline->setPalette(offlinePalette);
+    m_offline->setFixedHeight(unitStripHeight);
+    //: Over the level chart once the unit was unplugged: the bars are old measurements.
+    setTrText(m_offline, QT_TRANSLATE_NOOP("Screens", "Offline: levels as last measured"));
+    m_offline->hide();
+    strip->addWidget(m_offline, 0, Qt::AlignVCenter);
     const QColor accent = theme::color(theme::ColorRole::Accent);
     m_levelButton = new TextButton(tr("Level channels"), theme::TextRole::TitleMedium, plainTextButtonStyle(), scale, chartPage);
     m_checkButton = new TextButton(tr("Check installation"), theme::TextRole::TitleMedium, plainTextButtonStyle(), scale, chartPage);
@@ -267,6 +279,7 @@ Adjustment::Adjustment(QWidget *parent)
 
     m_chartWatcher = watch(this, [this] { rebuildChart(); }, m_model.channelBars(), m_model.channelsPlan());
     m_columnsWatcher = watch(this, [this] { rebuildAdjusters(); }, m_model.channels(), m_model.channelBars());
+    m_offlineWatcher = watch(this, [this] { refreshOffline(); }, m_model.unitLost());
     rebuildChart();
     rebuildAdjusters();
 }
@@ -285,7 +298,19 @@ void Adjustment::refreshNow()
 {
     m_chartWatcher->refreshNow();
     m_columnsWatcher->refreshNow();
+    m_offlineWatcher->refreshNow();
 }
+
+void Adjustment::refreshOffline()
+{
+    const bool lost = m_model.unitLost().value();
+    m_offline->setVisible(lost);
+    m_view->setEnabled(!lost);
+    m_levelButton->setEnabled(!lost);
+    m_checkButton->setEnabled(!lost);
+}
+
+bool Adjustment::showsOffline() const { return !m_offline->isHidden(); }
 
 void Adjustment::resizeEvent(QResizeEvent *e)
 {

@@ -91,6 +91,8 @@ public:
     // "Level channels" and "Check installation" in the unit's strip over the chart.
     TextButton *levelButton() const { return m_levelButton; }
     TextButton *checkButton() const { return m_checkButton; }
+    // Whether the tab says the unit is gone (its bars are the last measured).
+    bool showsOffline() const;
     // The groups marked as failing the last installation check.
     QList<int> markedGroups() const;
     void levelChannels();
@@ -118,6 +120,7 @@ private:
     void showTouchLabel(int group, int bar);
     void applyMarks();
     void refreshMarks();
+    void refreshOffline();
     // The label of the bar under a pointer at this point of the chart view's viewport.
     void touchAt(QPointF inViewport);
     // Centre of a bar on the group axis (in category units).
@@ -167,6 +170,8 @@ private:
 
     Watcher *m_chartWatcher = nullptr;
     Watcher *m_columnsWatcher = nullptr;
+    Watcher *m_offlineWatcher = nullptr;
+    QLabel *m_offline = nullptr;
 };
 
 } // namespace kestova

@@ -48,6 +48,9 @@ public:
     void setOptions(const TrimOptions &options) { m_options = options; m_ownSettle = true; }
 
 private:
+    // Trims the unit acknowledged are what it holds, and the run is kept as a visit.
+    static void keepWrittenTrims(const TrimResult &result);
+
     TrimOptions m_options;
     bool m_ownSettle = false;
     LevelTrim *m_trim = nullptr;

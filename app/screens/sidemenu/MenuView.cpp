@@ -13,6 +13,7 @@
 #include "widgets/countryPicker.h"
 #include "screens/devicechooser/DeviceRow.h"
 #include "screens/sidemenu/ReportDialog.h"
+#include "widgets/QuestionDialog.h"
 #include "Languages.h"
 
 #include <QCheckBox>
@@ -272,9 +273,8 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
         if (m_drawer.close)
             m_drawer.close();
     });
-    connect(m_reset, &QAbstractButton::clicked, this, [this] {
-        runTask(this, m_model.resetTemperature(), unattended);
-    });
+    // A broken exchange is shown as the notice "Error"; a refusal the model shows itself.
+    connect(m_reset, &QAbstractButton::clicked, this, [this] { runTask(this, m_model.resetTemperature()); });
     connect(m_countryButton, &QAbstractButton::clicked, this, [this] { openPicker(); });
     connect(m_report, &QAbstractButton::clicked, this, [this] { exportReport(); });
     connect(m_folder, &QAbstractButton::clicked, this, [this] { chooseSharedFolder(); });
@@ -386,7 +386,10 @@ void MenuView::exportReport()
             path += QStringLiteral(".pdf");
         // The read and the measuring take a while: the overlay shows meanwhile.
         runTask(this, [this, path, texts = *answer] { return m_records.exportReport(path, texts.installer, texts.site); },
-                {.overlay = true});
+                {.overlay = true}, [this, path](bool saved) {
+                    if (saved)
+                        (new ReportSavedDialog(path, window()))->open();
+                });
     });
 }
 
@@ -465,14 +468,33 @@ CountryPicker *MenuView::openPicker()
         return m_picker;
     auto *picker = new CountryPicker(this);
     m_picker = picker;
-    connect(picker, &CountryPicker::chosen, this, [this](const QString &code) {
-        // Not waited for: the change shows its own overlay and notices, and the menu
-        // follows the identity record.
-        runTask(this, m_model.changeCountry(code), unattended);
-    });
+    connect(picker, &CountryPicker::chosen, this, [this](const QString &code) { chooseCountry(code); });
     picker->open();
     picker->searchField()->setFocus(Qt::OtherFocusReason);
     return picker;
+}
+
+void MenuView::chooseCountry(const QString &code)
+{
+    const std::optional<Country> country = countries::find(code);
+    const QString name = country ? countries::displayName(*country) : code;
+    // Not waited for: the change shows its own overlay and notices, and the menu follows the
+    // identity record.
+    const auto change = [this, code, name] { runTask(this, m_model.changeCountry(code, name), unattended); };
+    QString question;
+    if (m_model.countryChangeWritesUnit())
+        question = tr("Change the country to %1? Every input's channels are cleared and the unit is rewritten now.");
+    else if (m_model.countryChangeClearsChannels())
+        question = tr("Change the country to %1? Every input's channels are cleared.");
+    if (question.isEmpty()) {
+        change();
+        return;
+    }
+    runTask(this, QuestionDialog::ask(tr("Change the country?"), question.arg(name), window()),
+            [change](bool yes) {
+                if (yes)
+                    change();
+            });
 }
 
 QStringList MenuView::infoLines() const
