@@ -497,6 +497,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>MenuModel</name>
+    <message>
+        <source>The highest temperature was reset</source>
+        <translation>La temperatura massima è stata azzerata</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its highest temperature</source>
+        <translation>Il dispositivo ha rifiutato di azzerare la temperatura massima</translation>
+    </message>
+    <message>
+        <source>Country changed to %1; %2 was rewritten</source>
+        <extracomment>%1 is the country&apos;s name, %2 the unit&apos;s model.</extracomment>
+        <translation>Paese cambiato in %1; %2 è stato riscritto</translation>
+    </message>
+</context>
+<context>
     <name>Notices</name>
     <message>
         <source>Error</source>
@@ -772,6 +788,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>channels of unknown inputs</source>
         <translation>canali di ingressi sconosciuti</translation>
     </message>
+    <message>
+        <source>%1 added, trim %2</source>
+        <translation>%1 aggiunto, regolazione %2</translation>
+    </message>
+    <message>
+        <source>%1 trim %2 -&gt; %3</source>
+        <translation>%1 regolazione %2 -&gt; %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -860,10 +884,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Il rapporto è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
     </message>
     <message>
-        <source>Report saved</source>
-        <translation>Rapporto salvato</translation>
-    </message>
-    <message>
         <source>write</source>
         <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>invio</translation>
@@ -881,6 +901,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>country change</source>
+        <extracomment>A visit&apos;s event: the unit&apos;s country was changed and the unit rewritten.</extracomment>
+        <translation>cambio di paese</translation>
+    </message>
+    <message>
+        <source>levelling</source>
+        <extracomment>A visit&apos;s event: &quot;Level channels&quot; trimmed the channels.</extracomment>
+        <translation>livellamento</translation>
+    </message>
+    <message>
+        <source>shared folder</source>
+        <extracomment>Where a listed visit is kept: the shared folder chosen in the side menu.</extracomment>
+        <translation>cartella condivisa</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>Where a listed visit is kept: this computer&apos;s own folder.</extracomment>
+        <translation>questo computer</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1101,21 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
         <translation>Canali non più nel piano:</translation>
     </message>
+    <message>
+        <source>Offline: levels as last measured</source>
+        <extracomment>Over the level chart once the unit was unplugged: the bars are old measurements.</extracomment>
+        <translation>Offline: livelli dell&apos;ultima misura</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <extracomment>In the title bar once the unit was unplugged.</extracomment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>The unit is not connected: the screens show what it last held</source>
+        <extracomment>Tooltip of &quot;Offline&quot; in the title bar.</extracomment>
+        <translation>Il dispositivo non è collegato: le schermate mostrano il suo ultimo stato</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -1085,6 +1140,26 @@ Inviare queste modifiche?</translation>
     <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Il dispositivo non contiene quanto scritto: %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Inviato a %1</translation>
+    </message>
+    <message>
+        <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
+%1
+
+Read anyway?</source>
+        <translation>La lettura del dispositivo sostituisce la configurazione sullo schermo. Queste modifiche non sono state inviate e andranno perse:
+%1
+
+Leggere comunque?</translation>
+    </message>
+    <message>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Inviato a %1 e verificato</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1722,18 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
         <source>Profiles and visits are kept in the shared folder</source>
         <translation>Profili e interventi sono salvati nella cartella condivisa</translation>
     </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared and the unit is rewritten now.</source>
+        <translation>Cambiare il paese in %1? I canali di tutti gli ingressi vengono cancellati e il dispositivo viene riscritto subito.</translation>
+    </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared.</source>
+        <translation>Cambiare il paese in %1? I canali di tutti gli ingressi vengono cancellati.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Cambiare paese?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>
@@ -1715,6 +1802,10 @@ caricare i parametri?</translation>
         <source>Channel plan</source>
         <translation>Piano dei canali</translation>
     </message>
+    <message>
+        <source>Discard the changes not sent?</source>
+        <translation>Scartare le modifiche non inviate?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ReportDialog</name>
@@ -1742,6 +1833,27 @@ caricare i parametri?</translation>
     <message>
         <source>Export</source>
         <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportSavedDialog</name>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapporto salvato</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <extracomment>Button: opens the folder that holds the report just saved.</extracomment>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <extracomment>Button: opens the report just saved (PDF).</extracomment>
+        <translation>Apri rapporto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -168,7 +168,10 @@ private slots:
         QCOMPARE(lines(profile::differences(trimmedFrom, trimmedTo)),
                  (QStringList{"section 0 input 1 \"UHF 1\": channel 22 (482 MHz) level 0 -> 2",
                               "section 0 input 1 \"UHF 1\": channel 50 (706 MHz) added, level 2"}));
-        QCOMPARE(lines(profile::differences(from, to, profile::Wording::Translated)), english);
+        // In English the window's wording is the records' but for the trim.
+        QStringList englishOnScreen = english;
+        englishOnScreen[2].replace(QStringLiteral("added, level 0"), QStringLiteral("added, trim 0"));
+        QCOMPARE(lines(profile::differences(from, to, profile::Wording::Translated)), englishOnScreen);
     }
 
     void megahertzText()

@@ -38,11 +38,11 @@ QStringList shownLines(const QStringList &changes)
     return shown;
 }
 
+// A write needs the catalogue to know the model, so a written unit always has its name.
 QString unitName()
 {
     const auto info = MainInfoController::to().mainInfo.value();
-    const QString model = info ? info->modelName : QString();
-    return model.isEmpty() ? QCoreApplication::translate("SendFlow", "the unit") : model;
+    return info ? info->modelName : QString();
 }
 
 //: A notice after a completed send; %1 is the unit's model ("CA-3432").
