@@ -4,12 +4,38 @@
 #include "Services/ProfileDiff.h"
 #include "core/Log.h"
 #include "report/InstallationReport.h"
+#include "screens/adjustment/InstallationCheckModel.h"
 #include "screens/sidemenu/RecordsModel.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/Snackbar.h"
 #include "widgets/loader.h"
 
 namespace kestova {
+namespace {
+
+// The check made last in this window goes into the report of the same unit.
+void addSessionCheck(ReportData &data, const QString &serial)
+{
+    const auto &check = InstallationCheckModel::sessionCheck();
+    if (!check || check->serial != serial)
+        return;
+    ReportCheck out;
+    out.ruleSet = check->rules.title.isEmpty() ? check->rules.name : check->rules.title;
+    out.lossBest = check->loss.best;
+    out.lossWorst = check->loss.worst;
+    out.overall = gradeName(check->report.overall());
+    out.band = InstallationCheckModel::bandText(check->report, check->rules);
+    for (const QString &warning : check->report.warnings)
+        out.warnings.append(InstallationCheckModel::checkText(warning));
+    out.when = check->when;
+    data.check = out;
+    for (ReportChannel &c : data.channels)
+        for (const ChannelGrade &g : check->report.channels)
+            if (g.channel.freqKhz == c.outfreq)
+                c.grade = gradeName(g.grade);
+}
+
+} // namespace
 
 QCoro::Task<bool> DialogQuestions::ask(QString title, QString content)
 {
@@ -34,6 +60,7 @@ WidgetServices installWidgetServices(QWidget *window)
         ReportData data = collectReport(ProductController::to(), visit.levels);
         data.installer = visit.installer;
         data.site = visit.site;
+        addSessionCheck(data, data.serialNumber);
         if (previous) {
             data.previousVisit = previous->date;
             for (const profile::Difference &d : profile::differences(previous->profile, visit.profile, profile::Wording::Translated))

@@ -639,6 +639,30 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
         table(l, channelColumns, channelRows);
     }
 
+    if (r.check) {
+        //: Heading of the installation check made last in the session.
+        l.heading(t(QT_TRANSLATE_NOOP("InstallationReport", "Installation check")));
+        const ReportCheck &c = *r.check;
+        facts(l, {{t(QT_TRANSLATE_NOOP("InstallationReport", "Rule set")), c.ruleSet},
+                  //: The cable network's loss to the best and the worst outlet.
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Outlet loss")),
+                   t(QT_TRANSLATE_NOOP("InstallationReport", "best %1 dB, worst %2 dB"))
+                       .arg(figures::decimal(c.lossBest, 1), figures::decimal(c.lossWorst, 1))},
+                  //: The check's overall grade (pass, warn, fail).
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Result")), gradeText(c.overall)},
+                  //: When the check was made.
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Checked")), locale.toString(c.when, QLocale::ShortFormat)},
+                  //: The band's spread and tilt.
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Band")), c.band}});
+        for (const QString &warning : c.warnings) {
+            const QFont f = l.font(8.5);
+            const double h = l.textHeight(l.width(), warning, f) + 3;
+            l.need(h);
+            l.text(0, l.width(), warning, f, kText);
+            l.advance(h);
+        }
+    }
+
     // One chart per section that carries channels.
     QList<int> charted;
     for (const ReportChannel &c : r.channels)

@@ -45,6 +45,17 @@ struct ReportChannel {
     QString grade; // from an installation check; empty when none was made
 };
 
+// The installation check made last in the session, as the report prints it; the grade of
+// each channel goes into its ReportChannel.
+struct ReportCheck {
+    QString ruleSet; // the rule set's title
+    double lossBest = 0, lossWorst = 0;
+    QString overall; // "pass", "warn", "fail"
+    QString band;    // spread and tilt, in the report's language
+    QStringList warnings;
+    QDateTime when;
+};
+
 struct ReportData {
     QString model, softVersion, broadcomVersion, hardVersion, serialNumber;
     QDateTime date; // local time of the visit
@@ -56,6 +67,7 @@ struct ReportData {
     // Changes since the previous visit (its date), when there was one.
     std::optional<QDateTime> previousVisit;
     QStringList changesSincePrevious;
+    std::optional<ReportCheck> check;
 };
 
 // The report of the configuration the controllers hold after a full read, with `levels`

@@ -97,6 +97,30 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("K101\\s.*\\s112\\s+good")).match(graded).hasMatch());
     }
 
+    // The session's last check: what it was graded against and how it came out, drawn only
+    // when one was made.
+    void checkSectionWhenChecked()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!text(renderReport(sample(3, false), QPageSize(QPageSize::A4)), dir).contains(QStringLiteral("Installation check")));
+        ReportData r = sample(3, true);
+        ReportCheck check;
+        check.ruleSet = QStringLiteral("EN 60728-1 outlet levels (summary)");
+        check.lossBest = 8;
+        check.lossWorst = 21.5;
+        check.overall = QStringLiteral("fail");
+        check.band = QStringLiteral("Spread 6 dB (at most 12): pass");
+        check.warnings = {QStringLiteral("Channel 60 lies in a mobile band")};
+        check.when = QDateTime(QDate(2026, 12, 16), QTime(10, 20));
+        r.check = check;
+        const QString all = text(renderReport(r, QPageSize(QPageSize::A4)), dir);
+        for (const QString &wanted : {QStringLiteral("Installation check"), QStringLiteral("EN 60728-1 outlet levels (summary)"),
+                                      QStringLiteral("best 8.0 dB, worst 21.5 dB"), QStringLiteral("Spread 6 dB (at most 12): pass"),
+                                      QStringLiteral("Channel 60 lies in a mobile band")})
+            QVERIFY2(all.contains(wanted), qPrintable(wanted));
+        QVERIFY(QRegularExpression(QStringLiteral("RESULT\s+fail")).match(all).hasMatch());
+    }
+
     // The same visit in English and in German: titles, column titles, grades and the country's
     // name translated; frequencies with the language's decimal point; English as it was.
     void inTheLanguageOfTheRun_data()

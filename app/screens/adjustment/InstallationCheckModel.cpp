@@ -22,6 +22,12 @@ std::optional<InstallationReport> &last()
     return report;
 }
 
+std::optional<InstallationCheckModel::SessionCheck> &session()
+{
+    static std::optional<InstallationCheckModel::SessionCheck> check;
+    return check;
+}
+
 // The chart's groups when the last check ended: its marks hold only for those measurements.
 QList<std::shared_ptr<BarGroup>> &checkedBars()
 {
@@ -90,11 +96,14 @@ QCoro::Task<InstallationReport> InstallationCheckModel::run(QString ruleSet, Out
         OutletLoss::store(s, loss);
     InstallationReport report = co_await installationCheck::run(*ProductController::to().usbApi, rules, loss);
     last() = report;
+    session() = SessionCheck{rules, loss, report, unitSerial(), QDateTime::currentDateTime()};
     checkedBars() = ChannelsController::to().channelBars.value();
     co_return report;
 }
 
 const std::optional<InstallationReport> &InstallationCheckModel::lastReport() { return last(); }
+
+const std::optional<InstallationCheckModel::SessionCheck> &InstallationCheckModel::sessionCheck() { return session(); }
 
 QSet<int> InstallationCheckModel::failingFrequencies()
 {
@@ -112,6 +121,7 @@ QSet<int> InstallationCheckModel::failingFrequencies()
 void InstallationCheckModel::forget()
 {
     last().reset();
+    session().reset();
     checkedBars().clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -41,6 +42,16 @@ public:
     // The last report of this window (none before a check), and the outfreqs (kHz) of its
     // failing channels, which the chart marks while it shows the levels that were checked.
     static const std::optional<InstallationReport> &lastReport();
+    // The check made last in this window with what it was graded against, for the
+    // installation report.
+    struct SessionCheck {
+        RuleSet rules;
+        OutletLoss loss;
+        InstallationReport report;
+        QString serial; // the unit's
+        QDateTime when;
+    };
+    static const std::optional<SessionCheck> &sessionCheck();
     static QSet<int> failingFrequencies();
     static void forget();
 
