@@ -472,6 +472,39 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Followed by one line per change; %1 is the date and time of the previous visit.</extracomment>
         <translation>Cambios desde la visita del %1:</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Comprobación de la instalación</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Conjunto de reglas</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Atenuación hasta las tomas</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>mejor %1 dB, peor %2 dB</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Comprobado</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Banda</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrimModel</name>

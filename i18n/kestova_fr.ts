@@ -472,6 +472,39 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Followed by one line per change; %1 is the date and time of the previous visit.</extracomment>
         <translation>Changements depuis l&apos;intervention du %1 :</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Vérification de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Jeu de règles</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Atténuation jusqu&apos;aux prises</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>meilleure %1 dB, pire %2 dB</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Bande</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrimModel</name>

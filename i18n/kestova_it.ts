@@ -472,6 +472,39 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Followed by one line per change; %1 is the date and time of the previous visit.</extracomment>
         <translation>Modifiche dall&apos;intervento del %1:</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Verifica impianto</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Insieme di regole</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Attenuazione verso le prese</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>migliore %1 dB, peggiore %2 dB</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Verificato</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Banda</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrimModel</name>

@@ -473,6 +473,39 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Followed by one line per change; %1 is the date and time of the previous visit.</extracomment>
         <translation>Pakeitimai nuo %1 apsilankymo:</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Instaliacijos patikra</translation>
+    </message>
+    <message>
+        <source>Rule set</source>
+        <translation>Taisyklių rinkinys</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Nuostoliai iki lizdo</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>geriausias %1 dB, blogiausias %2 dB</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Rezultatas</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Patikrinta</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Juosta</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrimModel</name>

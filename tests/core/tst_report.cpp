@@ -102,7 +102,7 @@ private slots:
     void checkSectionWhenChecked()
     {
         QTemporaryDir dir;
-        QVERIFY(!text(renderReport(sample(3, false), QPageSize(QPageSize::A4)), dir).contains(QStringLiteral("Installation check")));
+        QVERIFY(!text(renderReport(sample(3, false), QPageSize(QPageSize::A4)), dir).contains(QStringLiteral("INSTALLATION CHECK")));
         ReportData r = sample(3, true);
         ReportCheck check;
         check.ruleSet = QStringLiteral("EN 60728-1 outlet levels (summary)");
@@ -114,11 +114,11 @@ private slots:
         check.when = QDateTime(QDate(2026, 12, 16), QTime(10, 20));
         r.check = check;
         const QString all = text(renderReport(r, QPageSize(QPageSize::A4)), dir);
-        for (const QString &wanted : {QStringLiteral("Installation check"), QStringLiteral("EN 60728-1 outlet levels (summary)"),
+        for (const QString &wanted : {QStringLiteral("INSTALLATION CHECK"), QStringLiteral("EN 60728-1 outlet levels (summary)"),
                                       QStringLiteral("best 8.0 dB, worst 21.5 dB"), QStringLiteral("Spread 6 dB (at most 12): pass"),
                                       QStringLiteral("Channel 60 lies in a mobile band")})
             QVERIFY2(all.contains(wanted), qPrintable(wanted));
-        QVERIFY(QRegularExpression(QStringLiteral("RESULT\s+fail")).match(all).hasMatch());
+        QVERIFY2(QRegularExpression(QStringLiteral("RESULT\\s+fail")).match(all).hasMatch(), qPrintable(all));
     }
 
     // The same visit in English and in German: titles, column titles, grades and the country's

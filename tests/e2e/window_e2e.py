@@ -473,7 +473,22 @@ def step_channels(s):
 
 
 def step_send(s):
-    """"Send Parameters": the level and the channels reach the unit."""
+    """"Send Parameters": the level and the channels reach the unit (a read first asks before
+    discarding them, and "No" keeps them)."""
+    read = s.wait_widget("Read Parameters", name="readButton")
+    s.click(read)
+    no = s.wait_widget("the question before discarding", 15, class_="TextButton", text=tr("kestova::QuestionDialog", "No"),
+                       within="QuestionDialog")
+    texts = [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")]
+    log("question:", texts)
+    expect("the question before discarding", tr("kestova::QuestionDialog", "Discard the changes not sent?") in texts, True)
+    s.rest_pointer()
+    s.shot("discard-question")
+    s.click(no)
+    s.wait_gone("the question", class_="QuestionDialog")
+    expect("no read after \"No\"", s.state()["overlay"], False)
+    expect("the changes still waiting to be sent", s.state()["configChanged"], True)
+    expect("section 0's level still shown", level_selectors(s)[0]["text"], str(s.level0))
     send = s.wait_widget("Send Parameters", name="sendButton")
     s.run_and_wait_overlay("Send Parameters", lambda: s.click(send))
     sent = {"title": "Success", "message": tr("SendFlow", "Sent to %1").replace("%1", "CA-3432")}
