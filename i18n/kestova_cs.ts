@@ -1403,6 +1403,26 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
         <source>Check installation</source>
         <translation>Zkontrolovat instalaci</translation>
     </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>čísla: cíl</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>čísla: naměřeno</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>naměřeno</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>cíl</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>

@@ -1402,6 +1402,26 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
         <source>Check installation</source>
         <translation>Comprobar instalación</translation>
     </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>cifras: objetivo</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>cifras: medido</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>medido</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>objetivo</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>

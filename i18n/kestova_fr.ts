@@ -1402,6 +1402,26 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
         <source>Check installation</source>
         <translation>Vérifier l&apos;installation</translation>
     </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>chiffres : cible</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>chiffres : mesuré</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>mesuré</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>cible</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>

@@ -1402,6 +1402,26 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
         <source>Check installation</source>
         <translation>Verifica impianto</translation>
     </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>numeri: obiettivo</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>numeri: misurato</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>misurato</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>obiettivo</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>

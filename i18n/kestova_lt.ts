@@ -1403,6 +1403,26 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
         <source>Check installation</source>
         <translation>Patikrinti instaliaciją</translation>
     </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>skaičiai: tikslas</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>skaičiai: išmatuota</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>išmatuota</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>tikslas</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>

@@ -1403,6 +1403,26 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
         <source>Check installation</source>
         <translation>Sprawdź instalację</translation>
     </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>liczby: cel</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>liczby: zmierzone</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>zmierzone</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>cel</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ChannelScanDialog</name>

@@ -143,6 +143,14 @@ Adjustment::Adjustment(QWidget *parent)
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(4);
     strip->addWidget(unit, 0, Qt::AlignTop);
+    // Which bar is which, and which of the two the figures over the bars give.
+    m_legend = new QLabel(chartPage);
+    m_legend->setObjectName(QStringLiteral("chartLegend"));
+    m_legend->setTextFormat(Qt::RichText);
+    theme::applyTextStyle(m_legend, theme::TextRole::LabelLarge, scale);
+    m_legend->setFixedHeight(unitStripHeight);
+    strip->addSpacing(12);
+    strip->addWidget(m_legend, 0, Qt::AlignVCenter);
     strip->addStretch(1);
     // A unit pulled while nothing ran: the bars are what it last measured.
     m_offline = new QLabel(chartPage);
@@ -301,6 +309,41 @@ void Adjustment::refreshNow()
     m_offlineWatcher->refreshNow();
 }
 
+void Adjustment::refreshLegend()
+{
+    const auto swatch = [](const QBrush &brush) {
+        return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(brush.color().name());
+    };
+    bool targets = false, measured = false;
+    for (const GroupLabel &l : m_labels) {
+        targets |= l.bar == 1;
+        measured |= l.bar == 0;
+    }
+    QString figures;
+    if (targets && !measured)
+        //: Chart legend: the numbers over the bars are the target levels.
+        figures = tr("figures: target");
+    else if (measured && !targets)
+        //: Chart legend: the numbers over the bars are the measured levels.
+        figures = tr("figures: measured");
+    //: Chart legend: the bar of the level the unit measured.
+    QString text = swatch(m_measured->brush()) + QStringLiteral("&nbsp;") + tr("measured").toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp; ")
+                   //: Chart legend: the bar of the level the channel should have.
+                   + swatch(m_target->brush()) + QStringLiteral("&nbsp;") + tr("target").toHtmlEscaped();
+    if (!figures.isEmpty())
+        text += QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;") + figures.toHtmlEscaped();
+    m_legend->setText(text);
+}
+
+QString Adjustment::legendText() const { return m_legend->text(); }
+
+void Adjustment::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange && m_legend)
+        refreshLegend();
+    QWidget::changeEvent(e);
+}
+
 void Adjustment::refreshOffline()
 {
     const bool lost = m_model.unitLost().value();
@@ -362,6 +405,7 @@ void Adjustment::rebuildChart()
     m_measured->setBrush(themeColor(first.measuredColor));
     m_target->setBrush(themeColor(first.targetColor));
     m_barPixels = qMax(1, first.barWidth);
+    refreshLegend();
 
     ensureCapacity(count);
     // Bars beyond the groups lie outside the axis range; they drop to 0 all the same.

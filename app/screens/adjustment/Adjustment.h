@@ -93,6 +93,8 @@ public:
     TextButton *checkButton() const { return m_checkButton; }
     // Whether the tab says the unit is gone (its bars are the last measured).
     bool showsOffline() const;
+    // The chart's legend as rich text: the two bars, and which of them the figures give.
+    QString legendText() const;
     // The groups marked as failing the last installation check.
     QList<int> markedGroups() const;
     void levelChannels();
@@ -103,6 +105,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     AdjustModel m_model;
@@ -121,6 +124,7 @@ private:
     void applyMarks();
     void refreshMarks();
     void refreshOffline();
+    void refreshLegend();
     // The label of the bar under a pointer at this point of the chart view's viewport.
     void touchAt(QPointF inViewport);
     // Centre of a bar on the group axis (in category units).
@@ -172,6 +176,7 @@ private:
     Watcher *m_columnsWatcher = nullptr;
     Watcher *m_offlineWatcher = nullptr;
     QLabel *m_offline = nullptr;
+    QLabel *m_legend = nullptr;
 };
 
 } // namespace kestova
