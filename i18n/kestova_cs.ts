@@ -1162,11 +1162,11 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... a dalších %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>Odeslání změní zařízení oproti poslednímu načtení:
+        <translation>Odeslání změní zařízení oproti poslednímu načtení nebo zápisu:
 %1
 
 Odeslat tyto změny?</translation>

@@ -1161,11 +1161,11 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... und %1 weitere</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>Das Senden ändert das Gerät gegenüber dem zuletzt gelesenen Stand:
+        <translation>Das Senden ändert das Gerät gegenüber dem zuletzt gelesenen oder gesendeten Stand:
 %1
 
 Diese Änderungen senden?</translation>

@@ -1161,11 +1161,11 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... y %1 más</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>El envío cambia el equipo respecto a la última lectura:
+        <translation>El envío cambia el equipo respecto a la última lectura o escritura:
 %1
 
 ¿Enviar estos cambios?</translation>

@@ -1161,11 +1161,11 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... et %1 de plus</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>L&apos;envoi modifie l&apos;appareil par rapport à la dernière lecture :
+        <translation>L&apos;envoi modifie l&apos;appareil par rapport à la dernière lecture ou écriture :
 %1
 
 Envoyer ces modifications ?</translation>

@@ -1161,11 +1161,11 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... e altre %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>L&apos;invio modifica il dispositivo rispetto all&apos;ultima lettura:
+        <translation>L&apos;invio modifica il dispositivo rispetto all&apos;ultima lettura o scrittura:
 %1
 
 Inviare queste modifiche?</translation>

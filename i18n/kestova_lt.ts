@@ -1162,11 +1162,11 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... ir dar %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>Siuntimas pakeis įrenginį, palyginti su paskutiniu nuskaitymu:
+        <translation>Siuntimas pakeis įrenginį, palyginti su paskutiniu nuskaitymu ar siuntimu:
 %1
 
 Siųsti šiuos pakeitimus?</translation>

@@ -1162,11 +1162,11 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... i jeszcze %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>Wysłanie zmieni urządzenie względem ostatniego odczytu:
+        <translation>Wysłanie zmieni urządzenie względem ostatniego odczytu lub zapisu:
 %1
 
 Wysłać te zmiany?</translation>

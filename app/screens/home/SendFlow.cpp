@@ -120,7 +120,7 @@ QCoro::Task<bool> SendFlow::confirm()
     const bool confirmed = co_await ui::questions().ask(
         // The title stays the question's key; the dialog shows it translated.
         QStringLiteral(QT_TRANSLATE_NOOP("kestova::QuestionDialog", "What will change")),
-        QCoreApplication::translate("SendFlow", "Sending changes the unit as it was last read:\n%1\n\nSend these changes?").arg(shown.join(QLatin1Char('\n'))));
+        QCoreApplication::translate("SendFlow", "Sending changes the unit as it was last read or written:\n%1\n\nSend these changes?").arg(shown.join(QLatin1Char('\n'))));
     co_return confirmed;
 }
 

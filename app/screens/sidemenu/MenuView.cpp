@@ -256,6 +256,8 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     for (int i = 0; i < visitsShown; ++i) {
         auto *line = new QLabel(m_recordsCard);
         line->setTextFormat(Qt::PlainText);
+        // A visit of the shared folder says so: a long line wraps rather than widen the column.
+        line->setWordWrap(true);
         theme::applyTextStyle(line, theme::TextRole::LabelLarge, 1.0);
         records->addWidget(line);
         m_visitLines.append(line);
