@@ -16,7 +16,9 @@
 #include "widgets/QuestionDialog.h"
 #include "screens/sidemenu/RecordsModel.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QUrl>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -161,6 +163,38 @@ private slots:
         QCOMPARE(menu.view.visitLines().size(), 1);
         QVERIFY2(menu.view.visitLines().at(0).endsWith(QStringLiteral("  write  ok")), qPrintable(menu.view.visitLines().at(0)));
         storage::setDefaultVisitsFolder(QString());
+    }
+
+    // After a report was written: its path, and the report or its folder handed to the desktop.
+    void reportSavedNamesTheFile_data()
+    {
+        QTest::addColumn<int>("button"); // 0 the report, 1 its folder, 2 close
+        QTest::newRow("open the report") << 0;
+        QTest::newRow("open its folder") << 1;
+        QTest::newRow("close") << 2;
+    }
+    void reportSavedNamesTheFile()
+    {
+        QFETCH(int, button);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Report 2026-12-18.pdf"));
+        QList<QUrl> opened;
+        ReportSavedDialog::setOpener([&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        QWidget host;
+        host.resize(1024, 480);
+        host.show();
+        QPointer<ReportSavedDialog> dialog = new ReportSavedDialog(path, &host);
+        dialog->open();
+        QCOMPARE(dialog->pathLabel()->text(), QDir::toNativeSeparators(path));
+        QAbstractButton *buttons[] = {dialog->openButton(), dialog->folderButton(), dialog->closeButton()};
+        QTest::mouseClick(buttons[button], Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+        const QList<QUrl> wanted[] = {{QUrl::fromLocalFile(path)}, {QUrl::fromLocalFile(dir.path())}, {}};
+        QCOMPARE(opened, wanted[button]);
+        ReportSavedDialog::setOpener([](const QUrl &) { return false; });
     }
 
     // The country change rewrites the unit with every slot blank: asked first, naming what
