@@ -1788,6 +1788,10 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
         <source>Change the country?</source>
         <translation>Změnit zemi?</translation>
     </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Dosud neodeslané změny se zapíší zároveň.</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>

@@ -1787,6 +1787,10 @@ Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
         <source>Change the country?</source>
         <translation>Land ändern?</translation>
     </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Die noch nicht gesendeten Änderungen werden dabei mitgeschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>

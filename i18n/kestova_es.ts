@@ -1787,6 +1787,10 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
         <source>Change the country?</source>
         <translation>¿Cambiar el país?</translation>
     </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Los cambios aún no enviados se escriben a la vez.</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>

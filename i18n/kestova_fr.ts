@@ -1787,6 +1787,10 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
         <source>Change the country?</source>
         <translation>Changer de pays ?</translation>
     </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Les modifications pas encore envoyées sont écrites en même temps.</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>

@@ -1787,6 +1787,10 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
         <source>Change the country?</source>
         <translation>Cambiare paese?</translation>
     </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Le modifiche non ancora inviate vengono scritte insieme.</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>

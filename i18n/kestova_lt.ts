@@ -1788,6 +1788,10 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
         <source>Change the country?</source>
         <translation>Pakeisti šalį?</translation>
     </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Kartu bus įrašyti ir dar neišsiųsti pakeitimai.</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>

@@ -1788,6 +1788,10 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
         <source>Change the country?</source>
         <translation>Zmienić kraj?</translation>
     </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Niewysłane jeszcze zmiany zostaną przy tym zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>

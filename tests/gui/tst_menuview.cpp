@@ -7,6 +7,7 @@
 #include "widgets/DrawerHandle.h"
 #include "gui/Theme.h"
 #include "models/MainInfo.h"
+#include "models/Section.h"
 #include "models/Temperature.h"
 #include "widgets/countryPicker.h"
 #include "screens/home/SendFlow.h"
@@ -214,11 +215,16 @@ private slots:
             QTRY_VERIFY((question = menu.view.window()->findChild<QuestionDialog *>()));
             QCOMPARE(question->titleLabel()->text(), QStringLiteral("Change the country?"));
             QCOMPARE(question->contentLabel()->text(),
-                     QStringLiteral("Change the country to Austria? Every input's channels are cleared and the unit is rewritten now."));
+                     QStringLiteral("Change the country to Austria? Every input's channels are cleared and the unit is rewritten now. "
+                                    "The changes not yet sent are written with it."));
             QTest::mouseClick(yes ? question->yesButton() : question->noButton(), Qt::LeftButton);
             QTRY_VERIFY(!menu.view.window()->findChild<QuestionDialog *>());
         };
 
+        // A level changed and not yet sent goes with the rewrite: the question says so.
+        const int level = fx.sections().sections.at(0)->selectedLevelValue.value() - 2;
+        fx.sections().sections.at(0)->selectedLevelValue = level;
+        fx.product->configChanged = true;
         const int writesBefore = fx.unit->answeredCount();
         answer(false);
         QTest::qWait(50);
@@ -230,6 +236,7 @@ private slots:
         QTRY_COMPARE(fx.mainInfo().mainInfo.value()->country.value(), QStringLiteral("AT"));
         QTRY_VERIFY(fx.notices->contains(QStringLiteral("Success"), QStringLiteral("Country changed to Austria; CA-2216 was rewritten")));
         QCOMPARE(fx.unit->model().country, QStringLiteral("AT"));
+        QCOMPARE(fx.unit->model().sections.at(0).level, level);
         QVERIFY(fx.channels().channels.isEmpty());
         QTRY_VERIFY2(!menu.view.visitLines().isEmpty() && menu.view.visitLines().first().endsWith(QStringLiteral("  country change  ok")),
                      qPrintable(menu.view.visitLines().join('|')));

@@ -10,6 +10,7 @@
 #include "models/SupportedDevice.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
+#include "screens/home/SendFlow.h"
 #include "screens/sidemenu/RecordsModel.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,11 @@ QCoro::Task<bool> MenuModel::resetTemperature() const
 bool MenuModel::countryChangeWritesUnit() const { return ProductController::to().usbApi->device() != nullptr; }
 
 bool MenuModel::countryChangeClearsChannels() const { return !ChannelsController::to().channels.isEmpty(); }
+
+bool MenuModel::countryChangeSendsUnsentChanges() const
+{
+    return countryChangeWritesUnit() && ProductController::to().configChanged.value() && !SendFlow::changesToSend().isEmpty();
+}
 
 QCoro::Task<bool> MenuModel::changeCountry(QString code, QString shownName) const
 {

@@ -30,6 +30,8 @@ public:
     // channels chosen are cleared (some are chosen). Neither: nothing to ask.
     bool countryChangeWritesUnit() const;
     bool countryChangeClearsChannels() const;
+    // The rewrite sends the whole configuration: changes not yet sent go with it.
+    bool countryChangeSendsUnsentChanges() const;
     // The country change (the unit is rewritten with every slot blank, the new plan loaded);
     // a rewrite is kept as a visit and ends in a notice naming `shownName`.
     QCoro::Task<bool> changeCountry(QString code, QString shownName) const;

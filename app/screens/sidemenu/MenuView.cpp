@@ -485,14 +485,16 @@ void MenuView::chooseCountry(const QString &code)
     const auto change = [this, code, name] { runTask(this, m_model.changeCountry(code, name), unattended); };
     QString question;
     if (m_model.countryChangeWritesUnit())
-        question = tr("Change the country to %1? Every input's channels are cleared and the unit is rewritten now.");
+        question = tr("Change the country to %1? Every input's channels are cleared and the unit is rewritten now.").arg(name);
     else if (m_model.countryChangeClearsChannels())
-        question = tr("Change the country to %1? Every input's channels are cleared.");
+        question = tr("Change the country to %1? Every input's channels are cleared.").arg(name);
+    if (m_model.countryChangeSendsUnsentChanges())
+        question += QLatin1Char(' ') + tr("The changes not yet sent are written with it.");
     if (question.isEmpty()) {
         change();
         return;
     }
-    runTask(this, QuestionDialog::ask(tr("Change the country?"), question.arg(name), window()),
+    runTask(this, QuestionDialog::ask(tr("Change the country?"), question, window()),
             [change](bool yes) {
                 if (yes)
                     change();
