@@ -17,6 +17,7 @@
 #include "widgets/QuestionDialog.h"
 #include "screens/sidemenu/RecordsModel.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QLabel>
 #include <QUrl>
@@ -329,6 +330,23 @@ private slots:
         QVERIFY(!picker->showsNoneFound());
         for (const QString &code : listed)
             QVERIFY(countries::matches(*countries::find(code), typed));
+        picker->reject();
+    }
+
+    // The list reads in the order of the names shown, English too (its file is in code order).
+    void countriesInTheOrderOfTheirNames()
+    {
+        UnitFixture fx{QString()};
+        fx.mainInfo().mainInfo.assign(identity(QString(), QStringLiteral("IT")));
+        Menu menu;
+        CountryPicker *picker = menu.view.openPicker();
+        QStringList names;
+        for (const QString &code : picker->listedCodes())
+            names.append(countries::displayName(*countries::find(code)));
+        QCOMPARE(names.first(), QStringLiteral("Afghanistan"));
+        QCollator collator{QLocale()};
+        for (int i = 1; i < names.size(); ++i)
+            QVERIFY2(collator.compare(names[i - 1], names[i]) <= 0, qPrintable(names[i - 1] + QStringLiteral(" before ") + names[i]));
         picker->reject();
     }
 
