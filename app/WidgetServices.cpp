@@ -19,20 +19,15 @@ void addSessionCheck(ReportData &data, const QString &serial)
     const auto &check = InstallationCheckModel::sessionCheck();
     if (!check || check->serial != serial)
         return;
-    ReportCheck out;
-    out.ruleSet = check->rules.title.isEmpty() ? check->rules.name : check->rules.title;
-    out.lossBest = check->loss.best;
-    out.lossWorst = check->loss.worst;
-    out.overall = gradeName(check->report.overall());
-    out.band = InstallationCheckModel::bandText(check->report, check->rules);
+    addCheck(data, check->report, check->rules, &InstallationCheckModel::checkText);
+    ReportCheck::Session session;
+    session.loss = check->loss;
+    session.overall = gradeName(check->report.overall());
+    session.band = InstallationCheckModel::bandText(check->report, check->rules);
     for (const QString &warning : check->report.warnings)
-        out.warnings.append(InstallationCheckModel::checkText(warning));
-    out.when = check->when;
-    data.check = out;
-    for (ReportChannel &c : data.channels)
-        for (const ChannelGrade &g : check->report.channels)
-            if (g.channel.freqKhz == c.outfreq)
-                c.grade = gradeName(g.grade);
+        session.warnings.append(InstallationCheckModel::checkText(warning));
+    session.when = check->when;
+    data.check->session = session;
 }
 
 } // namespace

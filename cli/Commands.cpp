@@ -79,8 +79,9 @@ const QList<Command> &commands()
          QT_TRANSLATE_NOOP("Commands", "brings every channel's measured level to its aim by stepping its trim (at most 4 rounds); "
                                        "--dry-run only says what it would change"),
          trim},
-        {QStringLiteral("check"), QStringLiteral("check [--rules NAME] [--loss BEST:WORST]"),
-         QT_TRANSLATE_NOOP("Commands", "grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails"),
+        {QStringLiteral("check"), QStringLiteral("check [--rules NAME] [--loss BEST:WORST] [--signal CHANNEL=TYPE]..."),
+         QT_TRANSLATE_NOOP("Commands", "grades the levels at the outlets against a rule set (assets/rules), each channel by its "
+                                       "signal type (remembered per unit); exit 1 when one fails"),
          check},
         {QStringLiteral("scan"), QStringLiteral("scan [--section N]"),
          QT_TRANSLATE_NOOP("Commands", "finds the plan's channels on air at each input of a section; the unit's channels are "

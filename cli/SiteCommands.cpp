@@ -83,6 +83,12 @@ CheckArgs parseCheckArgs(const QStringList &args)
             c.loss = valueOf(args, i, "check");
             if (!OutletLoss::parse(c.loss))
                 throw UsageError{QCoreApplication::translate("SiteCommands", "check: --loss takes BEST:WORST in dB, best no more than worst, e.g. 8:21")};
+        } else if (args[i] == QLatin1String("--signal")) {
+            const QString v = valueOf(args, i, "check");
+            const qsizetype eq = v.indexOf(QLatin1Char('='));
+            if (eq <= 0 || eq == v.size() - 1 || v.contains(QLatin1Char('\n')))
+                throw UsageError{QCoreApplication::translate("SiteCommands", "check: --signal takes CHANNEL=TYPE, e.g. 22=\"DVB-T2 256-QAM 2/3\"")};
+            c.signalTypes.append({v.left(eq).trimmed(), v.mid(eq + 1).trimmed()});
         } else {
             throw UsageError{QCoreApplication::translate("SiteCommands", "check: unknown argument %1").arg(args[i])};
         }
@@ -114,6 +120,9 @@ QCoro::Task<int> trim(Context ctx)
     options.tolerance = a.tolerance;
     options.dryRun = a.dryRun;
     LevelTrim run(*product.usbApi, options);
+    // Said before anything changes: the trims change what viewers see while they run.
+    if (const TrimEstimate e = run.estimate(); e.problem.isEmpty() && !e.sections.isEmpty())
+        err(e.interruption());
     run.onProgress = [&](const TrimProgress &p) {
         //: Progress of the trim: %1 channels of %2 are within %3 dB of their aim.
         err(p.round == 0 ? QCoreApplication::translate("SiteCommands", "Measured: %1 of %2 channels within %3 dB").arg(p.within).arg(p.total).arg(dbText(a.tolerance))
@@ -209,25 +218,53 @@ QCoro::Task<int> check(Context ctx)
         lossFrom = QCoreApplication::translate("SiteCommands", "none given: levels at the unit's output (--loss BEST:WORST)");
     }
 
-    const InstallationReport report = co_await installationCheck::run(*product.usbApi, rules, loss);
+    // The types given here join those remembered for the unit; a type the rule set does not
+    // know is refused before anything is measured.
+    SignalChoices choices = SignalChoices::stored(info->serialNumber);
+    for (const auto &[channel, typed] : a.signalTypes) {
+        const QString type = rules.signalName(typed);
+        if (type.isEmpty())
+            //: %1 is the type typed, %2 the rule set, %3 the types it knows.
+            throw OperationError(QCoreApplication::translate("SiteCommands", "No signal type \"%1\" in rule set %2; it knows: %3")
+                                     .arg(typed, rules.name, rules.signalNames().join(QStringLiteral(", "))));
+        choices.byChannel.insert(channel, type);
+    }
+    if (!a.signalTypes.isEmpty())
+        SignalChoices::store(info->serialNumber, choices);
+
+    const InstallationReport report = co_await installationCheck::run(*product.usbApi, rules, loss, choices);
     // The report's lines are for a person; its table and grade words stay as scripts read them.
     //: %1 is the rule set's name, %2 its title, %3 empty or ", a summary".
     out(QCoreApplication::translate("SiteCommands", "Rule set: %1 (%2)%3")
             //: Said of a rule set that only summarises a standard.
             .arg(rules.name, rules.title, rules.summary ? QCoreApplication::translate("SiteCommands", ", a summary") : QString()));
-    //: %1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.
-    out(QCoreApplication::translate("SiteCommands", "Signal: %1, %2 to %3 dBuV at the outlet")
-            .arg(rules.window.name, dbText(rules.window.min), dbText(rules.window.max)));
+    // One line per type the channels carry, with its window.
+    QStringList typesShown;
+    for (const ChannelGrade &g : report.channels) {
+        if (typesShown.contains(g.signal))
+            continue;
+        typesShown.append(g.signal);
+        const SignalWindow &w = rules.window(g.signal);
+        if (w.gradeAs.isEmpty())
+            //: %1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.
+            out(QCoreApplication::translate("SiteCommands", "Signal: %1, %2 to %3 dBuV at the outlet")
+                    .arg(w.name, dbText(w.min), dbText(w.max)));
+        else
+            //: %1 is a signal type with no published window, %2 the type whose window it is graded against.
+            out(QCoreApplication::translate("SiteCommands", "Signal: %1, graded as %2 (%3 to %4 dBuV): no published window")
+                    .arg(w.name, w.gradeAs, dbText(w.min), dbText(w.max)));
+    }
     //: The cable network's loss to the best and the worst outlet; %3 says where it comes from.
     out(QCoreApplication::translate("SiteCommands", "Outlet loss: best %1 dB, worst %2 dB (%3)").arg(dbText(loss.best), dbText(loss.worst), lossFrom));
+    // Existing columns keep their order: scripts read them; the signal type comes last.
     out(QStringList{QStringLiteral("channel"), QStringLiteral("section"), QStringLiteral("MHz"),
                     QStringLiteral("output"), QStringLiteral("best outlet"), QStringLiteral("worst outlet"),
-                    QStringLiteral("grade"), QStringLiteral("why")}
+                    QStringLiteral("grade"), QStringLiteral("why"), QStringLiteral("signal")}
             .join(QLatin1Char('\t')));
     for (const ChannelGrade &g : report.channels)
         out(QStringList{g.channel.label, QString::number(g.channel.section), mhz(g.channel.freqKhz),
                         dbText(g.channel.level), dbText(g.atBest), dbText(g.atWorst), gradeName(g.grade),
-                        g.reasons.join(QStringLiteral("; "))}
+                        g.reasons.join(QStringLiteral("; ")), g.signal}
                 .join(QLatin1Char('\t')));
     //: The band's spread; %3 is the grade (pass, warn, fail), kept in English.
     out(QCoreApplication::translate("SiteCommands", "Spread: %1 dB (at most %2): %3")
@@ -235,6 +272,12 @@ QCoro::Task<int> check(Context ctx)
     out(QCoreApplication::translate("SiteCommands", "Tilt: %1 dB from the lowest to the highest channel").arg(dbText(report.tilt)));
     for (const QString &w : report.warnings)
         out(QCoreApplication::translate("SiteCommands", "Warning: %1").arg(w));
+    const QStringList own = rules.ownFigures();
+    if (!own.isEmpty())
+        //: %1 lists the figures the rule file marks as the tool's own choice (English, as the file's).
+        out(QCoreApplication::translate("SiteCommands", "The tool's own figures, no published source: %1").arg(own.join(QStringLiteral("; "))));
+    //: Said once per check: what a unit cannot measure.
+    out(QCoreApplication::translate("SiteCommands", "A unit measures levels only: MER, C/N and BER need a meter at the outlet."));
     //: %1 is the grade (pass, warn, fail), kept in English.
     out(QCoreApplication::translate("SiteCommands", "Result: %1").arg(gradeName(report.overall())));
     if (report.overall() == Grade::Fail)
@@ -252,6 +295,9 @@ QCoro::Task<int> scan(Context ctx)
         co_return Failed;
 
     ChannelScan run(*product.usbApi, options);
+    // Said before anything changes: the section's TV drops out while its slots are scanned.
+    if (const ScanEstimate e = run.estimate(); e.problem.isEmpty())
+        err(e.interruption());
     int lastTenth = -1;
     run.onProgress = [&](const ScanProgress &p) {
         const int tenth = p.total ? p.done * 10 / p.total : 10;

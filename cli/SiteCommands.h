@@ -19,10 +19,11 @@ struct TrimArgs {
 };
 TrimArgs parseTrimArgs(const QStringList &args);
 
-// check [--rules NAME] [--loss BEST:WORST]
+// check [--rules NAME] [--loss BEST:WORST] [--signal CHANNEL=TYPE]...
 struct CheckArgs {
     QString rules; // empty: the default of the unit's country
     QString loss;  // empty: the one remembered for the unit
+    QList<QPair<QString, QString>> signalTypes; // channel label, type as typed
 };
 CheckArgs parseCheckArgs(const QStringList &args);
 

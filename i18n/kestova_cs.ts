@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sekce %1: zařízení nemá kanál %2 na žádné pozici známé programu Kestova; nejprve odešlete konfiguraci.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sekce %1: není známo, na kterých pozicích má zařízení své kanály (zápis nebyl dokončen nebo nebylo načteno žádné zařízení). Nejprve odešlete konfiguraci.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sekce %1: mezi kanály zařízení jsou prázdné pozice, takže jejich úrovně nelze rozlišit. Nejprve odešlete konfiguraci: zapíše je popořadě.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sekce %1: zobrazené kanály nejsou ty, které má zařízení. Nejprve odešlete konfiguraci.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Kanály tohoto zařízení nejsou na po sobě jdoucích pozicích (sekce %1); příští odeslání je zapíše popořadě. Do té doby se jejich úrovně neměří.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Pozice kanálů</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>Televize v sekci %1 bude přerušena asi na %2 s, zatímco Kestova hledá.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -31,6 +67,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Nic nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Hledat kanály</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Pokračovat?</translation>
     </message>
 </context>
 <context>
@@ -131,10 +176,6 @@
         <translation>přivede změřenou úroveň každého kanálu na cíl postupnou změnou jeho korekce (nejvýše 4 průchody); --dry-run jen řekne, co by změnil</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>hodnotí úrovně na zásuvkách podle sady pravidel (assets/rules); návratový kód 1, když některá nevyhoví</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>najde kanály plánu vysílané na každém vstupu sekce; kanály zařízení se potom zapíší zpět</translation>
     </message>
@@ -158,6 +199,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>uložené profily s kanály, které už nejsou v plánu, a nejbližší volný kanál; --apply vedle nich zapíše aktualizované kopie</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>hodnotí úrovně v zásuvkách podle sady pravidel (assets/rules), každý kanál podle jeho typu signálu (pamatovaného pro jednotku); končí kódem 1, když některý nevyhoví</translation>
     </message>
 </context>
 <context>
@@ -239,6 +284,55 @@ Zapsat kopii „%2“ s těmito přesunutými kanály? Samotný profil zůstane 
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Sekce %1: filtr LTE zůstává vypnutý, dokud %2 leží v mobilním pásmu %3</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>pro %1 není zveřejněné okno: hodnoceno jako %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 nemá v této sadě pravidel okno: hodnoceno jako %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>varování %1 dB uvnitř každého okna</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>varování do %1 dB nad každým minimem</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>varování od %1 dB pod každým maximem</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>sousední do %1 dB, všechny kanály do %2 dB</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 hodnoceno jako %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>okno pro %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Jednotka měří jen úrovně: MER, C/N a BER vyžadují měřicí přístroj u zásuvky.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Vlastní hodnoty programu bez zveřejněného zdroje: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -474,13 +568,33 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Změny od návštěvy %1:</translation>
     </message>
     <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SIGNÁL</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Hodnoceno podle: %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Vlastní hodnoty programu bez zveřejněného zdroje: %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Jednotka měří jen úrovně: MER, C/N a BER vyžadují měřicí přístroj u zásuvky.</translation>
+    </message>
+    <message>
         <source>Installation check</source>
         <extracomment>Heading of the installation check made last in the session.</extracomment>
         <translation>Kontrola instalace</translation>
     </message>
     <message>
-        <source>Rule set</source>
-        <translation>Sada pravidel</translation>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>Outlet loss</source>
@@ -492,19 +606,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>nejlepší %1 dB, nejhorší %2 dB</translation>
     </message>
     <message>
-        <source>Result</source>
-        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
-        <translation>Výsledek</translation>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Pásmo</translation>
     </message>
     <message>
         <source>Checked</source>
         <extracomment>When the check was made.</extracomment>
         <translation>Zkontrolováno</translation>
     </message>
+</context>
+<context>
+    <name>LevelTrim</name>
     <message>
-        <source>Band</source>
-        <extracomment>The band&apos;s spread and tilt.</extracomment>
-        <translation>Pásmo</translation>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Zatímco Kestova vyrovnává kanály v sekci %1, obraz diváků se může měnit až %2 s.</translation>
     </message>
 </context>
 <context>
@@ -528,6 +645,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 z %2 kanálů v rozmezí %3 dB, průchodů: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Vyrovnat kanály</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Pokračovat?</translation>
     </message>
 </context>
 <context>
@@ -1162,16 +1288,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... a dalších %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read or written:
-%1
-
-Send these changes?</source>
-        <translation>Odeslání změní zařízení oproti poslednímu načtení nebo zápisu:
-%1
-
-Odeslat tyto změny?</translation>
-    </message>
-    <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Zařízení neobsahuje to, co bylo zapsáno: %1</translation>
     </message>
@@ -1189,6 +1305,16 @@ Read anyway?</source>
 %1
 
 Přesto načíst?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
+%1
+
+Send these changes?</source>
+        <translation>Odeslání změní zařízení oproti poslednímu načtení nebo zápisu:
+%1
+
+Odeslat tyto změny?</translation>
     </message>
     <message>
         <source>Sent to %1 and checked</source>
@@ -1281,7 +1407,7 @@ Přesto načíst?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Signál: %1, %2 až %3 dBuV na zásuvce</translation>
     </message>
     <message>
@@ -1316,6 +1442,30 @@ Přesto načíst?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>Prohledáno %1 z %2</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check: --signal očekává KANÁL=TYP, např. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Typ signálu &quot;%1&quot; v sadě pravidel %2 není; zná: %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Signál: %1, hodnocen jako %2 (%3 až %4 dBuV): zveřejněné okno není</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Vlastní hodnoty programu bez zveřejněného zdroje: %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Jednotka měří jen úrovně: MER, C/N a BER vyžadují měřicí přístroj u zásuvky.</translation>
     </message>
 </context>
 <context>
@@ -1627,8 +1777,17 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
         <translation>Kontrola nebyla dokončena.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1: %2 na zásuvce, %3 až %4 dBμV. Výsledek: %5</translation>
+        <source>Signal</source>
+        <translation>Signál</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Typ signálu %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Výsledek: %2</translation>
     </message>
 </context>
 <context>
@@ -1785,12 +1944,12 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
         <translation>Změnit zemi na %1? Kanály všech vstupů se vymažou.</translation>
     </message>
     <message>
-        <source>Change the country?</source>
-        <translation>Změnit zemi?</translation>
-    </message>
-    <message>
         <source>The changes not yet sent are written with it.</source>
         <translation>Dosud neodeslané změny se zapíší zároveň.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Změnit zemi?</translation>
     </message>
 </context>
 <context>

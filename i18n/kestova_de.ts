@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sektion %1: Das Gerät hat Kanal %2 in keinem Kestova bekannten Speicherplatz; senden Sie zuerst die Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sektion %1: Es ist nicht bekannt, wo das Gerät seine Kanäle hält (ein Schreibvorgang wurde nicht beendet, oder es wurde kein Gerät gelesen). Senden Sie zuerst die Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sektion %1: Das Gerät hält seine Kanäle mit leeren Speicherplätzen dazwischen, daher lassen sich ihre Pegel nicht zuordnen. Senden Sie zuerst die Konfiguration: Sie schreibt sie der Reihe nach.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sektion %1: Die angezeigten Kanäle sind nicht die, die das Gerät hält. Senden Sie zuerst die Konfiguration.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Die Kanäle dieses Geräts liegen nicht in aufeinanderfolgenden Speicherplätzen (Sektion %1); das nächste Senden schreibt sie der Reihe nach. Bis dahin werden ihre Pegel nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Kanalspeicherplätze</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>Das Fernsehen auf Sektion %1 wird für etwa %2 s unterbrochen, während Kestova sucht.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -30,6 +66,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Kanäle suchen</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -130,10 +175,6 @@
         <translation>bringt den gemessenen Pegel jedes Kanals durch schrittweisen Abgleich auf seinen Sollpegel (höchstens 4 Durchgänge); --dry-run sagt nur, was es ändern würde</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>bewertet die Pegel an den Dosen nach einem Vorgabensatz (assets/rules); Status 1, wenn einer durchfällt</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>sucht die Kanäle des Kanalrasters, die an jedem Eingang einer Sektion empfangen werden; danach werden die Kanäle des Geräts zurückgeschrieben</translation>
     </message>
@@ -157,6 +198,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>gespeicherte Profile mit Kanälen, die nicht mehr im Kanalraster stehen, und der nächste freie Kanal; --apply schreibt aktualisierte Kopien daneben</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>bewertet die Pegel an den Dosen nach einem Regelwerk (assets/rules), jeden Kanal nach seiner Signalart (pro Gerät gemerkt); Exit 1, wenn einer durchfällt</translation>
     </message>
 </context>
 <context>
@@ -238,6 +283,55 @@ Eine Kopie von „%2“ mit diesen verlegten Kanälen schreiben? Das Profil selb
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Sektion %1: Das LTE-Filter bleibt aus, solange %2 im Mobilfunkband %3 liegt</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>kein veröffentlichtes Fenster für %1: bewertet als %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 hat in diesem Regelwerk kein Fenster: bewertet als %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>Warnung %1 dB innerhalb jedes Fensters</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>Warnung bis %1 dB über jedem Minimum</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>Warnung ab %1 dB unter jedem Maximum</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>Nachbarn innerhalb %1 dB, alle Kanäle innerhalb %2 dB</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 bewertet als %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>das Fenster von %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Ein Gerät misst nur Pegel: MER, C/N und BER brauchen ein Messgerät an der Dose.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Eigene Werte des Programms, ohne veröffentlichte Quelle: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -473,13 +567,33 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Änderungen seit dem Einsatz vom %1:</translation>
     </message>
     <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SIGNAL</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Bewertet nach: %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Eigene Werte des Programms, ohne veröffentlichte Quelle: %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Ein Gerät misst nur Pegel: MER, C/N und BER brauchen ein Messgerät an der Dose.</translation>
+    </message>
+    <message>
         <source>Installation check</source>
         <extracomment>Heading of the installation check made last in the session.</extracomment>
         <translation>Anlagenprüfung</translation>
     </message>
     <message>
-        <source>Rule set</source>
-        <translation>Vorgabensatz</translation>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Outlet loss</source>
@@ -491,19 +605,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>beste %1 dB, schlechteste %2 dB</translation>
     </message>
     <message>
-        <source>Result</source>
-        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
-        <translation>Ergebnis</translation>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Band</translation>
     </message>
     <message>
         <source>Checked</source>
         <extracomment>When the check was made.</extracomment>
         <translation>Geprüft</translation>
     </message>
+</context>
+<context>
+    <name>LevelTrim</name>
     <message>
-        <source>Band</source>
-        <extracomment>The band&apos;s spread and tilt.</extracomment>
-        <translation>Band</translation>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Während Kestova die Kanäle auf Sektion %1 einpegelt, kann sich das Bild der Zuschauer bis zu %2 s lang ändern.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +644,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 von %2 Kanälen innerhalb von %3 dB, Durchgänge: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Kanäle einpegeln</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -1161,16 +1287,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... und %1 weitere</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read or written:
-%1
-
-Send these changes?</source>
-        <translation>Das Senden ändert das Gerät gegenüber dem zuletzt gelesenen oder gesendeten Stand:
-%1
-
-Diese Änderungen senden?</translation>
-    </message>
-    <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Das Gerät enthält nicht, was geschrieben wurde: %1</translation>
     </message>
@@ -1188,6 +1304,16 @@ Read anyway?</source>
 %1
 
 Trotzdem lesen?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
+%1
+
+Send these changes?</source>
+        <translation>Das Senden ändert das Gerät gegenüber dem zuletzt gelesenen oder gesendeten Stand:
+%1
+
+Diese Änderungen senden?</translation>
     </message>
     <message>
         <source>Sent to %1 and checked</source>
@@ -1280,7 +1406,7 @@ Trotzdem lesen?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Signal: %1, %2 bis %3 dBuV an der Dose</translation>
     </message>
     <message>
@@ -1315,6 +1441,30 @@ Trotzdem lesen?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>%1 von %2 abgesucht</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check: --signal erwartet KANAL=ART, z. B. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Keine Signalart &quot;%1&quot; im Regelwerk %2; es kennt: %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Signal: %1, bewertet als %2 (%3 bis %4 dBuV): kein veröffentlichtes Fenster</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Eigene Werte des Programms, ohne veröffentlichte Quelle: %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Ein Gerät misst nur Pegel: MER, C/N und BER brauchen ein Messgerät an der Dose.</translation>
     </message>
 </context>
 <context>
@@ -1626,8 +1776,17 @@ Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
         <translation>Die Prüfung wurde nicht abgeschlossen.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1: %2 an der Dose, %3 bis %4 dBμV. Ergebnis: %5</translation>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Signalart von %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Ergebnis: %2</translation>
     </message>
 </context>
 <context>
@@ -1784,12 +1943,12 @@ Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
         <translation>Land auf %1 ändern? Die Kanäle aller Eingänge werden gelöscht.</translation>
     </message>
     <message>
-        <source>Change the country?</source>
-        <translation>Land ändern?</translation>
-    </message>
-    <message>
         <source>The changes not yet sent are written with it.</source>
         <translation>Die noch nicht gesendeten Änderungen werden dabei mitgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Land ändern?</translation>
     </message>
 </context>
 <context>

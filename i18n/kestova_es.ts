@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sección %1: el equipo no tiene el canal %2 en ninguna posición conocida por Kestova; envíe primero la configuración.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sección %1: no se sabe en qué posiciones tiene el equipo sus canales (una escritura no terminó o no se leyó ningún equipo). Envíe primero la configuración.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sección %1: entre los canales del equipo hay posiciones vacías, así que sus niveles no se pueden distinguir. Envíe primero la configuración: los escribe en orden.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sección %1: los canales mostrados no son los que tiene el equipo. Envíe primero la configuración.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Los canales de este equipo no están en posiciones consecutivas (sección %1); el próximo envío los escribe en orden. Hasta entonces no se miden sus niveles.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Posiciones de canal</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>La televisión de la sección %1 se interrumpirá durante unos %2 s mientras Kestova busca.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -30,6 +66,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Buscar canales</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 ¿Continuar?</translation>
     </message>
 </context>
 <context>
@@ -130,10 +175,6 @@
         <translation>lleva el nivel medido de cada canal a su objetivo ajustándolo paso a paso (como máximo 4 pasadas); --dry-run solo indica qué cambiaría</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>evalúa los niveles en las tomas según un conjunto de reglas (assets/rules); salida 1 cuando alguno no cumple</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>busca los canales del plan que se emiten en cada entrada de una sección; después se vuelven a escribir los canales del equipo</translation>
     </message>
@@ -157,6 +198,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>perfiles guardados con canales que ya no están en el plan, y el canal libre más cercano; --apply escribe copias actualizadas junto a ellos</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>califica los niveles en las tomas según un conjunto de reglas (assets/rules), cada canal según su tipo de señal (recordado por equipo); sale con 1 si alguno no cumple</translation>
     </message>
 </context>
 <context>
@@ -238,6 +283,55 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Sección %1: el filtro LTE sigue desactivado mientras %2 esté en la banda móvil %3</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>no hay ventana publicada para %1: calificado como %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 no tiene ventana en estas reglas: calificado como %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>aviso %1 dB dentro de cada ventana</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>aviso hasta %1 dB por encima de cada mínimo</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>aviso desde %1 dB por debajo de cada máximo</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>vecinos dentro de %1 dB, todos los canales dentro de %2 dB</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 calificado como %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>la ventana de %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Un equipo solo mide niveles: MER, C/N y BER necesitan un medidor en la toma.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Valores propios del programa, sin fuente publicada: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -473,13 +567,33 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Cambios desde la visita del %1:</translation>
     </message>
     <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SEÑAL</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Calificado según: %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Valores propios del programa, sin fuente publicada: %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Un equipo solo mide niveles: MER, C/N y BER necesitan un medidor en la toma.</translation>
+    </message>
+    <message>
         <source>Installation check</source>
         <extracomment>Heading of the installation check made last in the session.</extracomment>
         <translation>Comprobación de la instalación</translation>
     </message>
     <message>
-        <source>Rule set</source>
-        <translation>Conjunto de reglas</translation>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Outlet loss</source>
@@ -491,19 +605,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>mejor %1 dB, peor %2 dB</translation>
     </message>
     <message>
-        <source>Result</source>
-        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
-        <translation>Resultado</translation>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Banda</translation>
     </message>
     <message>
         <source>Checked</source>
         <extracomment>When the check was made.</extracomment>
         <translation>Comprobado</translation>
     </message>
+</context>
+<context>
+    <name>LevelTrim</name>
     <message>
-        <source>Band</source>
-        <extracomment>The band&apos;s spread and tilt.</extracomment>
-        <translation>Banda</translation>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Mientras Kestova nivela los canales de la sección %1, lo que ven los espectadores puede cambiar durante hasta %2 s.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +644,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 de %2 canales dentro de %3 dB, pasadas: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Nivelar canales</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 ¿Continuar?</translation>
     </message>
 </context>
 <context>
@@ -1161,16 +1287,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... y %1 más</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read or written:
-%1
-
-Send these changes?</source>
-        <translation>El envío cambia el equipo respecto a la última lectura o escritura:
-%1
-
-¿Enviar estos cambios?</translation>
-    </message>
-    <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>El equipo no contiene lo que se escribió: %1</translation>
     </message>
@@ -1188,6 +1304,16 @@ Read anyway?</source>
 %1
 
 ¿Leer de todos modos?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
+%1
+
+Send these changes?</source>
+        <translation>El envío cambia el equipo respecto a la última lectura o escritura:
+%1
+
+¿Enviar estos cambios?</translation>
     </message>
     <message>
         <source>Sent to %1 and checked</source>
@@ -1280,7 +1406,7 @@ Read anyway?</source>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Señal: %1, de %2 a %3 dBuV en la toma</translation>
     </message>
     <message>
@@ -1315,6 +1441,30 @@ Read anyway?</source>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>Explorados %1 de %2</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check: --signal espera CANAL=TIPO, p. ej. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>No hay tipo de señal &quot;%1&quot; en las reglas %2; conoce: %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Señal: %1, calificada como %2 (de %3 a %4 dBuV): no hay ventana publicada</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Valores propios del programa, sin fuente publicada: %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Un equipo solo mide niveles: MER, C/N y BER necesitan un medidor en la toma.</translation>
     </message>
 </context>
 <context>
@@ -1626,8 +1776,17 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
         <translation>La comprobación no terminó.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1: %2 en la toma, de %3 a %4 dBμV. Resultado: %5</translation>
+        <source>Signal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Tipo de señal de %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Resultado: %2</translation>
     </message>
 </context>
 <context>
@@ -1784,12 +1943,12 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
         <translation>¿Cambiar el país a %1? Se borran los canales de todas las entradas.</translation>
     </message>
     <message>
-        <source>Change the country?</source>
-        <translation>¿Cambiar el país?</translation>
-    </message>
-    <message>
         <source>The changes not yet sent are written with it.</source>
         <translation>Los cambios aún no enviados se escriben a la vez.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>¿Cambiar el país?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Section %1 : l&apos;appareil n&apos;a le canal %2 dans aucun emplacement connu de Kestova ; envoyez d&apos;abord la configuration.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Section %1 : on ne sait pas dans quels emplacements l&apos;appareil garde ses canaux (une écriture ne s&apos;est pas terminée ou aucun appareil n&apos;a été lu). Envoyez d&apos;abord la configuration.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Section %1 : des emplacements vides séparent les canaux de l&apos;appareil, leurs niveaux ne peuvent donc pas être distingués. Envoyez d&apos;abord la configuration : elle les écrit dans l&apos;ordre.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Section %1 : les canaux affichés ne sont pas ceux de l&apos;appareil. Envoyez d&apos;abord la configuration.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Les canaux de cet appareil ne sont pas dans des emplacements consécutifs (section %1) ; le prochain envoi les écrit dans l&apos;ordre. D&apos;ici là, leurs niveaux ne sont pas mesurés.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Emplacements de canaux</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>La télévision de la section %1 sera interrompue pendant environ %2 s pendant que Kestova recherche.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -30,6 +66,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Rechercher des canaux</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Continuer ?</translation>
     </message>
 </context>
 <context>
@@ -130,10 +175,6 @@
         <translation>amène le niveau mesuré de chaque canal à sa cible en modifiant son réglage pas à pas (au plus 4 passes) ; --dry-run indique seulement ce qui changerait</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>évalue les niveaux aux prises selon un jeu de règles (assets/rules) ; code de sortie 1 si l&apos;un échoue</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>recherche les canaux du plan diffusés sur chaque entrée d&apos;une section ; les canaux de l&apos;appareil sont ensuite réécrits</translation>
     </message>
@@ -157,6 +198,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>profils enregistrés dont des canaux ne sont plus dans le plan, et le canal libre le plus proche ; --apply écrit à côté des copies mises à jour</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>évalue les niveaux aux prises selon un jeu de règles (assets/rules), chaque canal selon son type de signal (mémorisé par appareil) ; code de sortie 1 si l&apos;un échoue</translation>
     </message>
 </context>
 <context>
@@ -238,6 +283,55 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Section %1 : le filtre LTE reste désactivé tant que %2 se trouve dans la bande mobile %3</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>aucune fenêtre publiée pour %1 : évalué comme %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 n&apos;a pas de fenêtre dans ce jeu de règles : évalué comme %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>avertissement à %1 dB à l&apos;intérieur de chaque fenêtre</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>avertissement jusqu&apos;à %1 dB au-dessus de chaque minimum</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>avertissement dès %1 dB sous chaque maximum</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>voisins à %1 dB près, tous les canaux à %2 dB près</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 évalué comme %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>la fenêtre de %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Un appareil ne mesure que les niveaux : MER, C/N et BER demandent un mesureur à la prise.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Valeurs propres au programme, sans source publiée : %1. %2</translation>
     </message>
 </context>
 <context>
@@ -473,13 +567,33 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Changements depuis l&apos;intervention du %1 :</translation>
     </message>
     <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SIGNAL</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Évalué selon : %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Valeurs propres au programme, sans source publiée : %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Un appareil ne mesure que les niveaux : MER, C/N et BER demandent un mesureur à la prise.</translation>
+    </message>
+    <message>
         <source>Installation check</source>
         <extracomment>Heading of the installation check made last in the session.</extracomment>
         <translation>Vérification de l&apos;installation</translation>
     </message>
     <message>
-        <source>Rule set</source>
-        <translation>Jeu de règles</translation>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Outlet loss</source>
@@ -491,19 +605,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>meilleure %1 dB, pire %2 dB</translation>
     </message>
     <message>
-        <source>Result</source>
-        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
-        <translation>Résultat</translation>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Checked</source>
         <extracomment>When the check was made.</extracomment>
         <translation>Vérifié</translation>
     </message>
+</context>
+<context>
+    <name>LevelTrim</name>
     <message>
-        <source>Band</source>
-        <extracomment>The band&apos;s spread and tilt.</extracomment>
-        <translation>Bande</translation>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Pendant que Kestova égalise les canaux de la section %1, l&apos;image des téléspectateurs peut changer pendant jusqu&apos;à %2 s.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +644,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 canaux sur %2 à %3 dB près, passes : %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Égaliser les canaux</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Continuer ?</translation>
     </message>
 </context>
 <context>
@@ -1161,16 +1287,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... et %1 de plus</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read or written:
-%1
-
-Send these changes?</source>
-        <translation>L&apos;envoi modifie l&apos;appareil par rapport à la dernière lecture ou écriture :
-%1
-
-Envoyer ces modifications ?</translation>
-    </message>
-    <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>L&apos;appareil ne contient pas ce qui a été écrit : %1</translation>
     </message>
@@ -1188,6 +1304,16 @@ Read anyway?</source>
 %1
 
 Lire quand même ?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
+%1
+
+Send these changes?</source>
+        <translation>L&apos;envoi modifie l&apos;appareil par rapport à la dernière lecture ou écriture :
+%1
+
+Envoyer ces modifications ?</translation>
     </message>
     <message>
         <source>Sent to %1 and checked</source>
@@ -1280,7 +1406,7 @@ Lire quand même ?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Signal : %1, de %2 à %3 dBuV à la prise</translation>
     </message>
     <message>
@@ -1315,6 +1441,30 @@ Lire quand même ?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>%1 sur %2 balayés</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check : --signal attend CANAL=TYPE, par ex. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Aucun type de signal &quot;%1&quot; dans le jeu de règles %2 ; il connaît : %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Signal : %1, évalué comme %2 (de %3 à %4 dBuV) : aucune fenêtre publiée</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Valeurs propres au programme, sans source publiée : %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Un appareil ne mesure que les niveaux : MER, C/N et BER demandent un mesureur à la prise.</translation>
     </message>
 </context>
 <context>
@@ -1626,8 +1776,17 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
         <translation>La vérification ne s&apos;est pas terminée.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1 : %2 à la prise, de %3 à %4 dBμV. Résultat : %5</translation>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Type de signal de %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Résultat : %2</translation>
     </message>
 </context>
 <context>
@@ -1784,12 +1943,12 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
         <translation>Changer le pays en %1 ? Les canaux de toutes les entrées sont effacés.</translation>
     </message>
     <message>
-        <source>Change the country?</source>
-        <translation>Changer de pays ?</translation>
-    </message>
-    <message>
         <source>The changes not yet sent are written with it.</source>
         <translation>Les modifications pas encore envoyées sont écrites en même temps.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Changer de pays ?</translation>
     </message>
 </context>
 <context>

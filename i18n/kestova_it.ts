@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sezione %1: il dispositivo non ha il canale %2 in una posizione nota a Kestova; invia prima la configurazione.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sezione %1: non si sa in quali posizioni il dispositivo tenga i suoi canali (una scrittura non è terminata o nessun dispositivo è stato letto). Invia prima la configurazione.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sezione %1: tra i canali del dispositivo ci sono posizioni vuote, quindi i loro livelli non si possono distinguere. Invia prima la configurazione: li scrive in ordine.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sezione %1: i canali mostrati non sono quelli del dispositivo. Invia prima la configurazione.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>I canali di questo dispositivo non sono in posizioni consecutive (sezione %1); il prossimo invio li scrive in ordine. Fino ad allora i loro livelli non vengono misurati.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Posizioni dei canali</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>La TV sulla sezione %1 sarà interrotta per circa %2 s mentre Kestova cerca.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -30,6 +66,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Cerca canali</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Continuare?</translation>
     </message>
 </context>
 <context>
@@ -130,10 +175,6 @@
         <translation>porta il livello misurato di ogni canale al suo obiettivo regolandolo a passi (al massimo 4 passaggi); --dry-run dice solo cosa cambierebbe</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>valuta i livelli alle prese secondo un insieme di regole (assets/rules); uscita 1 quando uno non è conforme</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>trova i canali del piano in onda a ogni ingresso di una sezione; poi i canali del dispositivo vengono riscritti</translation>
     </message>
@@ -157,6 +198,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>profili salvati con canali non più nel piano, e il canale libero più vicino; --apply scrive accanto copie aggiornate</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>valuta i livelli alle prese secondo un insieme di regole (assets/rules), ogni canale secondo il suo tipo di segnale (ricordato per unità); esce con 1 se uno non è conforme</translation>
     </message>
 </context>
 <context>
@@ -238,6 +283,55 @@ Scrivere una copia di «%2» con questi canali spostati? Il profilo stesso resta
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Sezione %1: il filtro LTE resta disattivato finché %2 cade nella banda mobile %3</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>nessuna finestra pubblicata per %1: valutato come %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 non ha una finestra in queste regole: valutato come %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>avviso %1 dB all&apos;interno di ogni finestra</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>avviso fino a %1 dB sopra ogni minimo</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>avviso da %1 dB sotto ogni massimo</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>canali adiacenti entro %1 dB, tutti i canali entro %2 dB</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 valutato come %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>la finestra di %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Un&apos;unità misura solo i livelli: MER, C/N e BER richiedono un misuratore alla presa.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Valori scelti dal programma, senza fonte pubblicata: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -473,13 +567,33 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Modifiche dall&apos;intervento del %1:</translation>
     </message>
     <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SEGNALE</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Valutato secondo: %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Valori scelti dal programma, senza fonte pubblicata: %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Un&apos;unità misura solo i livelli: MER, C/N e BER richiedono un misuratore alla presa.</translation>
+    </message>
+    <message>
         <source>Installation check</source>
         <extracomment>Heading of the installation check made last in the session.</extracomment>
         <translation>Verifica impianto</translation>
     </message>
     <message>
-        <source>Rule set</source>
-        <translation>Insieme di regole</translation>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Outlet loss</source>
@@ -491,19 +605,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>migliore %1 dB, peggiore %2 dB</translation>
     </message>
     <message>
-        <source>Result</source>
-        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
-        <translation>Esito</translation>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Banda</translation>
     </message>
     <message>
         <source>Checked</source>
         <extracomment>When the check was made.</extracomment>
         <translation>Verificato</translation>
     </message>
+</context>
+<context>
+    <name>LevelTrim</name>
     <message>
-        <source>Band</source>
-        <extracomment>The band&apos;s spread and tilt.</extracomment>
-        <translation>Banda</translation>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Mentre Kestova livella i canali della sezione %1, ciò che vedono gli spettatori può cambiare per un massimo di %2 s.</translation>
     </message>
 </context>
 <context>
@@ -527,6 +644,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 di %2 canali entro %3 dB, passaggi: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Livella i canali</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Continuare?</translation>
     </message>
 </context>
 <context>
@@ -1161,16 +1287,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... e altre %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read or written:
-%1
-
-Send these changes?</source>
-        <translation>L&apos;invio modifica il dispositivo rispetto all&apos;ultima lettura o scrittura:
-%1
-
-Inviare queste modifiche?</translation>
-    </message>
-    <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Il dispositivo non contiene quanto scritto: %1</translation>
     </message>
@@ -1188,6 +1304,16 @@ Read anyway?</source>
 %1
 
 Leggere comunque?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
+%1
+
+Send these changes?</source>
+        <translation>L&apos;invio modifica il dispositivo rispetto all&apos;ultima lettura o scrittura:
+%1
+
+Inviare queste modifiche?</translation>
     </message>
     <message>
         <source>Sent to %1 and checked</source>
@@ -1280,7 +1406,7 @@ Leggere comunque?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Segnale: %1, da %2 a %3 dBuV alla presa</translation>
     </message>
     <message>
@@ -1315,6 +1441,30 @@ Leggere comunque?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>Scansionati %1 di %2</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check: --signal vuole CANALE=TIPO, ad es. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Nessun tipo di segnale &quot;%1&quot; nelle regole %2; conosce: %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Segnale: %1, valutato come %2 (da %3 a %4 dBuV): nessuna finestra pubblicata</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Valori scelti dal programma, senza fonte pubblicata: %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Un&apos;unità misura solo i livelli: MER, C/N e BER richiedono un misuratore alla presa.</translation>
     </message>
 </context>
 <context>
@@ -1626,8 +1776,17 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
         <translation>La verifica non è stata completata.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1: %2 alla presa, da %3 a %4 dBμV. Esito: %5</translation>
+        <source>Signal</source>
+        <translation>Segnale</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Tipo di segnale di %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Risultato: %2</translation>
     </message>
 </context>
 <context>
@@ -1784,12 +1943,12 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
         <translation>Cambiare il paese in %1? I canali di tutti gli ingressi vengono cancellati.</translation>
     </message>
     <message>
-        <source>Change the country?</source>
-        <translation>Cambiare paese?</translation>
-    </message>
-    <message>
         <source>The changes not yet sent are written with it.</source>
         <translation>Le modifiche non ancora inviate vengono scritte insieme.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Cambiare paese?</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sekcija %1: įrenginys neturi kanalo %2 Kestova žinomoje vietoje; pirmiausia išsiųskite konfigūraciją.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sekcija %1: nežinoma, kuriose vietose įrenginys laiko savo kanalus (įrašymas nebuvo baigtas arba įrenginys nebuvo nuskaitytas). Pirmiausia išsiųskite konfigūraciją.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sekcija %1: įrenginio kanalus skiria tuščios vietos, todėl jų lygių negalima atskirti. Pirmiausia išsiųskite konfigūraciją: ji įrašo juos iš eilės.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sekcija %1: rodomi kanalai nėra tie, kuriuos laiko įrenginys. Pirmiausia išsiųskite konfigūraciją.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Šio įrenginio kanalai nėra iš eilės einančiose vietose (sekcija %1); kitas siuntimas įrašys juos iš eilės. Iki tol jų lygiai nematuojami.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Kanalų vietos</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>Kol Kestova ieško, televizija sekcijoje %1 bus nutraukta maždaug %2 s.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -31,6 +67,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Nieko neįrašyta.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Ieškoti kanalų</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Tęsti?</translation>
     </message>
 </context>
 <context>
@@ -131,10 +176,6 @@
         <translation>kiekvieno kanalo išmatuotą lygį priartina prie tikslo, keisdamas jo korekciją (daugiausia 4 ciklai); --dry-run tik parodo, ką pakeistų</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>įvertina lygius lizduose pagal taisyklių rinkinį (assets/rules); išeities kodas 1, kai kuris nors neatitinka</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>suranda plano kanalus, kurie transliuojami kiekviename sekcijos įėjime; po to įrenginio kanalai įrašomi atgal</translation>
     </message>
@@ -158,6 +199,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>išsaugoti profiliai su kanalais, kurių nebėra plane, ir artimiausias laisvas kanalas; --apply šalia įrašo atnaujintas kopijas</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>įvertina lygius lizduose pagal taisyklių rinkinį (assets/rules), kiekvieną kanalą pagal jo signalo tipą (įsimenamas kiekvienam įrenginiui); išeina su 1, kai kuris nors neatitinka</translation>
     </message>
 </context>
 <context>
@@ -239,6 +284,55 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Sekcija %1: LTE filtras lieka išjungtas, kol %2 patenka į %3 mobiliojo ryšio juostą</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>%1 neturi paskelbto lango: vertinama kaip %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 šiame taisyklių rinkinyje neturi lango: vertinama kaip %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>įspėjimas %1 dB kiekvieno lango viduje</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>įspėjimas iki %1 dB virš kiekvieno minimumo</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>įspėjimas nuo %1 dB žemiau kiekvieno maksimumo</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>gretimi kanalai %1 dB ribose, visi kanalai %2 dB ribose</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 vertinama kaip %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>%1 langas</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Įrenginys matuoja tik lygius: MER, C/N ir BER reikia matuoti matuokliu prie lizdo.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Programos pačios pasirinkti dydžiai be paskelbto šaltinio: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -474,13 +568,33 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Pakeitimai nuo %1 apsilankymo:</translation>
     </message>
     <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SIGNALAS</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Įvertinta pagal: %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Programos pačios pasirinkti dydžiai be paskelbto šaltinio: %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Įrenginys matuoja tik lygius: MER, C/N ir BER reikia matuoti matuokliu prie lizdo.</translation>
+    </message>
+    <message>
         <source>Installation check</source>
         <extracomment>Heading of the installation check made last in the session.</extracomment>
         <translation>Instaliacijos patikra</translation>
     </message>
     <message>
-        <source>Rule set</source>
-        <translation>Taisyklių rinkinys</translation>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Rezultatas</translation>
     </message>
     <message>
         <source>Outlet loss</source>
@@ -492,19 +606,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>geriausias %1 dB, blogiausias %2 dB</translation>
     </message>
     <message>
-        <source>Result</source>
-        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
-        <translation>Rezultatas</translation>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Juosta</translation>
     </message>
     <message>
         <source>Checked</source>
         <extracomment>When the check was made.</extracomment>
         <translation>Patikrinta</translation>
     </message>
+</context>
+<context>
+    <name>LevelTrim</name>
     <message>
-        <source>Band</source>
-        <extracomment>The band&apos;s spread and tilt.</extracomment>
-        <translation>Juosta</translation>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Kol Kestova išlygina sekcijos %1 kanalus, žiūrovų vaizdas gali keistis iki %2 s.</translation>
     </message>
 </context>
 <context>
@@ -528,6 +645,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 iš %2 kanalų %3 dB ribose, ciklų: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Išlyginti kanalus</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Tęsti?</translation>
     </message>
 </context>
 <context>
@@ -1162,16 +1288,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... ir dar %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read or written:
-%1
-
-Send these changes?</source>
-        <translation>Siuntimas pakeis įrenginį, palyginti su paskutiniu nuskaitymu ar siuntimu:
-%1
-
-Siųsti šiuos pakeitimus?</translation>
-    </message>
-    <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Įrenginyje ne tai, kas buvo įrašyta: %1</translation>
     </message>
@@ -1189,6 +1305,16 @@ Read anyway?</source>
 %1
 
 Vis tiek nuskaityti?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
+%1
+
+Send these changes?</source>
+        <translation>Siuntimas pakeis įrenginį, palyginti su paskutiniu nuskaitymu ar siuntimu:
+%1
+
+Siųsti šiuos pakeitimus?</translation>
     </message>
     <message>
         <source>Sent to %1 and checked</source>
@@ -1281,7 +1407,7 @@ Vis tiek nuskaityti?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Signalas: %1, nuo %2 iki %3 dBuV lizde</translation>
     </message>
     <message>
@@ -1316,6 +1442,30 @@ Vis tiek nuskaityti?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>Nuskenuota: %1 iš %2</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check: --signal reikia KANALAS=TIPAS, pvz., 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Taisyklių rinkinyje %2 nėra signalo tipo &quot;%1&quot;; jame yra: %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Signalas: %1, vertinama kaip %2 (nuo %3 iki %4 dBuV): paskelbto lango nėra</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Programos pačios pasirinkti dydžiai be paskelbto šaltinio: %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Įrenginys matuoja tik lygius: MER, C/N ir BER reikia matuoti matuokliu prie lizdo.</translation>
     </message>
 </context>
 <context>
@@ -1627,8 +1777,17 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
         <translation>Patikra nebaigta.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1: lizde %2, leidžiama nuo %3 iki %4 dBμV. Rezultatas: %5</translation>
+        <source>Signal</source>
+        <translation>Signalas</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>%1 signalo tipas</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Rezultatas: %2</translation>
     </message>
 </context>
 <context>
@@ -1785,12 +1944,12 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
         <translation>Pakeisti šalį į %1? Visų įėjimų kanalai bus išvalyti.</translation>
     </message>
     <message>
-        <source>Change the country?</source>
-        <translation>Pakeisti šalį?</translation>
-    </message>
-    <message>
         <source>The changes not yet sent are written with it.</source>
         <translation>Kartu bus įrašyti ir dar neišsiųsti pakeitimai.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Pakeisti šalį?</translation>
     </message>
 </context>
 <context>

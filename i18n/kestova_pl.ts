@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ChannelLayout</name>
+    <message>
+        <source>Section %1: the unit does not hold channel %2 in a slot known to Kestova; send the configuration first.</source>
+        <translation>Sekcja %1: urządzenie nie ma kanału %2 w żadnym gnieździe znanym programowi Kestova; najpierw wyślij konfigurację.</translation>
+    </message>
+    <message>
+        <source>Section %1: where the unit holds its channels is not known (a write did not finish, or no unit was read). Send the configuration first.</source>
+        <translation>Sekcja %1: nie wiadomo, w których gniazdach urządzenie trzyma swoje kanały (zapis się nie zakończył albo nie odczytano urządzenia). Najpierw wyślij konfigurację.</translation>
+    </message>
+    <message>
+        <source>Section %1: the unit holds its channels with empty slots between them, so their levels cannot be told apart. Send the configuration first: it writes them in order.</source>
+        <translation>Sekcja %1: między kanałami urządzenia są puste gniazda, więc ich poziomów nie da się rozróżnić. Najpierw wyślij konfigurację: zapisze je po kolei.</translation>
+    </message>
+    <message>
+        <source>Section %1: the channels shown are not those the unit holds. Send the configuration first.</source>
+        <translation>Sekcja %1: pokazane kanały nie są tymi, które ma urządzenie. Najpierw wyślij konfigurację.</translation>
+    </message>
+    <message>
+        <source>This unit&apos;s channels are not in consecutive slots (section %1); the next Send writes them in order. Until then their levels are not measured.</source>
+        <extracomment>%1 lists the sections&apos; numbers.</extracomment>
+        <translation>Kanały tego urządzenia nie leżą w kolejnych gniazdach (sekcja %1); następne wysłanie zapisze je po kolei. Do tego czasu ich poziomy nie są mierzone.</translation>
+    </message>
+    <message>
+        <source>Channel slots</source>
+        <translation>Gniazda kanałów</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelScan</name>
+    <message>
+        <source>TV on section %1 will be interrupted for about %2 s while Kestova searches.</source>
+        <extracomment>Said before a channel search starts (and by kestova-cli scan); %1 is the section&apos;s number, %2 seconds.</extracomment>
+        <translation>Telewizja w sekcji %1 zostanie przerwana na około %2 s, gdy Kestova będzie szukać.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelScanModel</name>
     <message>
         <source>The unit has no section for %1</source>
@@ -31,6 +67,15 @@
         <source>Nothing was written.</source>
         <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
         <translation>Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Find channels</source>
+        <translation>Wyszukaj kanały</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
+        <translation>%1 Kontynuować?</translation>
     </message>
 </context>
 <context>
@@ -131,10 +176,6 @@
         <translation>doprowadza zmierzony poziom każdego kanału do poziomu docelowego, zmieniając krokowo jego korektę (najwyżej 4 przebiegi); --dry-run tylko pokazuje, co by zmienił</translation>
     </message>
     <message>
-        <source>grades the levels at the outlets against a rule set (assets/rules); exit 1 when one fails</source>
-        <translation>ocenia poziomy w gniazdach według zestawu wymagań (assets/rules); kod wyjścia 1, gdy któryś nie spełnia wymagań</translation>
-    </message>
-    <message>
         <source>finds the plan&apos;s channels on air at each input of a section; the unit&apos;s channels are written back after</source>
         <translation>wyszukuje kanały z planu nadawane na każdym wejściu sekcji; potem kanały urządzenia są przywracane</translation>
     </message>
@@ -158,6 +199,10 @@
     <message>
         <source>saved profiles with channels no longer in the plan, and the nearest free channel; --apply writes updated copies beside them</source>
         <translation>zapisane profile z kanałami, których nie ma już w planie, oraz najbliższy wolny kanał; --apply zapisuje obok zaktualizowane kopie</translation>
+    </message>
+    <message>
+        <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
+        <translation>ocenia poziomy w gniazdach według zestawu reguł (assets/rules), każdy kanał według jego rodzaju sygnału (zapamiętywanego dla urządzenia); kod wyjścia 1, gdy któryś nie spełnia</translation>
     </message>
 </context>
 <context>
@@ -239,6 +284,55 @@ Zapisać kopię „%2” z tymi przeniesionymi kanałami? Sam profil pozostanie 
         <source>Section %1: the LTE filter stays off while %2 lies in the %3 mobile band</source>
         <extracomment>%1: section number, %2: channel name, %3: the mobile band (&quot;LTE 800&quot;).</extracomment>
         <translation>Sekcja %1: filtr LTE pozostaje wyłączony, dopóki %2 leży w paśmie komórkowym %3</translation>
+    </message>
+    <message>
+        <source>no published window for %1: graded as %2</source>
+        <extracomment>%1: a signal type with no published level window, %2: the type whose window it is graded against.</extracomment>
+        <translation>brak opublikowanego okna dla %1: oceniono jako %2</translation>
+    </message>
+    <message>
+        <source>%1 has no window in this rule set: graded as %2</source>
+        <extracomment>%1: the signal type set for the channel, %2: the rule set&apos;s default type used instead.</extracomment>
+        <translation>%1 nie ma okna w tym zestawie reguł: oceniono jako %2</translation>
+    </message>
+    <message>
+        <source>warn %1 dB inside each window</source>
+        <extracomment>%1: dB; a warning when a level is less than this inside the window&apos;s ends.</extracomment>
+        <translation>ostrzeżenie %1 dB wewnątrz każdego okna</translation>
+    </message>
+    <message>
+        <source>warn %1 dB above each minimum</source>
+        <extracomment>%1: dB; a warning when a level is less than this above the window&apos;s minimum.</extracomment>
+        <translation>ostrzeżenie do %1 dB powyżej każdego minimum</translation>
+    </message>
+    <message>
+        <source>warn %1 dB below each maximum</source>
+        <extracomment>%1: dB; a warning when a level is less than this below the window&apos;s maximum.</extracomment>
+        <translation>ostrzeżenie od %1 dB poniżej każdego maksimum</translation>
+    </message>
+    <message>
+        <source>neighbours within %1 dB, all channels within %2 dB</source>
+        <extracomment>%1: largest difference between neighbouring channels, %2: over all channels (dB).</extracomment>
+        <translation>sąsiednie w granicach %1 dB, wszystkie kanały w granicach %2 dB</translation>
+    </message>
+    <message>
+        <source>%1 graded as %2</source>
+        <extracomment>%1: a signal type, %2: the signal type whose window it borrows.</extracomment>
+        <translation>%1 oceniany jako %2</translation>
+    </message>
+    <message>
+        <source>the window of %1</source>
+        <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
+        <translation>okno dla %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Urządzenie mierzy tylko poziomy: MER, C/N i BER wymagają miernika przy gnieździe.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1. %2</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice; %2 says what a unit cannot measure.</extracomment>
+        <translation>Wartości przyjęte przez program, bez opublikowanego źródła: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -474,13 +568,33 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Zmiany od wizyty z %1:</translation>
     </message>
     <message>
+        <source>SIGNAL</source>
+        <extracomment>Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).</extracomment>
+        <translation>SYGNAŁ</translation>
+    </message>
+    <message>
+        <source>Graded against: %1.</source>
+        <extracomment>%1 is the rule set&apos;s title.</extracomment>
+        <translation>Oceniono według: %1.</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1.</source>
+        <extracomment>%1 lists the figures the rule set marks as the tool&apos;s own choice.</extracomment>
+        <translation>Wartości przyjęte przez program, bez opublikowanego źródła: %1.</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <translation>Urządzenie mierzy tylko poziomy: MER, C/N i BER wymagają miernika przy gnieździe.</translation>
+    </message>
+    <message>
         <source>Installation check</source>
         <extracomment>Heading of the installation check made last in the session.</extracomment>
         <translation>Sprawdzenie instalacji</translation>
     </message>
     <message>
-        <source>Rule set</source>
-        <translation>Zestaw wymagań</translation>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Outlet loss</source>
@@ -492,19 +606,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>najlepsze %1 dB, najgorsze %2 dB</translation>
     </message>
     <message>
-        <source>Result</source>
-        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
-        <translation>Wynik</translation>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Pasmo</translation>
     </message>
     <message>
         <source>Checked</source>
         <extracomment>When the check was made.</extracomment>
         <translation>Sprawdzono</translation>
     </message>
+</context>
+<context>
+    <name>LevelTrim</name>
     <message>
-        <source>Band</source>
-        <extracomment>The band&apos;s spread and tilt.</extracomment>
-        <translation>Pasmo</translation>
+        <source>While Kestova levels the channels on section %1, what viewers see may change for up to %2 s.</source>
+        <extracomment>Said before levelling starts (and by kestova-cli trim); %1 is the sections&apos; numbers, %2 seconds.</extracomment>
+        <translation>Gdy Kestova wyrównuje poziomy kanałów w sekcji %1, obraz u widzów może się zmieniać przez maksymalnie %2 s.</translation>
     </message>
 </context>
 <context>
@@ -528,6 +645,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 of %2 channels within %3 dB after %4 round(s).</source>
         <translation>%1 z %2 kanałów w granicach %3 dB, przebiegi: %4.</translation>
+    </message>
+    <message>
+        <source>Level channels</source>
+        <translation>Wyrównaj poziomy kanałów</translation>
+    </message>
+    <message>
+        <source>%1 Go on?</source>
+        <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
+        <translation>%1 Kontynuować?</translation>
     </message>
 </context>
 <context>
@@ -1162,16 +1288,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... i jeszcze %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read or written:
-%1
-
-Send these changes?</source>
-        <translation>Wysłanie zmieni urządzenie względem ostatniego odczytu lub zapisu:
-%1
-
-Wysłać te zmiany?</translation>
-    </message>
-    <message>
         <source>The unit does not hold what was written: %1</source>
         <translation>Urządzenie nie zawiera tego, co zapisano: %1</translation>
     </message>
@@ -1189,6 +1305,16 @@ Read anyway?</source>
 %1
 
 Odczytać mimo to?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
+%1
+
+Send these changes?</source>
+        <translation>Wysłanie zmieni urządzenie względem ostatniego odczytu lub zapisu:
+%1
+
+Wysłać te zmiany?</translation>
     </message>
     <message>
         <source>Sent to %1 and checked</source>
@@ -1281,7 +1407,7 @@ Odczytać mimo to?</translation>
     </message>
     <message>
         <source>Signal: %1, %2 to %3 dBuV at the outlet</source>
-        <extracomment>%1 is the kind of signal (DVB-T...), %2 and %3 the lowest and highest level allowed.</extracomment>
+        <extracomment>%1 is the signal type (DVB-T 64-QAM 2/3...), %2 and %3 the lowest and highest level allowed.</extracomment>
         <translation>Sygnał: %1, od %2 do %3 dBuV w gnieździe</translation>
     </message>
     <message>
@@ -1316,6 +1442,30 @@ Odczytać mimo to?</translation>
         <source>Scanned %1 of %2</source>
         <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
         <translation>Przeskanowano %1 z %2</translation>
+    </message>
+    <message>
+        <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>
+        <translation>check: --signal przyjmuje KANAŁ=RODZAJ, np. 22=&quot;DVB-T2 256-QAM 2/3&quot;</translation>
+    </message>
+    <message>
+        <source>No signal type &quot;%1&quot; in rule set %2; it knows: %3</source>
+        <extracomment>%1 is the type typed, %2 the rule set, %3 the types it knows.</extracomment>
+        <translation>Brak rodzaju sygnału &quot;%1&quot; w zestawie reguł %2; zna: %3</translation>
+    </message>
+    <message>
+        <source>Signal: %1, graded as %2 (%3 to %4 dBuV): no published window</source>
+        <extracomment>%1 is a signal type with no published window, %2 the type whose window it is graded against.</extracomment>
+        <translation>Sygnał: %1, oceniany jako %2 (od %3 do %4 dBuV): brak opublikowanego okna</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own figures, no published source: %1</source>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <translation>Wartości przyjęte przez program, bez opublikowanego źródła: %1</translation>
+    </message>
+    <message>
+        <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
+        <extracomment>Said once per check: what a unit cannot measure.</extracomment>
+        <translation>Urządzenie mierzy tylko poziomy: MER, C/N i BER wymagają miernika przy gnieździe.</translation>
     </message>
 </context>
 <context>
@@ -1627,8 +1777,17 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
         <translation>Kontrola nie została ukończona.</translation>
     </message>
     <message>
-        <source>%1: %2 at the outlet, %3 to %4 dBμV. Result: %5</source>
-        <translation>%1: %2 w gnieździe, od %3 do %4 dBμV. Wynik: %5</translation>
+        <source>Signal</source>
+        <translation>Sygnał</translation>
+    </message>
+    <message>
+        <source>Signal type of %1</source>
+        <translation>Rodzaj sygnału %1</translation>
+    </message>
+    <message>
+        <source>%1. Result: %2</source>
+        <extracomment>%1 is the rule set&apos;s title, %2 the overall grade (pass, warn, fail).</extracomment>
+        <translation>%1. Wynik: %2</translation>
     </message>
 </context>
 <context>
@@ -1785,12 +1944,12 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
         <translation>Zmienić kraj na %1? Kanały wszystkich wejść zostaną wyczyszczone.</translation>
     </message>
     <message>
-        <source>Change the country?</source>
-        <translation>Zmienić kraj?</translation>
-    </message>
-    <message>
         <source>The changes not yet sent are written with it.</source>
         <translation>Niewysłane jeszcze zmiany zostaną przy tym zapisane.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Zmienić kraj?</translation>
     </message>
 </context>
 <context>

@@ -212,8 +212,11 @@ UnitSection readSection(const Json &j, const std::string &path)
         if (listed.size() > size_t(slotCount))
             ObjectReader::fail(r.keyPath("slots"), std::to_string(listed.size()) + " slots listed, maxChannelCnt is "
                                                        + std::to_string(slotCount));
-        for (size_t i = 0; i < listed.size(); ++i)
-            s.channelSlots.push_back(readSlot(listed[i], indexed(path, "slots", i)));
+        for (size_t i = 0; i < listed.size(); ++i) {
+            UnitSlot blank;
+            blank.blank = true;
+            s.channelSlots.push_back(listed[i].is_null() ? blank : readSlot(listed[i], indexed(path, "slots", i)));
+        }
     }
     s.channelSlots.resize(size_t(slotCount)); // the rest are blank
     r.finish();

@@ -34,6 +34,9 @@ struct UnitSlot {
     int outfreq = 0;
     int bandwidth = 0;
     int level = 0; // dB offset from the section's output level
+    // Answers a read with no values at all, as a slot that another tool left empty does; the
+    // first write fills it. Listed as null in a model file.
+    bool blank = false;
     bool operator==(const UnitSlot &) const = default;
 };
 

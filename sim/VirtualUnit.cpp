@@ -466,7 +466,8 @@ QByteArray VirtualUnit::answerRead(int code, const QByteArray &data)
             }
             break;
         case ReadChannel:
-            if (const UnitSection *s = section(); s && index(1) < int(s->channelSlots.size())) {
+            if (const UnitSection *s = section();
+                s && index(1) < int(s->channelSlots.size()) && !s->channelSlots[size_t(index(1))].blank) {
                 const UnitSlot &c = s->channelSlots[size_t(index(1))];
                 p << c.enabled << c.inputID << c.infreq << c.outfreq << c.bandwidth << c.level;
             } else {

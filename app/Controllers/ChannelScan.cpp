@@ -12,6 +12,7 @@
 #include "models/Input.h"
 #include "models/Section.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 
@@ -26,7 +27,74 @@ struct ScanJob {
     std::shared_ptr<Channel> plan;
 };
 
+// The section a scan works in and what it measures there, or why it cannot start.
+struct ScanSetup {
+    std::shared_ptr<Section> section;
+    QList<ScanJob> jobs; // every input of the section with every plan channel it can carry
+    QString problem;
+};
+
+ScanSetup setupFor(int position)
+{
+    ScanSetup setup;
+    auto *sections = ControllerRegistry::find<SectionsController>();
+    auto *inputs = ControllerRegistry::find<InputController>();
+    auto *channels = ControllerRegistry::find<ChannelsController>();
+    if (!sections || !inputs || !channels || sections->sections.value().isEmpty()) {
+        setup.problem = QStringLiteral("No configuration read from a unit");
+        return setup;
+    }
+    const auto all = sections->sections.value();
+    if (position < 0 || position >= all.size()) {
+        setup.problem = QStringLiteral("The unit has no section %1").arg(position);
+        return setup;
+    }
+    setup.section = all.at(position);
+    if (setup.section->maxChannelCnt <= 0) {
+        setup.problem = QStringLiteral("Section %1 has no channel slots").arg(position);
+        return setup;
+    }
+    for (const auto &input : inputs->inputs.value()) {
+        if (input->sectionId != setup.section->id)
+            continue;
+        const auto unavailable = channels->getUnavailableChannels(input->frequecyRange);
+        for (const auto &plan : channels->channelsPlan.value())
+            if (!unavailable.contains(plan))
+                setup.jobs.append({input, plan});
+    }
+    if (setup.jobs.isEmpty())
+        setup.problem = QStringLiteral("Section %1 has no input that takes a channel of the plan").arg(position);
+    return setup;
+}
+
 } // namespace
+
+QString ScanEstimate::interruption() const
+{
+    //: Said before a channel search starts (and by kestova-cli scan); %1 is the section's number, %2 seconds.
+    return QCoreApplication::translate("ChannelScan",
+                                       "TV on section %1 will be interrupted for about %2 s while Kestova searches.")
+        .arg(section)
+        .arg(seconds);
+}
+
+ScanEstimate ChannelScan::estimate() const
+{
+    ScanEstimate e;
+    e.section = m_options.section;
+    const ScanSetup setup = setupFor(m_options.section);
+    e.problem = setup.problem;
+    if (!e.problem.isEmpty())
+        return e;
+    const int batch = setup.section->maxChannelCnt;
+    e.channels = int(setup.jobs.size());
+    e.batches = (e.channels + batch - 1) / batch;
+    const int used = std::min(batch, e.channels);
+    // Each slot used is read and written back, each channel written and measured.
+    const qint64 exchanges = 2 * qint64(used) + 2 * qint64(e.channels);
+    e.seconds = m_link.timing().aboutSeconds(exchanges, qint64(e.batches) * std::max(0, m_options.settleMs));
+    return e;
+}
 
 QList<std::shared_ptr<Channel>> ScanResult::onAirAt(int inputId) const
 {
@@ -63,14 +131,19 @@ QCoro::Task<> ChannelScan::writeBack(ScanResult &result)
         result.restored = false;
         result.restoreError = errorText(e);
     }
-    if (result.restored)
+    if (result.restored) {
         result.unitState = QStringLiteral("The unit's own channels were written back.");
-    else
+    } else {
+        // The slots may hold the scan's channels: nothing is measured or written in place
+        // there until a full write or read says again what they hold.
+        if (auto *channels = ControllerRegistry::find<ChannelsController>())
+            channels->forgetLayout(m_options.section);
         result.unitState = QStringLiteral("The unit's own channels could not be written back (%1): slots 0 to %2 of "
                                           "section %3 may hold channels of the scan.")
                                .arg(result.restoreError)
                                .arg(m_saved.size() - 1)
                                .arg(m_options.section);
+    }
 }
 
 QCoro::Task<ScanResult> ChannelScan::run()
@@ -83,32 +156,14 @@ QCoro::Task<ScanResult> ChannelScan::run()
         return result;
     };
 
-    auto *sections = ControllerRegistry::find<SectionsController>();
-    auto *inputs = ControllerRegistry::find<InputController>();
+    const ScanSetup setup = setupFor(m_options.section);
+    if (!setup.problem.isEmpty())
+        co_return failBeforeWrites(setup.problem);
     auto *channels = ControllerRegistry::find<ChannelsController>();
-    if (!sections || !inputs || !channels || sections->sections.value().isEmpty())
-        co_return failBeforeWrites(QStringLiteral("No configuration read from a unit"));
-    const auto all = sections->sections.value();
-    if (m_options.section < 0 || m_options.section >= all.size())
-        co_return failBeforeWrites(QStringLiteral("The unit has no section %1").arg(m_options.section));
-    const auto section = all.at(m_options.section);
-    if (section->maxChannelCnt <= 0)
-        co_return failBeforeWrites(QStringLiteral("Section %1 has no channel slots").arg(m_options.section));
+    const auto section = setup.section;
+    const QList<ScanJob> &jobs = setup.jobs;
     m_sectionId = section->id;
 
-    // Every input of the section with every plan channel it can carry.
-    QList<ScanJob> jobs;
-    for (const auto &input : inputs->inputs.value()) {
-        if (input->sectionId != section->id)
-            continue;
-        const auto unavailable = channels->getUnavailableChannels(input->frequecyRange);
-        for (const auto &plan : channels->channelsPlan.value())
-            if (!unavailable.contains(plan))
-                jobs.append({input, plan});
-    }
-    if (jobs.isEmpty())
-        co_return failBeforeWrites(QStringLiteral("Section %1 has no input that takes a channel of the plan")
-                                       .arg(m_options.section));
     const int batch = section->maxChannelCnt;
     const int used = std::min<int>(batch, int(jobs.size()));
     const int threshold = section->selectedLevelValue.value() - m_options.onAirMargin;

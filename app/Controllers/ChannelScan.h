@@ -51,6 +51,19 @@ struct ScanResult {
     QList<std::shared_ptr<Channel>> onAirAt(int inputId) const;
 };
 
+// What a scan will do, for the question before it: the section's TV is interrupted from the
+// first slot written until the last is written back.
+struct ScanEstimate {
+    int section = 0;  // position in the sections
+    int channels = 0; // plan channels measured, over the section's inputs
+    int batches = 0;
+    int seconds = 0;  // about, rounded up to 5 s
+    QString problem;  // why the scan would stop before writing anything (then nothing to ask)
+
+    // "TV on section 0 will be interrupted for about 20 s while Kestova searches."
+    QString interruption() const;
+};
+
 class ChannelScan {
 public:
     // The controllers of a unit read completely (sections, inputs, plan).
@@ -61,6 +74,7 @@ public:
     // Stops at the next exchange; the unit's slots are written back all the same.
     void cancel() { m_cancelled = true; }
 
+    ScanEstimate estimate() const;
     QCoro::Task<ScanResult> run();
     // Writes the saved slots back again (after a write-back that failed, once the unit is
     // back); true when every slot was accepted. Throws the transport's failure.

@@ -6,15 +6,20 @@
 #include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "core/Failures.h"
+#include "core/Figures.h"
+#include "core/Log.h"
+#include "core/OperationError.h"
 #include "core/PreciseWait.h"
 #include "models/Channel.h"
 #include "models/Input.h"
 #include "models/Payload.h"
 #include "models/Section.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMultiHash>
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <limits>
 #include <chrono>
@@ -53,11 +58,21 @@ QCoro::Task<bool> ChannelsController::readChannels(USBAPI *link, int sectionInde
 {
     auto read = [this, link, sectionIndex]() -> QCoro::Task<> {
         const int slotCount = sectionAt(sectionIndex)->maxChannelCnt;
+        m_layouts.remove(sectionIndex);
+        SlotLayout layout;
+        bool emptyMet = false;
         for (int channelIndex = 0; channelIndex < slotCount; ++channelIndex) {
             auto channel = co_await readChannelInfo(link, sectionIndex, channelIndex);
-            if (channel)
-                channels.append(std::move(channel));
+            layout.held.append(channel);
+            if (!channel) {
+                emptyMet = true;
+                continue;
+            }
+            layout.gapped = layout.gapped || emptyMet;
+            channels.append(std::move(channel));
         }
+        layout.known = true;
+        m_layouts.insert(sectionIndex, layout);
     };
     auto reading = rethrowingAs(QStringLiteral("Failed to read Channels"), QString(), std::move(read));
     co_await reading;
@@ -126,15 +141,15 @@ QCoro::Task<bool> ChannelsController::loadChannelPlan(QString country)
     co_return true;
 }
 
-QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sectionIndex)
+QCoro::Task<QList<std::shared_ptr<BarGroup>>> ChannelsController::measureBars(USBAPI *link, int sectionIndex)
 {
-    const bool present = co_await link->checkDeviceStatus(true);
-    if (!present) {
-        channelBars.clear();
-        co_return false;
-    }
     auto measure = [this, link, sectionIndex]() -> QCoro::Task<QList<std::shared_ptr<BarGroup>>> {
         QList<std::shared_ptr<BarGroup>> bars;
+        // A level read at a position would belong to another slot's channel: better no bar.
+        if (const QString problem = layoutProblem(sectionIndex); !problem.isEmpty()) {
+            logLine(QStringLiteral("Chart: section %1 not measured: %2").arg(sectionIndex).arg(problem));
+            co_return bars;
+        }
         equalize(sectionIndex, false);
         co_await waitAtLeast(std::chrono::milliseconds(m_chartSettleMs));
         // The section's own channels in the slots writeChannels gives them; the list may
@@ -155,20 +170,31 @@ QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sect
     };
     auto measuring = rethrowingAs(QStringLiteral("Failed to create Freaquency chart"), QString(), std::move(measure));
     auto bars = co_await measuring;
-    channelBars.replace(chartWithSection(sectionIndex, bars));
+    co_return bars;
+}
+
+QCoro::Task<bool> ChannelsController::generateChannelBars(USBAPI *link, int sectionIndex)
+{
+    const bool present = co_await link->checkDeviceStatus(true);
+    if (!present) {
+        channelBars.clear();
+        co_return false;
+    }
+    auto bars = co_await measureBars(link, sectionIndex);
+    channelBars.replace(chartWithSections({sectionIndex}, bars));
     co_return true;
 }
 
-QList<std::shared_ptr<BarGroup>> ChannelsController::chartWithSection(int sectionIndex,
-                                                                     const QList<std::shared_ptr<BarGroup>> &fresh) const
+QList<std::shared_ptr<BarGroup>> ChannelsController::chartWithSections(const QList<int> &sectionIndexes,
+                                                                      const QList<std::shared_ptr<BarGroup>> &fresh) const
 {
-    // The section speaks for all of its channels, also those past its last slot: their old
+    // A section speaks for all of its channels, also those past its last slot: their old
     // groups go, since nothing of theirs is measured there any more.
-    const auto section = sectionAt(sectionIndex);
     const auto all = channels.value();
     QSet<const Channel *> own;
-    for (const auto &c : channelsForSection(section->id, all))
-        own.insert(c.get());
+    for (int sectionIndex : sectionIndexes)
+        for (const auto &c : channelsForSection(sectionAt(sectionIndex)->id, all))
+            own.insert(c.get());
     QHash<const Channel *, std::shared_ptr<BarGroup>> byChannel;
     for (const auto &g : channelBars.value())
         if (g->channel && !own.contains(g->channel.get()))
@@ -186,20 +212,28 @@ QList<std::shared_ptr<BarGroup>> ChannelsController::chartWithSection(int sectio
 QCoro::Task<bool> ChannelsController::generateAllChannelBars(USBAPI *link)
 {
     const auto sections = SectionsController::to().sections.value();
-    bool any = false;
-    for (int i = 0; i < sections.size(); ++i) {
-        if (sections.at(i)->maxChannelCnt <= 0)
-            continue;
-        any = true;
-        const bool charted = co_await generateChannelBars(link, i);
-        if (!charted)
-            co_return false;
-    }
+    QList<int> withSlots;
+    for (int i = 0; i < sections.size(); ++i)
+        if (sections.at(i)->maxChannelCnt > 0)
+            withSlots.append(i);
     // Without slots anywhere, section 0 answers as before: the presence check, an empty chart.
-    if (!any) {
+    if (withSlots.isEmpty()) {
         const bool charted = co_await generateChannelBars(link, 0);
         co_return charted;
     }
+    const bool present = co_await link->checkDeviceStatus(true);
+    if (!present) {
+        channelBars.clear();
+        co_return false;
+    }
+    // Every section measured before the chart changes: a failure midway keeps the old chart
+    // whole instead of mixing new bars of some sections with old ones of others.
+    QList<std::shared_ptr<BarGroup>> fresh;
+    for (int i : withSlots) {
+        auto bars = co_await measureBars(link, i);
+        fresh.append(bars);
+    }
+    channelBars.replace(chartWithSections(withSlots, fresh));
     co_return true;
 }
 
@@ -235,6 +269,50 @@ QList<std::shared_ptr<Channel>> ChannelsController::channelsOfSection(int sectio
     return own;
 }
 
+QCoro::Task<bool> ChannelsController::writeSection(USBAPI *link, int sectionIndex)
+{
+    const auto section = sectionAt(sectionIndex);
+    const int slotCount = section->maxChannelCnt;
+    const int id = section->id;
+    equalize(id, false);
+    // Until every slot is acknowledged, where the unit holds what is unknown.
+    m_layouts.remove(sectionIndex);
+    SlotLayout layout;
+
+    int slot = 0;
+    const auto selected = channelsForSection(id, channels.value());
+    for (const auto &channel : selected) {
+        // Slot numbers past the section's last slot address nothing on the unit.
+        if (slot >= slotCount) {
+            logLine(QStringLiteral("Section %1 has %2 channel slots: %3 selected channels not sent")
+                        .arg(id)
+                        .arg(slotCount)
+                        .arg(selected.size() - slot));
+            break;
+        }
+        channel->level = clampedSum(channel->eqlvl.value(), channel->adjustlvl.value());
+        const QList<int> address{id, slot};
+        const bool accepted = co_await link->writeData(frame::WriteChannel, channel->toBinary(), address);
+        ++slot;
+        if (!accepted)
+            co_return false;
+        layout.held.append(channel);
+    }
+    while (slot < slotCount) {
+        Channel::Values blank;
+        blank.index = slot;
+        const QList<int> address{id, slot};
+        const bool accepted = co_await link->writeData(frame::WriteChannel, Channel(blank).toBinary(), address);
+        if (!accepted)
+            co_return false;
+        layout.held.append(nullptr);
+        ++slot;
+    }
+    layout.known = true;
+    m_layouts.insert(sectionIndex, layout);
+    co_return true;
+}
+
 QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
 {
     auto write = [this, link]() -> QCoro::Task<bool> {
@@ -242,50 +320,115 @@ QCoro::Task<bool> ChannelsController::writeChannels(USBAPI *link)
         // the acknowledgement of a blank slot must not hide a channel the unit did not take.
         bool refused = false;
         const auto sections = SectionsController::to().sections.value();
-        for (const auto &section : sections) {
-            const int slotCount = section->maxChannelCnt;
-            if (slotCount <= 0)
+        for (int i = 0; i < sections.size(); ++i) {
+            if (sections.at(i)->maxChannelCnt <= 0)
                 continue;
-            const int id = section->id;
-            equalize(id, false);
-
-            int slot = 0;
-            const auto selected = channelsForSection(id, channels.value());
-            for (const auto &channel : selected) {
-                // Slot numbers past the section's last slot address nothing on the unit.
-                if (slot >= slotCount) {
-                    logLine(QStringLiteral("Section %1 has %2 channel slots: %3 selected channels not sent")
-                                .arg(id)
-                                .arg(slotCount)
-                                .arg(selected.size() - slot));
-                    break;
-                }
-                channel->level = clampedSum(channel->eqlvl.value(), channel->adjustlvl.value());
-                const QList<int> address{id, slot};
-                const bool accepted = co_await link->writeData(frame::WriteChannel, channel->toBinary(), address);
-                ++slot;
-                if (!accepted) {
-                    refused = true;
-                    break;
-                }
-            }
-            while (slot < slotCount) {
-                Channel::Values blank;
-                blank.index = slot;
-                const QList<int> address{id, slot};
-                const bool accepted = co_await link->writeData(frame::WriteChannel, Channel(blank).toBinary(), address);
-                if (!accepted) {
-                    refused = true;
-                    break;
-                }
-                ++slot;
-            }
+            const bool written = co_await writeSection(link, i);
+            refused = refused || !written;
         }
         co_return !refused;
     };
     auto writing = rethrowingAs(QStringLiteral("Failed to write Channels"), QString(), std::move(write));
     const bool accepted = co_await writing;
     co_return accepted;
+}
+
+std::optional<int> ChannelsController::slotOf(int sectionIndex, const Channel &channel) const
+{
+    const auto layout = m_layouts.constFind(sectionIndex);
+    if (layout == m_layouts.cend() || !layout->known)
+        return std::nullopt;
+    for (int slot = 0; slot < layout->held.size(); ++slot)
+        if (layout->held.at(slot).get() == &channel)
+            return slot;
+    return std::nullopt;
+}
+
+QCoro::Task<bool> ChannelsController::writeChannelInPlace(USBAPI *link, int sectionIndex, std::shared_ptr<Channel> channel)
+{
+    const auto section = sectionAt(sectionIndex);
+    const std::optional<int> slot = slotOf(sectionIndex, *channel);
+    if (!slot)
+        throw OperationError(QCoreApplication::translate("ChannelLayout",
+                                                         "Section %1: the unit does not hold channel %2 in a slot "
+                                                         "known to Kestova; send the configuration first.")
+                                 .arg(sectionIndex)
+                                 .arg(channel->label.isEmpty() ? figures::megahertz(channel->outfreq) + QStringLiteral(" MHz") : channel->label));
+    const QList<int> address{section->id, *slot};
+    const bool accepted = co_await link->writeData(frame::WriteChannel, channel->toBinary(), address);
+    co_return accepted;
+}
+
+QString ChannelsController::layoutProblem(int sectionIndex) const
+{
+    const auto own = channelsOfSection(sectionIndex);
+    const auto layout = m_layouts.constFind(sectionIndex);
+    if (layout == m_layouts.cend() || !layout->known)
+        return QCoreApplication::translate("ChannelLayout",
+                                           "Section %1: where the unit holds its channels is not known (a write did "
+                                           "not finish, or no unit was read). Send the configuration first.")
+            .arg(sectionIndex);
+    bool inOrder = own.size() <= layout->held.size();
+    for (int p = 0; inOrder && p < own.size(); ++p)
+        inOrder = layout->held.at(p) == own.at(p);
+    if (inOrder)
+        return {};
+    QSet<const Channel *> held;
+    for (const auto &c : layout->held)
+        if (c)
+            held.insert(c.get());
+    QSet<const Channel *> shown;
+    for (const auto &c : own)
+        shown.insert(c.get());
+    if (layout->gapped && held == shown)
+        return QCoreApplication::translate("ChannelLayout",
+                                           "Section %1: the unit holds its channels with empty slots between them, so "
+                                           "their levels cannot be told apart. Send the configuration first: it "
+                                           "writes them in order.")
+            .arg(sectionIndex);
+    return QCoreApplication::translate("ChannelLayout",
+                                       "Section %1: the channels shown are not those the unit holds. Send the "
+                                       "configuration first.")
+        .arg(sectionIndex);
+}
+
+QList<std::shared_ptr<Channel>> ChannelsController::measurableChannels(int sectionIndex) const
+{
+    if (const QString problem = layoutProblem(sectionIndex); !problem.isEmpty())
+        throw OperationError(problem);
+    return channelsOfSection(sectionIndex);
+}
+
+QList<int> ChannelsController::sectionsNotMeasurable() const
+{
+    QList<int> out;
+    const auto sections = SectionsController::to().sections.value();
+    for (int i = 0; i < sections.size(); ++i)
+        if (sections.at(i)->maxChannelCnt > 0 && !layoutProblem(i).isEmpty())
+            out.append(i);
+    return out;
+}
+
+QString ChannelsController::gapNote() const
+{
+    QStringList gapped;
+    QList<int> keys = m_layouts.keys();
+    std::sort(keys.begin(), keys.end());
+    for (int i : keys)
+        if (m_layouts.value(i).known && m_layouts.value(i).gapped)
+            gapped << QString::number(i);
+    if (gapped.isEmpty())
+        return {};
+    //: %1 lists the sections' numbers.
+    return QCoreApplication::translate("ChannelLayout",
+                                       "This unit's channels are not in consecutive slots (section %1); the next Send "
+                                       "writes them in order. Until then their levels are not measured.")
+        .arg(gapped.join(QStringLiteral(", ")));
+}
+
+void ChannelsController::forgetLayout(int sectionIndex)
+{
+    m_layouts.remove(sectionIndex);
 }
 
 } // namespace kestova

@@ -19,11 +19,11 @@ QCoro::Task<QList<MeasuredChannel>> measure(USBAPI &link)
     for (int i = 0; i < sections.size(); ++i) {
         if (sections.at(i)->maxChannelCnt <= 0)
             continue;
-        const auto own = channels.channelsOfSection(i);
-        for (int slot = 0; slot < own.size(); ++slot) {
-            const int level = co_await channels.readChLevel(&link, i, slot);
-            const auto &c = own.at(slot);
-            out.append({c->label, c->outfreq, c->bandwidth, i, double(level)});
+        const auto own = channels.measurableChannels(i);
+        for (int position = 0; position < own.size(); ++position) {
+            const int level = co_await channels.readChLevel(&link, i, position);
+            const auto &c = own.at(position);
+            out.append({c->label, c->outfreq, c->bandwidth, i, double(level), QString()});
         }
     }
     co_return out;
@@ -68,9 +68,11 @@ QStringList mobileWarnings(const MobileBands &bands, const QString &country)
     return warnings;
 }
 
-QCoro::Task<InstallationReport> run(USBAPI &link, RuleSet rules, OutletLoss loss)
+QCoro::Task<InstallationReport> run(USBAPI &link, RuleSet rules, OutletLoss loss, SignalChoices choices)
 {
-    const auto measured = co_await measure(link);
+    auto measured = co_await measure(link);
+    for (MeasuredChannel &c : measured)
+        c.signal = choices.byChannel.value(c.label);
     InstallationReport report = gradeInstallation(rules, measured, loss);
     const QString country = MainInfoController::to().mainInfo.value()->country.value();
     report.warnings = mobileWarnings(MobileBands::load(), country);

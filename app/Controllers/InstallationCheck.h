@@ -23,7 +23,9 @@ QCoro::Task<QList<MeasuredChannel>> measure(USBAPI &link);
 // filter the next send would leave off while one of its channels lies in such a band.
 QStringList mobileWarnings(const MobileBands &bands, const QString &country);
 
-QCoro::Task<InstallationReport> run(USBAPI &link, RuleSet rules, OutletLoss loss);
+// Each channel is graded against the type the installer set for its label in `choices`,
+// else the rule set's default.
+QCoro::Task<InstallationReport> run(USBAPI &link, RuleSet rules, OutletLoss loss, SignalChoices choices = {});
 
 } // namespace installationCheck
 } // namespace kestova

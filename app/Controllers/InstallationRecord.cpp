@@ -215,7 +215,11 @@ QCoro::Task<QList<MeasuredLevel>> measureLevels(USBAPI *link)
 {
     QList<MeasuredLevel> levels;
     auto &channels = ChannelsController::to();
-    for (const PlacedChannel &p : placedChannels()) {
+    const QList<PlacedChannel> placed = placedChannels();
+    // A level belongs to a channel only where the section's levels can be told apart.
+    for (const PlacedChannel &p : placed)
+        channels.measurableChannels(p.position);
+    for (const PlacedChannel &p : placed) {
         MeasuredLevel m;
         m.section = p.section->id;
         m.slot = p.slot;

@@ -3,7 +3,6 @@
 #include "Controllers/ChannelsController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
-#include "Services/CommandFrame.h"
 #include "Services/USB_API.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
@@ -11,6 +10,7 @@
 #include "models/Channel.h"
 #include "models/Section.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
@@ -19,8 +19,6 @@
 
 namespace kestova {
 namespace {
-
-constexpr int trimWriteChannel = frame::WriteChannel;
 
 int trimSum(qint64 a, qint64 b)
 {
@@ -49,6 +47,56 @@ QString channelNames(const QList<const TrimRow *> &rows)
 
 LevelTrim::LevelTrim(USBAPI &link, TrimOptions options) : m_link(link), m_options(options) {}
 
+QString TrimEstimate::interruption() const
+{
+    QStringList numbers;
+    for (int s : sections)
+        numbers << QString::number(s);
+    //: Said before levelling starts (and by kestova-cli trim); %1 is the sections' numbers, %2 seconds.
+    return QCoreApplication::translate("LevelTrim",
+                                       "While Kestova levels the channels on section %1, what viewers see may change "
+                                       "for up to %2 s.")
+        .arg(numbers.join(QStringLiteral(", ")))
+        .arg(seconds);
+}
+
+TrimEstimate LevelTrim::estimate() const
+{
+    TrimEstimate e;
+    if (m_options.dryRun)
+        return e;
+    auto *sectionsController = ControllerRegistry::find<SectionsController>();
+    auto *channelsController = ControllerRegistry::find<ChannelsController>();
+    if (!sectionsController || !channelsController || sectionsController->sections.value().isEmpty()) {
+        e.problem = QStringLiteral("No configuration read from a unit");
+        return e;
+    }
+    const auto sections = sectionsController->sections.value();
+    try {
+        for (int i = 0; i < sections.size(); ++i) {
+            if (sections.at(i)->maxChannelCnt <= 0 || (m_options.section && *m_options.section != i))
+                continue;
+            const int n = int(channelsController->measurableChannels(i).size());
+            if (n > 0)
+                e.sections.append(i);
+            e.channels += n;
+        }
+    } catch (const std::exception &ex) {
+        e.problem = errorText(ex);
+        return e;
+    }
+    if (e.channels == 0) {
+        e.problem = QStringLiteral("No channels selected to trim");
+        return e;
+    }
+    // The first measurement, then every round: a write and a measurement per channel and the
+    // settle time.
+    const int rounds = std::max(0, m_options.maxRounds);
+    const qint64 exchanges = qint64(e.channels) * (1 + 2 * rounds);
+    e.seconds = m_link.timing().aboutSeconds(exchanges, qint64(rounds) * std::max(0, m_options.settleMs));
+    return e;
+}
+
 bool LevelTrim::withinTolerance(int measured, int aim) const
 {
     return std::abs(double(measured) - aim) <= m_options.tolerance;
@@ -72,7 +120,7 @@ QCoro::Task<bool> LevelTrim::measure(QList<TrimRow> &rows, bool after)
     for (TrimRow &row : rows) {
         if (m_cancelled)
             co_return false;
-        const int level = co_await channels.readChLevel(&m_link, row.section, row.slot);
+        const int level = co_await channels.readChLevel(&m_link, row.section, row.position);
         if (after)
             row.measuredAfter = level;
         else
@@ -136,14 +184,17 @@ QCoro::Task<TrimResult> LevelTrim::run()
             if (sections.at(i)->maxChannelCnt <= 0 || (m_options.section && *m_options.section != i))
                 continue;
             channelsController->equalize(i, false);
-            const auto own = channelsController->channelsOfSection(i);
-            for (int slot = 0; slot < own.size(); ++slot) {
-                const auto &c = own.at(slot);
+            // Measured by position, written to its slot: only where the two are the same
+            // channel, which a section whose channels have gaps between them does not promise.
+            const auto own = channelsController->measurableChannels(i);
+            for (int position = 0; position < own.size(); ++position) {
+                const auto &c = own.at(position);
                 TrimRow row;
                 row.channel = c;
                 row.label = c->label;
                 row.section = i;
-                row.slot = slot;
+                row.position = position;
+                row.slot = channelsController->slotOf(i, *c).value_or(position);
                 row.outfreq = c->outfreq;
                 row.aim = trimSum(sections.at(i)->selectedLevelValue.value(), c->eqlvl.value());
                 row.trimBefore = row.trimAfter = c->adjustlvl.value();
@@ -222,13 +273,11 @@ QCoro::Task<TrimResult> LevelTrim::run()
             const int oldLevel = c.level;
             c.adjustlvl = wanted;
             c.level = trimSum(c.eqlvl.value(), wanted);
-            const int sectionId = sections.at(r.section)->id;
             QString failure;
             bool uncertain = false;
             try {
-                const QList<int> address{sectionId, r.slot};
-                const QByteArray payload = c.toBinary();
-                const bool accepted = co_await m_link.writeData(trimWriteChannel, payload, address);
+                auto writing = channelsController->writeChannelInPlace(&m_link, r.section, r.channel);
+                const bool accepted = co_await writing;
                 if (!accepted)
                     failure = QStringLiteral("The unit refused channel %1 (section %2, slot %3)")
                                   .arg(trimLabel(r))

@@ -27,8 +27,9 @@ struct TrimOptions {
 struct TrimRow {
     std::shared_ptr<Channel> channel;
     QString label;
-    int section = 0; // position in the sections
-    int slot = 0;
+    int section = 0;  // position in the sections
+    int position = 0; // among the section's channels: what a level read addresses
+    int slot = 0;     // where the unit holds the channel: what its write addresses
     int outfreq = 0; // kHz
     int aim = 0;
     int measuredBefore = 0;
@@ -55,6 +56,17 @@ struct TrimResult {
     QString unitState;   // what the unit holds now, in words
 };
 
+// What a trim will write, for the question before it: its writes change what viewers see.
+struct TrimEstimate {
+    QList<int> sections; // positions of the sections trimmed
+    int channels = 0;
+    int seconds = 0;     // at most (every round run), rounded up to 5 s
+    QString problem;     // why the trim would stop before writing anything (then nothing to ask)
+
+    // "While Kestova levels the channels on section 0, what viewers see may change for up to 10 s."
+    QString interruption() const;
+};
+
 class LevelTrim {
 public:
     // The controllers of a unit read completely; `link` is the product controller's.
@@ -67,6 +79,8 @@ public:
     void cancel() { m_cancelled = true; }
     bool cancelRequested() const { return m_cancelled; }
 
+    // Nothing to ask for a dry run: it writes nothing (its estimate has no sections).
+    TrimEstimate estimate() const;
     // Never throws for what the unit does; the outcome says how it ended.
     QCoro::Task<TrimResult> run();
 

@@ -1,5 +1,7 @@
 #include "Controllers/ProductController.h"
 
+#include <QCoreApplication>
+
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InstallationRecord.h"
 #include "Controllers/InputController.h"
@@ -22,6 +24,7 @@
 #include "models/ProfileDocument.h"
 #include "models/Section.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <chrono>
 #include <optional>
@@ -194,6 +197,7 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
     auto &sections = SectionsController::to();
     channels.channelsPlan.clear();
     channels.channels.clear();
+    channels.forgetLayouts();
     inputs.inputs.clear();
     sections.sections.clear();
 
@@ -228,6 +232,8 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
     readingDevice = false;
     lastReadDocument = std::make_shared<const Json>(currentDocument(*this));
     profileApplied = false;
+    if (const QString note = channels.gapNote(); !note.isEmpty())
+        Utils::showSnackbar(QCoreApplication::translate("ChannelLayout", "Channel slots"), note);
     co_return true;
 }
 

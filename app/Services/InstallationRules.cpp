@@ -53,6 +53,11 @@ QString lossKey(const QString &serial)
     return QStringLiteral("outletLoss/%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
 }
 
+QString signalKey(const QString &serial)
+{
+    return QStringLiteral("signalTypes/%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
+}
+
 QString dbFigure(double v)
 {
     return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
@@ -82,31 +87,165 @@ RuleSet RuleSet::fromJson(const QByteArray &text, const QString &name)
             if (c.is_string())
                 r.countries.append(QString::fromStdString(c.get<std::string>()).toUpper());
     }
-    const QString signal = ruleText(doc, "signal", name);
-    if (!doc.contains("signals") || !doc["signals"].is_array())
-        rulesFault(name, QStringLiteral("signals must be a list"));
-    bool found = false;
+
+    // Every figure names a document: an unknown source id is a fault of the file.
+    if (!doc.contains("sources") || !doc["sources"].is_object())
+        rulesFault(name, QStringLiteral("sources must be an object"));
+    for (auto it = doc["sources"].begin(); it != doc["sources"].end(); ++it) {
+        const QString id = QString::fromStdString(it.key());
+        const Json &s = it.value();
+        if (!s.is_object())
+            rulesFault(name, QStringLiteral("source %1 must be an object").arg(id));
+        RuleSource src{id, ruleText(s, "title", name), ruleText(s, "issuer", name), ruleText(s, "date", name),
+                       ruleText(s, "read", name)};
+        r.sources.insert(id, src);
+    }
+    auto sourceOf = [&](const Json &o, const char *key, const QString &what) {
+        const QString id = ruleText(o, key, name);
+        if (!r.sources.contains(id))
+            rulesFault(name, QStringLiteral("%1 names the unknown source %2").arg(what, id));
+        return id;
+    };
+
+    if (!doc.contains("warnMargins") || !doc["warnMargins"].is_object())
+        rulesFault(name, QStringLiteral("warnMargins must be an object"));
+    const Json &margins = doc["warnMargins"];
+    r.warnBelowDb = ruleNumber(margins, "belowDb", name);
+    r.warnAboveDb = ruleNumber(margins, "aboveDb", name);
+    r.warnBelowSource = sourceOf(margins, margins.contains("belowSource") ? "belowSource" : "source", QStringLiteral("warnMargins"));
+    r.warnAboveSource = sourceOf(margins, margins.contains("aboveSource") ? "aboveSource" : "source", QStringLiteral("warnMargins"));
+
+    if (!doc.contains("signals") || !doc["signals"].is_array() || doc["signals"].empty())
+        rulesFault(name, QStringLiteral("signals must be a list of signal types"));
     for (const Json &s : doc["signals"]) {
         if (!s.is_object())
             rulesFault(name, QStringLiteral("each signal must be an object"));
         SignalWindow w;
         w.name = ruleText(s, "name", name);
+        if (r.hasSignal(w.name))
+            rulesFault(name, QStringLiteral("signal %1 is listed twice").arg(w.name));
+        if (s.contains("gradeAs")) {
+            w.gradeAs = ruleText(s, "gradeAs", name);
+            w.gradeAsNote = ruleText(s, "note", name);
+            w.minSource = w.maxSource = sourceOf(s, "source", w.name);
+            r.windows.append(w);
+            continue;
+        }
         w.min = ruleNumber(s, "min", name);
         w.max = ruleNumber(s, "max", name);
-        w.warnBelow = s.contains("warnBelow") ? ruleNumber(s, "warnBelow", name) : w.min;
-        w.warnAbove = s.contains("warnAbove") ? ruleNumber(s, "warnAbove", name) : w.max;
+        w.minSource = sourceOf(s, s.contains("minSource") ? "minSource" : "source", w.name);
+        w.maxSource = sourceOf(s, s.contains("maxSource") ? "maxSource" : "source", w.name);
+        w.warnBelow = w.min + r.warnBelowDb;
+        w.warnAbove = w.max - r.warnAboveDb;
         if (!(w.min <= w.warnBelow && w.warnBelow <= w.warnAbove && w.warnAbove <= w.max))
             rulesFault(name, QStringLiteral("signal %1 needs min <= warnBelow <= warnAbove <= max").arg(w.name));
-        if (w.name == signal) {
-            r.window = w;
-            found = true;
-        }
+        r.windows.append(w);
     }
-    if (!found)
-        rulesFault(name, QStringLiteral("signal %1 is not among the signals").arg(signal));
+    // A stand-in borrows the figures of a type that has its own.
+    for (SignalWindow &w : r.windows) {
+        if (w.gradeAs.isEmpty())
+            continue;
+        const auto to = std::find_if(r.windows.cbegin(), r.windows.cend(),
+                                     [&](const SignalWindow &o) { return o.name == w.gradeAs && o.gradeAs.isEmpty(); });
+        if (to == r.windows.cend())
+            rulesFault(name, QStringLiteral("signal %1 is graded as %2, which has no figures of its own").arg(w.name, w.gradeAs));
+        w.min = to->min;
+        w.max = to->max;
+        w.warnBelow = to->warnBelow;
+        w.warnAbove = to->warnAbove;
+    }
+
+    if (!doc.contains("defaultSignal") || !doc["defaultSignal"].is_object())
+        rulesFault(name, QStringLiteral("defaultSignal must be an object"));
+    r.defaultSignal = ruleText(doc["defaultSignal"], "name", name);
+    r.defaultSignalSource = sourceOf(doc["defaultSignal"], "source", QStringLiteral("defaultSignal"));
+    if (!r.hasSignal(r.defaultSignal))
+        rulesFault(name, QStringLiteral("signal %1 is not among the signals").arg(r.defaultSignal));
     r.adjacentMaxDb = ruleNumber(doc, "adjacentMaxDb", name);
     r.bandSpanMaxDb = ruleNumber(doc, "bandSpanMaxDb", name);
+    r.limitsSource = sourceOf(doc, "limitsSource", QStringLiteral("limits"));
     return r;
+}
+
+const SignalWindow &RuleSet::window(const QString &signal) const
+{
+    const QString exact = signalName(signal);
+    const QString wanted = exact.isEmpty() ? defaultSignal : exact;
+    for (const SignalWindow &w : windows)
+        if (w.name == wanted)
+            return w;
+    // Only a rule set built by hand without its default gets here.
+    static const SignalWindow none;
+    return windows.isEmpty() ? none : windows.first();
+}
+
+bool RuleSet::hasSignal(const QString &signal) const { return !signalName(signal).isEmpty(); }
+
+QStringList RuleSet::signalNames() const
+{
+    QStringList out;
+    for (const SignalWindow &w : windows)
+        out.append(w.name);
+    return out;
+}
+
+QString RuleSet::signalName(const QString &anyCase) const
+{
+    const QString wanted = anyCase.simplified();
+    for (const SignalWindow &w : windows)
+        if (w.name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return w.name;
+    return {};
+}
+
+QStringList RuleSet::ownFigures() const
+{
+    QStringList out;
+    const bool ownBelow = isOwn(warnBelowSource) && warnBelowDb > 0;
+    const bool ownAbove = isOwn(warnAboveSource) && warnAboveDb > 0;
+    if (ownBelow && ownAbove && warnBelowDb == warnAboveDb) {
+        out.append(QStringLiteral("warn %1 dB inside each window").arg(dbFigure(warnBelowDb)));
+    } else {
+        if (ownBelow)
+            out.append(QStringLiteral("warn %1 dB above each minimum").arg(dbFigure(warnBelowDb)));
+        if (ownAbove)
+            out.append(QStringLiteral("warn %1 dB below each maximum").arg(dbFigure(warnAboveDb)));
+    }
+    if (isOwn(limitsSource))
+        out.append(QStringLiteral("neighbours within %1 dB, all channels within %2 dB")
+                       .arg(dbFigure(adjacentMaxDb), dbFigure(bandSpanMaxDb)));
+    for (const SignalWindow &w : windows) {
+        if (!w.gradeAs.isEmpty())
+            out.append(QStringLiteral("%1 graded as %2").arg(w.name, w.gradeAs));
+        else if (isOwn(w.minSource) || isOwn(w.maxSource))
+            out.append(QStringLiteral("the window of %1").arg(w.name));
+    }
+    return out;
+}
+
+SignalChoices SignalChoices::stored(const QString &serial)
+{
+    SignalChoices c;
+    if (serial.isEmpty())
+        return c;
+    // "LABEL=TYPE" pairs, one a line; labels and types never hold a line break.
+    for (const QString &line : preferences::text(signalKey(serial)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            c.byChannel.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return c;
+}
+
+void SignalChoices::store(const QString &serial, const SignalChoices &choices)
+{
+    if (serial.isEmpty())
+        return;
+    QStringList lines;
+    for (auto it = choices.byChannel.cbegin(); it != choices.byChannel.cend(); ++it)
+        if (!it.key().contains(QLatin1Char('\n')) && !it.key().contains(QLatin1Char('=')) && !it.value().contains(QLatin1Char('\n')))
+            lines.append(it.key() + QLatin1Char('=') + it.value());
+    preferences::setText(signalKey(serial), lines.join(QLatin1Char('\n')));
 }
 
 RuleSet RuleSet::load(const QString &name)
@@ -202,10 +341,13 @@ InstallationReport gradeInstallation(const RuleSet &rules, QList<MeasuredChannel
     std::stable_sort(channels.begin(), channels.end(),
                      [](const MeasuredChannel &a, const MeasuredChannel &b) { return a.freqKhz < b.freqKhz; });
     InstallationReport report;
-    const SignalWindow &w = rules.window;
+    report.loss = loss;
     for (const MeasuredChannel &c : channels) {
+        const SignalWindow &w = rules.window(c.signal);
         ChannelGrade g;
         g.channel = c;
+        g.signal = w.name;
+        g.window = w.gradeAs.isEmpty() ? w.name : w.gradeAs;
         g.atBest = c.level - loss.best;
         g.atWorst = c.level - loss.worst;
         auto raise = [&](Grade to, const QString &why) {
@@ -222,6 +364,10 @@ InstallationReport gradeInstallation(const RuleSet &rules, QList<MeasuredChannel
         else if (g.atBest > w.warnAbove)
             raise(Grade::Warn,
                   QStringLiteral("%1 dBuV at the best outlet, more than %2").arg(dbFigure(g.atBest), dbFigure(w.warnAbove)));
+        if (!c.signal.isEmpty() && !rules.hasSignal(c.signal))
+            g.reasons.append(QStringLiteral("%1 has no window in this rule set: graded as %2").arg(c.signal, w.name));
+        if (!w.gradeAs.isEmpty())
+            g.reasons.append(QStringLiteral("no published window for %1: graded as %2").arg(w.name, w.gradeAs));
         report.channels.append(g);
     }
     // Neighbours: channels of one section whose bands touch.

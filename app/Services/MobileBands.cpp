@@ -47,28 +47,57 @@ MobileBands MobileBands::fromJson(const QByteArray &text)
             bandsFault(QStringLiteral("band %1 ends before it starts").arg(key));
         bands.insert(key, band);
     }
-    auto list = [&](const Json &v, const QString &where) {
+    auto texts = [&](const Json &v, const QString &where) {
         if (!v.is_array())
-            bandsFault(QStringLiteral("%1 must be a list of band names").arg(where));
-        QList<MobileBand> out;
-        for (const Json &name : v) {
-            const QString key = name.is_string() ? QString::fromStdString(name.get<std::string>()) : QString();
-            if (!bands.contains(key))
-                bandsFault(QStringLiteral("%1 names an unknown band").arg(where));
-            out.append(bands.value(key));
+            bandsFault(QStringLiteral("%1 must be a list of names").arg(where));
+        QStringList out;
+        for (const Json &t : v) {
+            if (!t.is_string())
+                bandsFault(QStringLiteral("%1 must be a list of names").arg(where));
+            out.append(QString::fromStdString(t.get<std::string>()));
         }
         return out;
     };
     MobileBands m;
-    if (doc.contains("default"))
-        m.m_default = list(doc["default"], QStringLiteral("default"));
-    if (doc.contains("countries")) {
-        if (!doc["countries"].is_object())
-            bandsFault(QStringLiteral("\"countries\" must be an object"));
-        for (auto it = doc["countries"].begin(); it != doc["countries"].end(); ++it) {
-            const QString code = QString::fromStdString(it.key()).toUpper();
-            m.m_countries.insert(code, list(it.value(), code));
+    if (!doc.contains("sources") || !doc["sources"].is_object())
+        bandsFault(QStringLiteral("\"sources\" must be an object"));
+    for (auto it = doc["sources"].begin(); it != doc["sources"].end(); ++it) {
+        const Json &s = it.value();
+        const QString id = QString::fromStdString(it.key());
+        for (const char *key : {"title", "issuer", "date", "read"})
+            if (!s.is_object() || !s.contains(key) || !s[key].is_string() || s[key].get<std::string>().empty())
+                bandsFault(QStringLiteral("source %1 needs title, issuer, date and read").arg(id));
+        m.m_sources.insert(id, QStringLiteral("%1, %2, %3")
+                                   .arg(QString::fromStdString(s["title"].get<std::string>()),
+                                        QString::fromStdString(s["issuer"].get<std::string>()),
+                                        QString::fromStdString(s["date"].get<std::string>())));
+    }
+    if (!doc.contains("entries") || !doc["entries"].is_array())
+        bandsFault(QStringLiteral("\"entries\" must be a list"));
+    for (const Json &e : doc["entries"]) {
+        if (!e.is_object() || !e.contains("name") || !e["name"].is_string())
+            bandsFault(QStringLiteral("each entry needs a name"));
+        MobileBandEntry entry;
+        entry.name = QString::fromStdString(e["name"].get<std::string>());
+        entry.countries = texts(e.value("countries", Json::array()), entry.name + QStringLiteral(".countries"));
+        for (const QString &key : texts(e.value("bands", Json()), entry.name + QStringLiteral(".bands"))) {
+            if (!bands.contains(key))
+                bandsFault(QStringLiteral("%1 names an unknown band").arg(entry.name));
+            entry.bands.append(bands.value(key));
         }
+        entry.sources = texts(e.value("sources", Json()), entry.name + QStringLiteral(".sources"));
+        if (entry.sources.isEmpty())
+            bandsFault(QStringLiteral("%1 names no source").arg(entry.name));
+        for (const QString &id : entry.sources)
+            if (!m.m_sources.contains(id))
+                bandsFault(QStringLiteral("%1 names the unknown source %2").arg(entry.name, id));
+        for (QString code : entry.countries) {
+            code = code.toUpper();
+            if (m.m_entryOf.contains(code))
+                bandsFault(QStringLiteral("%1 is in two entries").arg(code));
+            m.m_entryOf.insert(code, int(m.m_entries.size()));
+        }
+        m.m_entries.append(entry);
     }
     return m;
 }
@@ -80,7 +109,16 @@ MobileBands MobileBands::load()
 
 QList<MobileBand> MobileBands::bandsOf(const QString &country) const
 {
-    return m_countries.value(country.toUpper(), m_default);
+    const auto e = entryOf(country);
+    return e ? e->bands : QList<MobileBand>{};
+}
+
+std::optional<MobileBandEntry> MobileBands::entryOf(const QString &country) const
+{
+    const auto it = m_entryOf.constFind(country.toUpper());
+    if (it == m_entryOf.cend())
+        return std::nullopt;
+    return m_entries.at(*it);
 }
 
 std::optional<MobileBand> MobileBands::bandOf(const QString &country, int freqKhz, int bandwidthKhz) const

@@ -41,6 +41,16 @@ struct LinkTiming {
     int receiveWaitMs = 1500; // one wait for received data; a silence this long fails
     int lineLimitMs = 5000;   // a whole reply line must be in by then
     int pauseMs = 30;         // after closing the port
+
+    // About how long `exchanges` exchanges and `waitsMs` of waits take, in whole seconds
+    // rounded up to 5, as an installer is told before a long job: the bytes of one exchange
+    // take a few milliseconds at 115200 baud besides the pause after it.
+    int aboutSeconds(qint64 exchanges, qint64 waitsMs) const
+    {
+        const qint64 ms = exchanges * (pauseMs + 5) + waitsMs;
+        const qint64 seconds = (ms + 999) / 1000;
+        return int(seconds <= 5 ? 5 : (seconds + 4) / 5 * 5);
+    }
 };
 
 // The device link: finds supported units and carries one exchange at a time with the selected one.

@@ -421,6 +421,25 @@ void levelChart(Layout &l, int section, const QList<ReportChannel> &channels)
 
 } // namespace
 
+void addCheck(ReportData &report, const InstallationReport &check, const RuleSet &rules,
+              const std::function<QString(const QString &)> &translate)
+{
+    for (ReportChannel &c : report.channels) {
+        for (const ChannelGrade &g : check.channels) {
+            if (g.channel.section == c.section && g.channel.freqKhz == c.outfreq) {
+                c.grade = gradeName(g.grade);
+                c.signal = g.signal;
+                break;
+            }
+        }
+    }
+    QStringList own = rules.ownFigures();
+    if (translate)
+        for (QString &line : own)
+            line = translate(line);
+    report.check = ReportCheck{rules.title, own};
+}
+
 QPageSize reportPageSize(const QLocale &locale)
 {
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
@@ -619,16 +638,19 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
                                  {t(QT_TRANSLATE_NOOP("InstallationReport", "MEASURED dBµV")), 1.4, Qt::AlignRight},
                                  //: Column title (capitals): the level the channel should have.
                                  {t(QT_TRANSLATE_NOOP("InstallationReport", "TARGET dBµV")), 1.2, Qt::AlignRight}};
-    if (graded)
+    if (graded) {
         //: Column title (capitals): the installation check's grade (pass, warn, fail).
         channelColumns.append({t(QT_TRANSLATE_NOOP("InstallationReport", "GRADE")), 1.0, Qt::AlignLeft});
+        //: Column title (capitals): the signal type a channel was graded as (DVB-T 64-QAM 2/3...).
+        channelColumns.append({t(QT_TRANSLATE_NOOP("InstallationReport", "SIGNAL")), 2.6, Qt::AlignLeft});
+    }
     QList<QStringList> channelRows;
     for (const ReportChannel &c : r.channels) {
         QStringList row{figures::integer(c.section), c.label, figures::megahertz(c.infreq), figures::megahertz(c.outfreq),
                         c.input, signedNumber(c.trim), c.measured ? figures::integer(*c.measured) : none,
                         figures::integer(c.target)};
         if (graded)
-            row.append(c.grade.isEmpty() ? none : gradeText(c.grade));
+            row << (c.grade.isEmpty() ? none : gradeText(c.grade)) << (c.signal.isEmpty() ? none : c.signal);
         channelRows.append(row);
     }
     if (channelRows.isEmpty()) {
@@ -638,22 +660,40 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
     } else {
         table(l, channelColumns, channelRows);
     }
-
     if (r.check) {
+        // The check's footnote: the rule set, the tool's own figures, what a unit cannot measure.
+        QStringList notes;
+        //: %1 is the rule set's title.
+        notes << t(QT_TRANSLATE_NOOP("InstallationReport", "Graded against: %1.")).arg(r.check->ruleSet);
+        if (!r.check->ownFigures.isEmpty())
+            //: %1 lists the figures the rule set marks as the tool's own choice.
+            notes << t(QT_TRANSLATE_NOOP("InstallationReport", "The tool's own figures, no published source: %1."))
+                         .arg(r.check->ownFigures.join(QStringLiteral("; ")));
+        notes << t(QT_TRANSLATE_NOOP("InstallationReport", "A unit measures levels only: MER, C/N and BER need a meter at the outlet."));
+        for (const QString &line : notes) {
+            const QFont f = l.font(7.5);
+            const double h = l.textHeight(l.width(), line, f) + 2;
+            l.need(h);
+            l.text(0, l.width(), line, f, kMuted);
+            l.advance(h);
+        }
+    }
+
+    if (r.check && r.check->session) {
+        // The session's check as the installer ran it; the rule set is named under the table.
         //: Heading of the installation check made last in the session.
         l.heading(t(QT_TRANSLATE_NOOP("InstallationReport", "Installation check")));
-        const ReportCheck &c = *r.check;
-        facts(l, {{t(QT_TRANSLATE_NOOP("InstallationReport", "Rule set")), c.ruleSet},
+        const ReportCheck::Session &c = *r.check->session;
+        //: The check's overall grade (pass, warn, fail).
+        facts(l, {{t(QT_TRANSLATE_NOOP("InstallationReport", "Result")), gradeText(c.overall)},
                   //: The cable network's loss to the best and the worst outlet.
                   {t(QT_TRANSLATE_NOOP("InstallationReport", "Outlet loss")),
                    t(QT_TRANSLATE_NOOP("InstallationReport", "best %1 dB, worst %2 dB"))
-                       .arg(figures::decimal(c.lossBest, 1), figures::decimal(c.lossWorst, 1))},
-                  //: The check's overall grade (pass, warn, fail).
-                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Result")), gradeText(c.overall)},
-                  //: When the check was made.
-                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Checked")), locale.toString(c.when, QLocale::ShortFormat)},
+                       .arg(figures::decimal(c.loss.best, 1), figures::decimal(c.loss.worst, 1))},
                   //: The band's spread and tilt.
-                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Band")), c.band}});
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Band")), c.band},
+                  //: When the check was made.
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Checked")), locale.toString(c.when, QLocale::ShortFormat)}});
         for (const QString &warning : c.warnings) {
             const QFont f = l.font(8.5);
             const double h = l.textHeight(l.width(), warning, f) + 3;

@@ -4,6 +4,7 @@
 // installer to leave with the building's owner. Drawn with Qt's own PDF writer (QtGui, no
 // widget): text stays text (searchable, copyable) and the level chart stays vector lines.
 
+#include "Services/InstallationRules.h"
 #include "Services/VisitHistory.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace kestova {
@@ -42,18 +44,24 @@ struct ReportChannel {
     int trim = 0;    // the installer's correction, dB
     std::optional<int> measured;
     int target = 0;
-    QString grade; // from an installation check; empty when none was made
+    QString grade;  // from an installation check; empty when none was made
+    QString signal; // the signal type it was graded as
 };
 
-// The installation check made last in the session, as the report prints it; the grade of
-// each channel goes into its ReportChannel.
+// What the report says of the installation check under the channel table.
 struct ReportCheck {
-    QString ruleSet; // the rule set's title
-    double lossBest = 0, lossWorst = 0;
-    QString overall; // "pass", "warn", "fail"
-    QString band;    // spread and tilt, in the report's language
-    QStringList warnings;
-    QDateTime when;
+    QString ruleSet;        // "EN 60728-1 outlet levels (summary)"
+    QStringList ownFigures; // the rule set's figures with no published source (English)
+    // The window's last check of the session, as the installer ran it: the losses it was
+    // graded with, how it came out and when. None for a check the caller grades itself.
+    struct Session {
+        OutletLoss loss;
+        QString overall;      // "pass", "warn", "fail"
+        QString band;         // spread and tilt, in the report's language
+        QStringList warnings; // in the report's language
+        QDateTime when;
+    };
+    std::optional<Session> session;
 };
 
 struct ReportData {
@@ -67,12 +75,19 @@ struct ReportData {
     // Changes since the previous visit (its date), when there was one.
     std::optional<QDateTime> previousVisit;
     QStringList changesSincePrevious;
-    std::optional<ReportCheck> check;
+    std::optional<ReportCheck> check; // none: no check was made
 };
 
 // The report of the configuration the controllers hold after a full read, with `levels`
 // measured for it.
 ReportData collectReport(const ProductController &product, const QList<MeasuredLevel> &levels);
+
+// The grades and signal types of an installation check onto the report's channels (matched
+// by section and output frequency), and the check's notes.
+// `translate` puts the rule set's English notes into the report's language (the window's
+// InstallationCheckModel::checkText); without it they stay as the rule set writes them.
+void addCheck(ReportData &report, const InstallationReport &check, const RuleSet &rules,
+              const std::function<QString(const QString &)> &translate = {});
 
 // A4, or Letter where the locale measures in US units.
 QPageSize reportPageSize(const QLocale &locale = QLocale::system());

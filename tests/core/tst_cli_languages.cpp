@@ -206,19 +206,19 @@ private slots:
                                  QStringLiteral("\nErgebnis: fail\n"), QStringLiteral("\nSchräglage: ")})
             QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" in:\n") + text));
         QVERIFY2(german.err.endsWith(QStringLiteral("Fehler: die Anlage erfüllt en60728-1 nicht\n")), qPrintable(german.err));
-        // The table between the report's lines stays as scripts read it: its header, channels and
-        // grade words (the levels are measured anew, so they may differ by a step).
+        // The table between the report's lines stays as scripts read it: its header, channels,
+        // grade words and signal types (the levels are measured anew, so they may differ by a step).
         const auto table = [](const QByteArray &out) {
             QList<QByteArray> rows;
             for (const QByteArray &line : out.split('\n')) {
                 const QList<QByteArray> f = line.split('\t');
-                if (f.size() == 8)
-                    rows.append(f[0] + '\t' + f[1] + '\t' + f[2] + '\t' + f[6]);
+                if (f.size() == 9)
+                    rows.append(f[0] + '\t' + f[1] + '\t' + f[2] + '\t' + f[6] + '\t' + f[8]);
             }
             return rows;
         };
         QVERIFY(table(english.out).size() > 1);
-        QCOMPARE(table(english.out).first(), QByteArray("channel\tsection\tMHz\tgrade"));
+        QCOMPARE(table(english.out).first(), QByteArray("channel\tsection\tMHz\tgrade\tsignal"));
         QCOMPARE(table(german.out), table(english.out));
     }
 };

@@ -1,8 +1,10 @@
-// kestova-cli trim, check and scan against kestova-sim serving CA-1108 at its site.
+// kestova-cli trim, check and scan against kestova-sim serving CA-1108 at its site (and in
+// England for the signal types).
 #include "support/CliProcess.h"
 #include "support/SimProcess.h"
 
 #include <QProcess>
+#include <QMap>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +39,25 @@ QStringList rows(const QString &out)
 }
 
 const QString sitedUnit = QStringLiteral(KESTOVA_SIM_UNITS "/sites/CA-1108.json");
+const QString ukUnit = QStringLiteral(KESTOVA_SIM_UNITS "/sites/CA-1108-GB.json");
+
+// The check's table row of `channel`, by column title.
+QMap<QString, QString> checkRow(const QString &out, const QString &channel)
+{
+    QStringList header;
+    for (const QString &line : out.split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (line.startsWith(QStringLiteral("channel\t")))
+            header = f;
+        else if (!header.isEmpty() && f.size() == header.size() && f[0] == channel) {
+            QMap<QString, QString> row;
+            for (int i = 0; i < f.size(); ++i)
+                row.insert(header[i], f[i]);
+            return row;
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -98,6 +119,45 @@ private slots:
                  qPrintable(unknown.err));
     }
 
+    void checkBySignalType()
+    {
+        SimProcess sim({QStringLiteral("--unit"), ukUnit});
+        QVERIFY2(sim.ok(), qPrintable(sim.error()));
+        const Cli cli(sim);
+        const Run r = cli({QStringLiteral("check"), QStringLiteral("--loss"), QStringLiteral("40:52"), QStringLiteral("--signal"),
+                           QStringLiteral("25=DVB-T2 256-QAM 2/3"), QStringLiteral("--signal"), QStringLiteral("22=dvb-t 64-qam 2/3")});
+        const QString out = r.text();
+        // The columns scripts read keep their order; the type comes last.
+        QVERIFY2(out.contains(QStringLiteral("channel\tsection\tMHz\toutput\tbest outlet\tworst outlet\tgrade\twhy\tsignal\n")),
+                 qPrintable(out));
+        QVERIFY(out.contains(QStringLiteral("Rule set: uk (")));
+        const auto psb3 = checkRow(out, QStringLiteral("25"));
+        QCOMPARE(psb3.value(QStringLiteral("signal")), QStringLiteral("DVB-T2 256-QAM 2/3"));
+        QVERIFY2(psb3.value(QStringLiteral("why")).contains(QStringLiteral("no published window for DVB-T2 256-QAM 2/3: graded as DVB-T 64-QAM 3/4")),
+                 qPrintable(psb3.value(QStringLiteral("why"))));
+        QCOMPARE(checkRow(out, QStringLiteral("22")).value(QStringLiteral("signal")), QStringLiteral("DVB-T 64-QAM 2/3"));
+        // Untouched channels carry the country's default type.
+        QCOMPARE(checkRow(out, QStringLiteral("28")).value(QStringLiteral("signal")), QStringLiteral("DVB-T 64-QAM 3/4"));
+        QVERIFY(out.contains(QStringLiteral("Signal: DVB-T2 256-QAM 2/3, graded as DVB-T 64-QAM 3/4 (48 to 65 dBuV): no published window")));
+        QVERIFY(out.contains(QStringLiteral("The tool's own figures, no published source: neighbours within 3 dB, all channels within 12 dB")));
+        QVERIFY(out.contains(QStringLiteral("A unit measures levels only: MER, C/N and BER need a meter at the outlet.")));
+
+        // Remembered for the unit: the next check grades alike without the options.
+        const Run again = cli({QStringLiteral("check")});
+        QCOMPARE(checkRow(again.text(), QStringLiteral("25")).value(QStringLiteral("signal")), QStringLiteral("DVB-T2 256-QAM 2/3"));
+        QCOMPARE(checkRow(again.text(), QStringLiteral("22")).value(QStringLiteral("signal")), QStringLiteral("DVB-T 64-QAM 2/3"));
+
+        // A type the rule set does not know is refused before anything is measured or kept.
+        const Run unknown = cli({QStringLiteral("check"), QStringLiteral("--signal"), QStringLiteral("25=DVB-C 256-QAM")});
+        QCOMPARE(unknown.exitCode, 1);
+        QVERIFY(unknown.text().isEmpty());
+        QVERIFY2(unknown.err.contains(QStringLiteral("Error: No signal type \"DVB-C 256-QAM\" in rule set uk; it knows: DVB-T 64-QAM 2/3, "
+                                                     "DVB-T 64-QAM 3/4, DVB-T2 256-QAM 2/3")),
+                 qPrintable(unknown.err));
+        QCOMPARE(checkRow(cli({QStringLiteral("check")}).text(), QStringLiteral("25")).value(QStringLiteral("signal")),
+                 QStringLiteral("DVB-T2 256-QAM 2/3"));
+    }
+
     void scanFindsTheSite()
     {
         SimProcess sim({QStringLiteral("--unit"), sitedUnit});
@@ -122,6 +182,9 @@ private slots:
         QTest::newRow("trim extra") << QStringList{"trim", "now"};
         QTest::newRow("loss order") << QStringList{"check", "--loss", "9:3"};
         QTest::newRow("loss missing") << QStringList{"check", "--loss"};
+        QTest::newRow("signal missing") << QStringList{"check", "--signal"};
+        QTest::newRow("signal without a type") << QStringList{"check", "--signal", "25"};
+        QTest::newRow("signal without a channel") << QStringList{"check", "--signal", "=DVB-T 64-QAM 2/3"};
         QTest::newRow("section") << QStringList{"scan", "--section", "300"};
     }
 

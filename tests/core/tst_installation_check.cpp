@@ -1,6 +1,7 @@
-// The installation check: grading as a table (levels and losses in, grades out), the rule
-// files and their sources, the losses remembered per unit, the mobile bands and their
-// warnings on a unit read from the virtual unit.
+// The installation check: grading as a table (levels and losses in, grades out), by signal
+// type, the rule files and the source of every figure, the losses and signal types remembered
+// per unit, the mobile bands of every country of the catalogue and their warnings on a unit
+// read from the virtual unit.
 #include "support/UnitFixture.h"
 
 #include "Controllers/InstallationCheck.h"
@@ -11,6 +12,7 @@
 #include "core/OperationError.h"
 
 #include <QtTest>
+#include <climits>
 
 using namespace kestova;
 using kestova::testing::UnitFixture;
@@ -23,15 +25,34 @@ RuleSet en()
 {
     RuleSet r;
     r.name = QStringLiteral("test");
-    r.window = {QStringLiteral("DVB-T 64-QAM"), 45, 74, 48, 71};
+    SignalWindow w;
+    w.name = QStringLiteral("DVB-T 64-QAM 2/3");
+    w.min = 45;
+    w.max = 74;
+    w.warnBelow = 48;
+    w.warnAbove = 71;
+    r.windows = {w};
+    r.defaultSignal = w.name;
     r.adjacentMaxDb = 3;
     r.bandSpanMaxDb = 12;
     return r;
 }
 
+// A rule file with one source ("s") and the tool's own, the windows given.
+QByteArray ruleFile(const char *signalsJson, const char *limitsSource = "own")
+{
+    return QStringLiteral(R"({"title": "t", "sources": {"s": {"title": "T", "issuer": "I", "date": "D", "read": "R"},
+                                  "own": {"title": "o", "issuer": "o", "date": "-", "read": "-"}},
+                              "defaultSignal": {"name": "A", "source": "s"},
+                              "warnMargins": {"belowDb": 3, "aboveDb": 3, "source": "own"},
+                              "signals": %1, "adjacentMaxDb": 3, "bandSpanMaxDb": 12, "limitsSource": "%2"})")
+        .arg(QString::fromUtf8(signalsJson), QString::fromUtf8(limitsSource))
+        .toUtf8();
+}
+
 MeasuredChannel ch(const char *label, int mhz, double level, int section = 0)
 {
-    return {QString::fromLatin1(label), mhz * 1000, 8000, section, level};
+    return {QString::fromLatin1(label), mhz * 1000, 8000, section, level, QString()};
 }
 
 } // namespace
@@ -42,11 +63,16 @@ private slots:
     void gradesOneChannel_data();
     void gradesOneChannel();
     void bandLimits();
+    void gradesBySignalType_data();
+    void gradesBySignalType();
     void ruleFiles();
+    void ruleFilesFaults_data();
+    void ruleFilesFaults();
     void ruleNamesStayInTheirFolder();
     void lossesParsedAndRememberedPerSerial();
     void mobileBands_data();
     void mobileBands();
+    void mobileBandsForEveryCountry();
     void warningsForTheUnitRead();
 };
 
@@ -117,27 +143,128 @@ void TestInstallationCheck::bandLimits()
     QCOMPARE(clean.overall(), Grade::Warn);
 }
 
+void TestInstallationCheck::gradesBySignalType_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("graded");
+    QTest::addColumn<Grade>("grade");
+    QTest::addColumn<QString>("reasons");
+    // 47 dBuV at the worst outlet, 70 at the best, against the EN rule set's windows.
+    QTest::newRow("default: DVB-T 64-QAM 2/3") << QString() << "DVB-T 64-QAM 2/3" << Grade::Warn
+                                                << "47 dBuV at the worst outlet, less than 48";
+    QTest::newRow("3/4 needs 48") << "DVB-T 64-QAM 3/4" << "DVB-T 64-QAM 3/4" << Grade::Fail
+                                  << "47 dBuV at the worst outlet, below 48";
+    QTest::newRow("typed in another case") << "dvb-t 64-qam 7/8" << "DVB-T 64-QAM 7/8" << Grade::Fail
+                                           << "47 dBuV at the worst outlet, below 54";
+    QTest::newRow("DVB-T2 64-QAM 2/3 from 39") << "DVB-T2 64-QAM 2/3" << "DVB-T2 64-QAM 2/3" << Grade::Pass << QString();
+    QTest::newRow("256-QAM: no figure, a stricter window, said so")
+        << "DVB-T2 256-QAM 2/3" << "DVB-T2 256-QAM 2/3" << Grade::Fail
+        << "47 dBuV at the worst outlet, below 48;no published window for DVB-T2 256-QAM 2/3: graded as DVB-T 64-QAM 3/4";
+    QTest::newRow("a type the rule set lacks: the default, said so")
+        << "DVB-C 256-QAM" << "DVB-T 64-QAM 2/3" << Grade::Warn
+        << "47 dBuV at the worst outlet, less than 48;DVB-C 256-QAM has no window in this rule set: graded as DVB-T 64-QAM 2/3";
+}
+
+void TestInstallationCheck::gradesBySignalType()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, graded);
+    QFETCH(Grade, grade);
+    QFETCH(QString, reasons);
+    UnitFixture fx(QString{}); // the asset root
+    MeasuredChannel c = ch("22", 482, 77);
+    c.signal = signal;
+    const InstallationReport r = gradeInstallation(RuleSet::load(QStringLiteral("en60728-1")), {c}, OutletLoss{7, 30});
+    QCOMPARE(r.channels[0].signal, graded);
+    QCOMPARE(r.channels[0].grade, grade);
+    QCOMPARE(r.channels[0].reasons.join(u';'), reasons);
+}
+
 void TestInstallationCheck::ruleFiles()
 {
+    UnitFixture fx(QString{});
     const QStringList names = RuleSet::available();
     QCOMPARE(names, (QStringList{"australia", "en60728-1", "italy", "uk"}));
     for (const QString &name : names) {
+        // Loading checks that every figure names a source with title, issuer, date and where
+        // it was read; the sources say when they were taken as cited.
         const RuleSet r = RuleSet::load(name);
         QVERIFY2(r.summary, qPrintable(name));
-        const Json doc = parseJson(assets::read(QStringLiteral("assets/rules/%1.json").arg(name)));
-        const QString about = QString::fromStdString(doc["_about"].get<std::string>());
-        QVERIFY2(about.contains(QStringLiteral("summary")) || about.contains(QStringLiteral("summarised")), qPrintable(name));
-        QVERIFY2(QString::fromStdString(doc["_limits"].get<std::string>()).contains(QStringLiteral("UFGS 16785A")),
-                 qPrintable(name));
+        QVERIFY2(r.hasSignal(r.defaultSignal), qPrintable(name));
+        for (const RuleSource &s : r.sources)
+            QVERIFY2(!s.title.isEmpty() && !s.issuer.isEmpty() && !s.date.isEmpty() && !s.read.isEmpty(), qPrintable(s.id));
+        // Limits without a DVB source are the tool's own and say so.
+        QVERIFY2(r.isOwn(r.limitsSource), qPrintable(name));
+        QVERIFY2(r.ownFigures().contains(QStringLiteral("neighbours within 3 dB, all channels within 12 dB")), qPrintable(name));
     }
-    QCOMPARE(RuleSet::load(QStringLiteral("en60728-1")).window.min, 45.0);
-    QCOMPARE(RuleSet::load(QStringLiteral("uk")).window.warnBelow, 51.0);
-    QCOMPARE(RuleSet::load(QStringLiteral("australia")).window.max, 80.0);
-    QCOMPARE(RuleSet::defaultFor(QStringLiteral("GB")), QStringLiteral("uk"));
+    struct Figure {
+        const char *rules, *signal;
+        double min, max;
+    };
+    const Figure figures[] = {
+        {"en60728-1", "DVB-T 64-QAM 2/3", 45, 74}, {"en60728-1", "DVB-T 64-QAM 3/4", 48, 74},
+        {"en60728-1", "DVB-T 64-QAM 5/6", 51, 74}, {"en60728-1", "DVB-T 64-QAM 7/8", 54, 74},
+        {"en60728-1", "DVB-T2 16-QAM 2/3", 35, 74}, {"en60728-1", "DVB-T2 64-QAM 2/3", 39, 74},
+        {"italy", "DVB-T 64-QAM 2/3", 47, 74},     {"uk", "DVB-T 64-QAM 2/3", 45, 65},
+        {"uk", "DVB-T2 256-QAM 2/3", 48, 65},      {"australia", "DVB-T 64-QAM 3/4", 45, 80},
+    };
+    for (const Figure &f : figures) {
+        const SignalWindow &w = RuleSet::load(QString::fromLatin1(f.rules)).window(QString::fromLatin1(f.signal));
+        QCOMPARE(w.name, QString::fromLatin1(f.signal));
+        QCOMPARE(w.min, f.min);
+        QCOMPARE(w.max, f.max);
+    }
+    // RA 415's 6 dB above the minimum is sourced; the EN side's 3 dB margins are the tool's.
+    const RuleSet uk = RuleSet::load(QStringLiteral("uk"));
+    QCOMPARE(uk.window().warnBelow, 54.0);
+    QCOMPARE(uk.defaultSignal, QStringLiteral("DVB-T 64-QAM 3/4"));
+    QVERIFY(!uk.ownFigures().join(u';').contains(QStringLiteral("above each minimum")));
+    QVERIFY(RuleSet::load(QStringLiteral("en60728-1")).ownFigures().contains(QStringLiteral("warn 3 dB inside each window")));
+    QVERIFY(RuleSet::load(QStringLiteral("australia")).ownFigures().contains(QStringLiteral("warn 6 dB below each maximum")));
+    QVERIFY(uk.ownFigures().contains(QStringLiteral("DVB-T2 256-QAM 2/3 graded as DVB-T 64-QAM 3/4")));
+    for (const char *code : {"GB", "JE", "GG", "IM"})
+        QCOMPARE(RuleSet::defaultFor(QString::fromLatin1(code)), QStringLiteral("uk"));
     QCOMPARE(RuleSet::defaultFor(QStringLiteral("it")), QStringLiteral("italy"));
     QCOMPARE(RuleSet::defaultFor(QStringLiteral("AU")), QStringLiteral("australia"));
     QCOMPARE(RuleSet::defaultFor(QStringLiteral("DE")), QStringLiteral("en60728-1"));
     QCOMPARE(RuleSet::defaultFor(QString()), QStringLiteral("en60728-1"));
+}
+
+void TestInstallationCheck::ruleFilesFaults_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("sound") << ruleFile(R"([{"name": "A", "min": 40, "max": 70, "source": "s"}])") << QString();
+    QTest::newRow("a figure from no known document")
+        << ruleFile(R"([{"name": "A", "min": 40, "max": 70, "source": "hearsay"}])") << "A names the unknown source hearsay";
+    QTest::newRow("one end from no known document")
+        << ruleFile(R"([{"name": "A", "min": 40, "max": 70, "minSource": "s", "maxSource": "x"}])") << "A names the unknown source x";
+    QTest::newRow("a figure with no source at all") << ruleFile(R"([{"name": "A", "min": 40, "max": 70}])") << "source must be a text";
+    QTest::newRow("window upside down")
+        << ruleFile(R"([{"name": "A", "min": 50, "max": 52, "source": "s"}])") << "signal A needs min <= warnBelow <= warnAbove <= max";
+    QTest::newRow("stand-in for a type with no figures")
+        << ruleFile(R"([{"name": "A", "min": 40, "max": 70, "source": "s"}, {"name": "B", "gradeAs": "C", "source": "own", "note": "n"}])")
+        << "signal B is graded as C, which has no figures of its own";
+    QTest::newRow("default not among the types")
+        << ruleFile(R"([{"name": "B", "min": 40, "max": 70, "source": "s"}])") << "signal A is not among the signals";
+    QTest::newRow("a type twice")
+        << ruleFile(R"([{"name": "A", "min": 40, "max": 70, "source": "s"}, {"name": "a", "min": 40, "max": 70, "source": "s"}])")
+        << "signal a is listed twice";
+    QTest::newRow("limits from no known document")
+        << ruleFile(R"([{"name": "A", "min": 40, "max": 70, "source": "s"}])", "ufgs") << "limits names the unknown source ufgs";
+}
+
+void TestInstallationCheck::ruleFilesFaults()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, fault);
+    try {
+        const RuleSet r = RuleSet::fromJson(text, QStringLiteral("f"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(r.window(QStringLiteral("A")).warnBelow, 43.0);
+    } catch (const OperationError &e) {
+        QVERIFY2(!fault.isEmpty() && e.text().contains(fault), qPrintable(e.text()));
+    }
 }
 
 void TestInstallationCheck::ruleNamesStayInTheirFolder()
@@ -153,12 +280,10 @@ void TestInstallationCheck::ruleNamesStayInTheirFolder()
         }
     }
     try {
-        RuleSet::fromJson(R"({"title": "t", "signal": "x", "signals": [{"name": "x", "min": 50, "max": 40}],
-                              "adjacentMaxDb": 3, "bandSpanMaxDb": 12})",
-                          QStringLiteral("broken"));
+        RuleSet::fromJson(ruleFile(R"([{"name": "A", "min": 50, "max": 40, "source": "s"}])"), QStringLiteral("broken"));
         QFAIL("accepted");
     } catch (const OperationError &e) {
-        QCOMPARE(e.text(), QStringLiteral("rule set broken: signal x needs min <= warnBelow <= warnAbove <= max"));
+        QCOMPARE(e.text(), QStringLiteral("rule set broken: signal A needs min <= warnBelow <= warnAbove <= max"));
     }
 }
 
@@ -185,6 +310,15 @@ void TestInstallationCheck::lossesParsedAndRememberedPerSerial()
     QCOMPARE(OutletLoss::stored(QStringLiteral("odd/serial=1"))->toString(), QStringLiteral("3:4"));
     QVERIFY(!OutletLoss::stored(QStringLiteral("odd")));
     QVERIFY(!OutletLoss::stored(QStringLiteral("SIM2216")));
+
+    // The signal types beside the losses, per unit, by channel label.
+    QVERIFY(SignalChoices::stored(QStringLiteral("SIM3432")).byChannel.isEmpty());
+    SignalChoices choices;
+    choices.byChannel = {{QStringLiteral("22"), QStringLiteral("DVB-T2 256-QAM 2/3")}, {QStringLiteral("E5"), QStringLiteral("DVB-T 64-QAM 3/4")}};
+    SignalChoices::store(QStringLiteral("SIM3432"), choices);
+    QCOMPARE(SignalChoices::stored(QStringLiteral("SIM3432")).byChannel, choices.byChannel);
+    QVERIFY(SignalChoices::stored(QStringLiteral("odd/serial=1")).byChannel.isEmpty());
+    QCOMPARE(OutletLoss::stored(QStringLiteral("SIM3432"))->toString(), QStringLiteral("8:21.5"));
 }
 
 void TestInstallationCheck::mobileBands_data()
@@ -198,8 +332,15 @@ void TestInstallationCheck::mobileBands_data()
     QTest::newRow("DE 48 ends at 694") << "DE" << 690000 << 8000 << QString();
     QTest::newRow("DE 49") << "DE" << 698000 << 8000 << "700 MHz";
     QTest::newRow("unknown width taken as 8 MHz") << "DE" << 698000 << 0 << "700 MHz";
-    QTest::newRow("default: 800 MHz only") << "ZZ" << 698000 << 8000 << QString();
-    QTest::newRow("default 61") << "ZZ" << 794000 << 8000 << "800 MHz";
+    QTest::newRow("a code the file does not name: none") << "ZZ" << 794000 << 8000 << QString();
+    QTest::newRow("BG, bound by Decision (EU) 2017/899") << "BG" << 746000 << 8000 << "700 MHz";
+    QTest::newRow("MT") << "MT" << 698000 << 8000 << "700 MHz";
+    QTest::newRow("Isle of Man cleared with the UK") << "IM" << 698000 << 8000 << "700 MHz";
+    QTest::newRow("CA 600 MHz, the US plan") << "CA" << 617000 << 6000 << "600 MHz";
+    QTest::newRow("CA has no 790-862 band") << "CA" << 689000 << 6000 << "600 MHz";
+    QTest::newRow("NZ 49 in the APT band") << "NZ" << 698000 << 8000 << "700 MHz";
+    QTest::newRow("NZ 48 below it") << "NZ" << 690000 << 8000 << QString();
+    QTest::newRow("US 36 (605 MHz) below 614") << "US" << 605000 << 6000 << QString();
     QTest::newRow("lower case code") << "it" << 746000 << 8000 << "700 MHz";
     QTest::newRow("AU 50 (701.5 MHz, 7 MHz)") << "AU" << 701500 << 7000 << "700 MHz";
     QTest::newRow("AU 47 (680.5 MHz)") << "AU" << 680500 << 7000 << QString();
@@ -217,6 +358,54 @@ void TestInstallationCheck::mobileBands()
     QCOMPARE(found ? found->name : QString(), band);
 }
 
+void TestInstallationCheck::mobileBandsForEveryCountry()
+{
+    // Every country of the catalogue whose plan reaches into a band that is mobile anywhere
+    // has an entry, and every entry rests on sources that say what, who and when.
+    UnitFixture fx(QString{});
+    const MobileBands bands = MobileBands::load();
+    int lowestEdge = INT_MAX;
+    for (const MobileBandEntry &e : bands.entries())
+        for (const MobileBand &b : e.bands)
+            lowestEdge = std::min(lowestEdge, b.fromKhz);
+    const Json countries = parseJson(assets::read(QStringLiteral("assets/countries.json")));
+    QStringList missing;
+    for (auto it = countries.begin(); it != countries.end(); ++it) {
+        const QString code = QString::fromStdString(it.key());
+        const QString plan = QString::fromStdString(it.value()["tvPlan"].get<std::string>());
+        const Json channels = parseJson(assets::read(QStringLiteral("assets/tvPlans/%1.json").arg(plan)));
+        double topMhz = 0;
+        for (const Json &mhz : channels)
+            topMhz = std::max(topMhz, mhz.get<double>());
+        if (topMhz * 1000 + 4000 > lowestEdge && !bands.entryOf(code))
+            missing.append(code);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    for (const MobileBandEntry &e : bands.entries()) {
+        QVERIFY2(!e.sources.isEmpty(), qPrintable(e.name));
+        for (const QString &id : e.sources)
+            QVERIFY2(!bands.sources().value(id).isEmpty(), qPrintable(e.name + u' ' + id));
+    }
+
+    // An entry without a source, or naming one the file lacks, is refused.
+    const QByteArray head = R"({"sources": {"s": {"title": "T", "issuer": "I", "date": "D", "read": "R"}},
+                                "bands": {"800": {"name": "800 MHz", "fromMHz": 790, "toMHz": 862}}, "entries": [)";
+    for (const char *entry : {R"({"name": "X", "countries": ["XX"], "bands": ["800"]})",
+                              R"({"name": "X", "countries": ["XX"], "bands": ["800"], "sources": []})",
+                              R"({"name": "X", "countries": ["XX"], "bands": ["800"], "sources": ["t"]})"}) {
+        try {
+            MobileBands::fromJson(head + entry + "]}");
+            QFAIL(entry);
+        } catch (const OperationError &e) {
+            QVERIFY2(e.text().startsWith(QStringLiteral("mobile bands: X")), qPrintable(e.text()));
+        }
+    }
+    QCOMPARE(MobileBands::fromJson(head + R"({"name": "X", "countries": ["xx"], "bands": ["800"], "sources": ["s"]}]})")
+                 .bandsOf(QStringLiteral("XX"))
+                 .size(),
+             1);
+}
+
 void TestInstallationCheck::warningsForTheUnitRead()
 {
     // CA-3432 in Germany carries 698 MHz (section 0) and 714 MHz (section 2), both in the
@@ -229,7 +418,7 @@ void TestInstallationCheck::warningsForTheUnitRead()
     QVERIFY(warnings[1].startsWith(QStringLiteral("51 (714 MHz)")));
     QCOMPARE(warnings[2], QStringLiteral("Section 0: the LTE filter stays off while 49 lies in the 700 MHz mobile band"));
     QCOMPARE(warnings[3], QStringLiteral("Section 2: the LTE filter stays off while 51 lies in the 700 MHz mobile band"));
-    // Where only the 800 MHz band is mobile, nothing to say.
+    // A code the file does not name has no bands: nothing to say.
     QVERIFY(installationCheck::mobileWarnings(MobileBands::load(), QStringLiteral("ZZ")).isEmpty());
 
     const InstallationReport r =

@@ -1,5 +1,5 @@
 // The installation report's PDF on its own: every row of a long channel table across pages,
-// the grade column only when a check was made, the page size by locale, the texts and figures
+// the grade and signal columns and the check's footnote only when a check was made, the page size by locale, the texts and figures
 // in the language of the run.
 
 #include "report/InstallationReport.h"
@@ -97,6 +97,48 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("K101\\s.*\\s112\\s+good")).match(graded).hasMatch());
     }
 
+    // A check's grades reach the channels by section and frequency, each with the type it
+    // was graded as; the footnote names the rule set, its own figures and what a unit cannot
+    // measure.
+    void checkWithSignalTypes()
+    {
+        RuleSet rules;
+        rules.title = QStringLiteral("UK: RA 415 levels at the down lead");
+        SignalWindow dvbt;
+        dvbt.name = QStringLiteral("DVB-T 64-QAM 3/4");
+        dvbt.min = dvbt.warnBelow = 48;
+        dvbt.max = dvbt.warnAbove = 65;
+        SignalWindow t2 = dvbt;
+        t2.name = QStringLiteral("DVB-T2 256-QAM 2/3");
+        t2.gradeAs = dvbt.name;
+        rules.windows = {dvbt, t2};
+        rules.defaultSignal = dvbt.name;
+        rules.limitsSource = QStringLiteral("own");
+        QList<MeasuredChannel> measured;
+        for (int i = 0; i < 3; ++i)
+            measured.append({QStringLiteral("K%1").arg(i + 100), 474000 + 8000 * i, 8000, 0, 100.0 + i, i == 1 ? t2.name : QString()});
+        ReportData r = sample(3, false);
+        r.channels.append(r.channels[0]);
+        r.channels.last().section = 1; // the same frequency in another section: not checked
+        addCheck(r, gradeInstallation(rules, measured, OutletLoss{40, 50}), rules);
+        QCOMPARE(r.channels[1].signal, t2.name);
+        QCOMPARE(r.channels[0].grade, QStringLiteral("pass"));
+        QVERIFY(r.channels[3].grade.isEmpty());
+
+        QTemporaryDir dir;
+        const QString all = text(renderReport(r, QPageSize(QPageSize::A4)), dir).simplified();
+        QVERIFY(all.contains(QStringLiteral("GRADE SIGNAL")));
+        QVERIFY2(all.contains(QStringLiteral("112 pass DVB-T2 256-QAM 2/3")), qPrintable(all));
+        QVERIFY(all.contains(QStringLiteral("112 pass DVB-T 64-QAM 3/4")));
+        QVERIFY(all.contains(QStringLiteral("Graded against: UK: RA 415 levels at the down lead.")));
+        // ("figures": pdftotext drops the "fi" ligature.)
+        QVERIFY(all.contains(QStringLiteral("no published source: neighbours within 3 dB, all channels within 12 dB; DVB-T2 256-QAM "
+                                            "2/3 graded as DVB-T 64-QAM 3/4.")));
+        QVERIFY(all.contains(QStringLiteral("A unit measures levels only: MER, C/N and BER need a meter at the outlet.")));
+        QVERIFY(!text(renderReport(sample(3, true), QPageSize(QPageSize::A4)), dir).contains(QStringLiteral("MER, C/N")));
+        QVERIFY(!all.contains(QStringLiteral("INSTALLATION CHECK"))); // no session's check to tell of
+    }
+
     // The session's last check: what it was graded against and how it came out, drawn only
     // when one was made.
     void checkSectionWhenChecked()
@@ -106,12 +148,13 @@ private slots:
         ReportData r = sample(3, true);
         ReportCheck check;
         check.ruleSet = QStringLiteral("EN 60728-1 outlet levels (summary)");
-        check.lossBest = 8;
-        check.lossWorst = 21.5;
-        check.overall = QStringLiteral("fail");
-        check.band = QStringLiteral("Spread 6 dB (at most 12): pass");
-        check.warnings = {QStringLiteral("Channel 60 lies in a mobile band")};
-        check.when = QDateTime(QDate(2026, 12, 16), QTime(10, 20));
+        ReportCheck::Session session;
+        session.loss = OutletLoss{8, 21.5};
+        session.overall = QStringLiteral("fail");
+        session.band = QStringLiteral("Spread 6 dB (at most 12): pass");
+        session.warnings = {QStringLiteral("Channel 60 lies in a mobile band")};
+        session.when = QDateTime(QDate(2026, 12, 16), QTime(10, 20));
+        check.session = session;
         r.check = check;
         const QString all = text(renderReport(r, QPageSize(QPageSize::A4)), dir);
         for (const QString &wanted : {QStringLiteral("INSTALLATION CHECK"), QStringLiteral("EN 60728-1 outlet levels (summary)"),

@@ -16,6 +16,7 @@
 #include "screens/adjustment/LevelTrimModel.h"
 #include "widgets/ResultTable.h"
 #include "widgets/Buttons.h"
+#include "widgets/DropdownSelector.h"
 #include "screens/devicechooser/DeviceSelectView.h"
 #include "screens/sidemenu/MenuView.h"
 #include "widgets/DrawerHandle.h"
@@ -29,6 +30,7 @@
 #include "Controllers/InstallationRecord.h"
 #include "Services/VisitHistory.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QProgressBar>
@@ -160,6 +162,47 @@ void siteOperations()
     save(&frame.window, QStringLiteral("site-check-marks"));
 }
 
+// The check of CA-1108 in England: the installer set the two PSB multiplexes to DVB-T 64-QAM
+// 2/3 and the HD one to DVB-T2 256-QAM 2/3, the rest keep the UK's default; then the type
+// drop-down of the HD multiplex open.
+void ukSignalTypes()
+{
+    UnitFixture unit(QStringLiteral("sites/CA-1108-GB"));
+    blockingWait(unit.product->readDeviceInformation());
+    blockingWait(unit.channels().generateAllChannelBars(unit.api));
+    SignalChoices choices;
+    choices.byChannel = {{QStringLiteral("22"), QStringLiteral("DVB-T 64-QAM 2/3")},
+                         {QStringLiteral("23"), QStringLiteral("DVB-T 64-QAM 2/3")},
+                         {QStringLiteral("25"), QStringLiteral("DVB-T2 256-QAM 2/3")}};
+    SignalChoices::store(unit.mainInfo().mainInfo.value()->serialNumber, choices);
+    Frame frame;
+    auto *tab = new Adjustment(&frame.window);
+    frame.column->addWidget(tab);
+    frame.window.show();
+    tab->checkInstallation();
+    settle();
+    auto *check = frame.window.findChild<InstallationCheckDialog *>();
+    check->bestLossBox()->setValue(40);
+    check->worstLossBox()->setValue(52);
+    check->checkButton()->click();
+    if (!QTest::qWaitFor([&] { return check->table()->isVisible(); }, 10000))
+        std::fprintf(stderr, "site pictures: timed out\n");
+    save(&frame.window, QStringLiteral("site-check-uk"));
+    if (DropdownSelector *hd = check->signalBox(2)) {
+        hd->showPopup();
+        settle();
+        // The open list is a window of its own: drawn where it stands over the window.
+        QImage shot = frame.window.grab().toImage();
+        QWidget *popup = hd->view()->window();
+        QPainter p(&shot);
+        p.drawImage(popup->mapToGlobal(QPoint()) - frame.window.mapToGlobal(QPoint()), popup->grab().toImage());
+        p.end();
+        write(shot, QStringLiteral("site-check-uk-signal"));
+        hd->hidePopup();
+    }
+    check->closeButton()->click();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -172,6 +215,7 @@ int main(int argc, char **argv)
     theme::install(app);
 
     siteOperations();
+    ukSignalTypes();
 
     // The adjustment tab after each unit's read.
     QImage mainScreen;

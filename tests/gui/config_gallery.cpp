@@ -11,6 +11,8 @@
 
 #include "screens/configuration/ChannelScanDialog.h"
 #include "widgets/Buttons.h"
+#include "widgets/QuestionDialog.h"
+#include "core/UiServices.h"
 
 #include "screens/configuration/ConfigTab.h"
 #include "screens/configuration/InputView.h"
@@ -70,6 +72,16 @@ struct Window {
     }
     QWidget window;
     ConfigTab *tab = nullptr;
+};
+
+// Questions as the window asks them: a question dialog over the window, to picture and answer.
+struct DialogQuestions : QuestionService {
+    QWidget *host = nullptr;
+    QCoro::Task<bool> ask(QString title, QString content) override
+    {
+        const bool yes = co_await QuestionDialog::ask(title, content, host);
+        co_return yes;
+    }
 };
 
 bool readUnit(testing::UnitFixture &fixture)
@@ -173,7 +185,22 @@ int main(int argc, char **argv)
         if (!dialog || !dialog->selection())
             return 1;
         save(&w.window, QStringLiteral("channel-dialog-mobile-bands"));
+        // The search reprograms the section on the live unit: the question before it.
+        auto questions = std::make_shared<DialogQuestions>();
+        questions->host = &w.window;
+        ui::setQuestionService(questions);
+        // The time it names as a real unit's link gives it (the search itself runs fast).
+        const LinkTiming fast = fixture.api->timing();
+        fixture.api->setTiming(LinkTiming{});
         dialog->findChannels();
+        save(&w.window, QStringLiteral("channel-dialog-find-question"));
+        QuestionDialog *asked = w.window.findChild<QuestionDialog *>();
+        if (!asked)
+            return 1;
+        fixture.api->setTiming(fast);
+        asked->yesButton()->click();
+        ui::setQuestionService(fixture.questions);
+        QTest::qWait(50);
         auto *scan = w.window.findChild<ChannelScanDialog *>();
         if (!scan || !QTest::qWaitFor([scan] { return scan->closeButton()->isVisible(); }, 60000))
             return 1;

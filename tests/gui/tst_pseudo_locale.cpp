@@ -208,8 +208,14 @@ void TestPseudoLocale::siteScreensAreTranslated()
     QCoreApplication::installTranslator(&pseudo);
     InstallationCheckModel::forget();
     UnitFixture fx(QStringLiteral("sites/CA-3432"));
+    fx.questions->answer = true;
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
+    // The questions before levelling and a search: the title, the question and what it names.
+    auto askedMarked = [&] {
+        const QString content = fx.questions->contents.value(fx.questions->contents.size() - 1);
+        return fx.questions->asked.last().startsWith(open) && content.startsWith(open + open) && content.count(QChar(0x27E7)) == 2;
+    };
     QWidget window;
     window.resize(1024, 480);
     auto *tab = new Adjustment(&window);
@@ -220,6 +226,7 @@ void TestPseudoLocale::siteScreensAreTranslated()
     lookAt("the adjustment tab", tab);
 
     tab->levelButton()->click();
+    QVERIFY2(askedMarked(), qPrintable(fx.questions->contents.value(0)));
     auto *trim = window.findChild<LevelTrimDialog *>();
     QVERIFY(trim);
     QVERIFY(QTest::qWaitFor([&] { return trim->closeButton()->isVisible(); }, 20000));
@@ -244,6 +251,7 @@ void TestPseudoLocale::siteScreensAreTranslated()
     InputView *input = config->sectionViews().value(0)->inputViews().value(0);
     QVERIFY(input);
     input->findButton()->click();
+    QVERIFY2(askedMarked(), qPrintable(fx.questions->contents.value(1)));
     auto *scan = window.findChild<ChannelScanDialog *>();
     QVERIFY(scan);
     QVERIFY(QTest::qWaitFor([&] { return scan->closeButton()->isVisible(); }, 20000));

@@ -24,6 +24,7 @@
 #include "Services/functions.h"
 #include "gui/Theme.h"
 #include "widgets/Buttons.h"
+#include "widgets/DropdownSelector.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -40,6 +41,7 @@ struct SitedTab {
     Adjustment *tab = nullptr;
     SitedTab()
     {
+        unit.questions->answer = true;
         InstallationCheckModel::forget();
         blockingWait(unit.product->readDeviceInformation());
         blockingWait(unit.channels().generateAllChannelBars(unit.api));
@@ -66,6 +68,16 @@ private slots:
     {
         SitedTab s;
         QVERIFY(s.tab->levelButton()->isVisible());
+        // Its writes change what viewers see: asked first, and "No" changes nothing.
+        const UnitModel before = s.unit.unit->model();
+        s.unit.questions->answer = false;
+        s.tab->levelButton()->click();
+        QCOMPARE(s.unit.questions->asked, QStringList{QStringLiteral("Level channels")});
+        QTest::qWait(50);
+        QVERIFY(!s.dialog<LevelTrimDialog>());
+        QVERIFY(s.unit.unit->model() == before);
+
+        s.unit.questions->answer = true;
         s.tab->levelButton()->click();
         auto *dialog = s.dialog<LevelTrimDialog>();
         QVERIFY(dialog);
@@ -123,7 +135,7 @@ private slots:
         QSet<QString> failed;
         for (int r = 0; r < dialog->table()->rowCount(); ++r) {
             const QStringList cells = dialog->table()->rowTexts(r);
-            if (cells[4] == QStringLiteral("fail")) {
+            if (cells[5] == QStringLiteral("fail")) {
                 failed.insert(cells[0]);
                 QCOMPARE(dialog->table()->rowMark(r), QColor(0xF4, 0x43, 0x36));
             }
@@ -136,6 +148,22 @@ private slots:
                 expected.append(g);
         QCOMPARE(s.tab->markedGroups(), expected);
         QVERIFY(!dialog->warningsLabel()->text().isEmpty()); // 49 and 51 lie in the 700 MHz band
+        QVERIFY(dialog->notesLabel()->text().endsWith(QStringLiteral("MER, C/N and BER need a meter at the outlet.")));
+
+        // Each row's signal type is a drop-down; a stricter type grades the same levels again
+        // at once, and is remembered for the unit.
+        DropdownSelector *type = dialog->signalBox(0);
+        QVERIFY(type);
+        QCOMPARE(type->value(), QStringLiteral("DVB-T 64-QAM 2/3"));
+        const QStringList before = dialog->table()->rowTexts(0);
+        emit type->activated(int(type->options().indexOf(QStringLiteral("DVB-T 64-QAM 7/8"))));
+        // The row is built anew with the grade against the new window.
+        QTRY_COMPARE(InstallationCheckModel().storedSignals().byChannel.value(before[0]), QStringLiteral("DVB-T 64-QAM 7/8"));
+        QCOMPARE(dialog->signalBox(0)->value(), QStringLiteral("DVB-T 64-QAM 7/8"));
+        const QStringList after = dialog->table()->rowTexts(0);
+        QCOMPARE(after.mid(2, 3), before.mid(2, 3)); // output and outlets: not measured again
+        QCOMPARE(after[5], QStringLiteral("fail"));
+        QVERIFY2(after[6].contains(QStringLiteral("below 54")), qPrintable(after[6]));
         dialog->closeButton()->click();
 
         // The levels a trim leaves are not the ones checked.
@@ -148,6 +176,7 @@ private slots:
     void findChannelsFromTheConfigurationTab()
     {
         UnitFixture unit{QStringLiteral("sites/CA-3432")};
+        unit.questions->answer = true;
         QVERIFY(blockingWait(unit.product->readDeviceInformation()));
         QWidget window;
         window.resize(1024, 480);
@@ -175,6 +204,7 @@ private slots:
         uhf1->findButton()->click();
         auto *dialog = window.findChild<ChannelSelectionDialog *>();
         QVERIFY(dialog);
+        QCOMPARE(unit.questions->asked, QStringList{QStringLiteral("Find channels")});
         auto *scan = window.findChild<ChannelScanDialog *>();
         QVERIFY(scan);
         QVERIFY(QTest::qWaitFor([&] { return scan->closeButton()->isVisible(); }, 20000));

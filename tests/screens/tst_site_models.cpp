@@ -168,6 +168,26 @@ private slots:
         QCOMPARE(InstallationCheckModel::failingFrequencies(), failing);
         QVERIFY(InstallationCheckModel::bandText(report, RuleSet::load(model.defaultRuleSet())).startsWith(QStringLiteral("Spread ")));
 
+        // Each channel carries the rule set's default type until the installer sets another:
+        // remembered for the unit, and the measured levels graded again at once.
+        QCOMPARE(rows[0].signal, RuleSet::load(model.defaultRuleSet()).defaultSignal);
+        const QString label = rows[0].label;
+        const InstallationReport strict = model.setSignal(model.defaultRuleSet(), label, QStringLiteral("DVB-T 64-QAM 7/8"));
+        QCOMPARE(strict.channels.size(), report.channels.size());
+        QCOMPARE(strict.channels[0].signal, QStringLiteral("DVB-T 64-QAM 7/8"));
+        QCOMPARE(strict.channels[0].atWorst, report.channels[0].atWorst);
+        QVERIFY(strict.channels[0].grade >= report.channels[0].grade);
+        QCOMPARE(strict.warnings, report.warnings);
+        QCOMPARE(InstallationCheckModel::lastReport()->channels[0].signal, QStringLiteral("DVB-T 64-QAM 7/8"));
+        QCOMPARE(model.storedSignals().byChannel.value(label), QStringLiteral("DVB-T 64-QAM 7/8"));
+        const InstallationReport remeasured = blockingWait(model.run(model.defaultRuleSet(), loss));
+        QCOMPARE(remeasured.channels[0].signal, QStringLiteral("DVB-T 64-QAM 7/8"));
+        QCOMPARE(remeasured.channels[1].signal, report.channels[1].signal);
+        // The notes under the table: the rule set's own figures and what a unit cannot measure.
+        const QString notes = InstallationCheckModel::notesText(RuleSet::load(model.defaultRuleSet()));
+        QVERIFY2(notes.startsWith(QStringLiteral("The tool's own figures, no published source: warn 3 dB inside each window;")), qPrintable(notes));
+        QVERIFY(notes.endsWith(QStringLiteral("A unit measures levels only: MER, C/N and BER need a meter at the outlet.")));
+
         // A rule file that does not exist is refused before anything is measured.
         bool refused = false;
         try {
@@ -206,9 +226,15 @@ private slots:
         QFETCH(QStringList, expected);
         QVERIFY(i18n::apply(language) || language == QLatin1String("en"));
         RuleSet rules;
-        rules.window = SignalWindow{QStringLiteral("DVB-T"), 60, 80, 65, 77};
+        SignalWindow w;
+        w.name = rules.defaultSignal = QStringLiteral("DVB-T");
+        w.min = 60;
+        w.max = 80;
+        w.warnBelow = 65;
+        w.warnAbove = 77;
+        rules.windows = {w};
         const InstallationReport report =
-            gradeInstallation(rules, {MeasuredChannel{QString(), 177500, 7000, 0, 80.5}}, OutletLoss{8, 22});
+            gradeInstallation(rules, {MeasuredChannel{QString(), 177500, 7000, 0, 80.5, QString()}}, OutletLoss{8, 22});
         const auto rows = InstallationCheckModel::rows(report);
         TrimProgress progress;
         progress.within = 3;

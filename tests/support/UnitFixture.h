@@ -36,11 +36,13 @@ struct RecordingNotices : NoticeSink {
 };
 
 struct RecordingQuestions : QuestionService {
-    QStringList asked; // titles, in order
+    QStringList asked;    // titles, in order
+    QStringList contents; // their texts
     bool answer = false;
-    QCoro::Task<bool> ask(QString title, QString) override
+    QCoro::Task<bool> ask(QString title, QString content) override
     {
         asked.append(title);
+        contents.append(content);
         co_return answer;
     }
 };

@@ -11,6 +11,7 @@
 #include "screens/adjustment/LevelTrimDialog.h"
 #include "screens/adjustment/LevelTrimModel.h"
 #include "screens/adjustment/LevelChartView.h"
+#include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "gui/Watcher.h"
 #include "models/Channel.h"
@@ -462,11 +463,16 @@ void Adjustment::refreshMarks()
 
 void Adjustment::levelChannels()
 {
-    LevelTrimDialog::start(m_trimModel, this, [tab = QPointer<Adjustment>(this)] {
-        // The levels changed: the last check's marks no longer hold.
-        InstallationCheckModel::forget();
-        if (tab)
-            tab->refreshMarks();
+    // Its writes change what viewers see: asked first.
+    runTask(this, m_trimModel->confirm(), [this, model = m_trimModel](bool yes) {
+        if (!yes)
+            return;
+        LevelTrimDialog::start(model, this, [tab = QPointer<Adjustment>(this)] {
+            // The levels changed: the last check's marks no longer hold.
+            InstallationCheckModel::forget();
+            if (tab)
+                tab->refreshMarks();
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "widgets/Buttons.h"
+#include "widgets/DropdownSelector.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/Snackbar.h"
 
@@ -12,13 +13,17 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kestova {
 namespace {
 
-constexpr int visibleRows = 6;
+constexpr int visibleRows = 4; // the notes under the table need the rest of a low window
+constexpr int signalColumn = 1;
+constexpr int gradeColumn = 5;
 const QColor warnColor(0xE6, 0x8A, 0x00); // amber
 
 QString fieldStyle()
@@ -40,6 +45,21 @@ QDoubleSpinBox *lossBox(double value, qreal scale, QWidget *parent)
     box->setStyleSheet(QStringLiteral("QDoubleSpinBox { %1 }").arg(fieldStyle()));
     return box;
 }
+
+// The band, the warnings and the notes under the table: as tall as they need where the window
+// allows, else they scroll (a site can put many channels in a mobile band).
+class DetailsArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QWidget *content = widget();
+        const int width = viewport()->width() > 100 ? viewport()->width() : content->sizeHint().width();
+        const int h = content->layout()->hasHeightForWidth() ? content->layout()->heightForWidth(width) : content->sizeHint().height();
+        return {content->sizeHint().width(), h + 2 * frameWidth()};
+    }
+    QSize minimumSizeHint() const override { return {100, 2 * fontMetrics().lineSpacing()}; }
+};
 
 QLabel *caption(const QString &text, qreal scale, QWidget *parent)
 {
@@ -90,25 +110,51 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
     m_status->setText(tr("Levels at the outlets: the unit's output less the cable network's loss."));
     layout->addWidget(m_status);
 
-    m_table = new ResultTable({tr("Channel"), tr("Output"), tr("Best outlet"), tr("Worst outlet"), tr("Grade"), tr("Why")},
+    m_table = new ResultTable({tr("Channel"), tr("Signal"), tr("Output"), tr("Best outlet"), tr("Worst outlet"), tr("Grade"),
+                               tr("Why")},
                               scale, this);
     m_table->setVisibleRows(visibleRows);
     m_table->setMinimumWidth(820);
+    // Sized to its drop-downs once there are rows.
+    m_table->horizontalHeader()->setSectionResizeMode(signalColumn, QHeaderView::Fixed);
     m_table->hide();
     layout->addWidget(m_table);
 
-    m_band = new QLabel(this);
+    auto *details = m_details = new DetailsArea(this);
+    details->setFrameShape(QFrame::NoFrame);
+    details->setWidgetResizable(true);
+    details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    details->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    details->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                                          "QScrollBar:vertical { width: 8px; background: transparent; }"
+                                          "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 24px; }"
+                                          "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }")
+                               .arg(theme::color(theme::ColorRole::Accent).name()));
+    auto *detailsBody = new QWidget(details);
+    auto *detailsColumn = new QVBoxLayout(detailsBody);
+    detailsColumn->setContentsMargins(0, 0, 0, 0);
+    detailsColumn->setSpacing(layout->spacing());
+    details->setWidget(detailsBody);
+    layout->addWidget(details);
+
+    m_band = new QLabel(detailsBody);
     theme::applyTextStyle(m_band, theme::TextRole::TitleSmall, scale);
     m_band->hide();
-    layout->addWidget(m_band);
-    m_warnings = new QLabel(this);
+    detailsColumn->addWidget(m_band);
+    m_warnings = new QLabel(detailsBody);
     m_warnings->setWordWrap(true);
     theme::applyTextStyle(m_warnings, theme::TextRole::TitleSmall, scale);
     QPalette warnPal = m_warnings->palette();
     warnPal.setColor(QPalette::WindowText, warnColor);
     m_warnings->setPalette(warnPal);
     m_warnings->hide();
-    layout->addWidget(m_warnings);
+    detailsColumn->addWidget(m_warnings);
+    m_notes = new QLabel(detailsBody);
+    m_notes->setWordWrap(true);
+    theme::applyTextStyle(m_notes, theme::TextRole::TitleSmall, scale);
+    m_notes->hide();
+    detailsColumn->addWidget(m_notes);
+    detailsColumn->addStretch(1);
 
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
@@ -147,29 +193,58 @@ void InstallationCheckDialog::runCheck()
     const QString rules = m_rules->currentText();
     const OutletLoss loss{m_best->value(), m_worst->value()};
     runTask(this, [model, rules, loss] { return model->run(rules, loss); }, std::move(options),
-            [this](const InstallationReport &report) { showReport(report); });
+            [this, rules](const InstallationReport &report) {
+                m_shownRules = rules;
+                showReport(report);
+            });
+}
+
+DropdownSelector *InstallationCheckDialog::signalBox(int row) const
+{
+    return qobject_cast<DropdownSelector *>(m_table->cellWidget(row, signalColumn));
 }
 
 void InstallationCheckDialog::showReport(const InstallationReport &report)
 {
+    // The report belongs to the rule set it was graded with, whatever the box shows now.
+    if (m_shownRules.isEmpty())
+        m_shownRules = m_rules->currentText();
+    const RuleSet rules = RuleSet::load(m_shownRules);
+    const qreal scale = resultdialog::textScale();
+    const QList<InstallationCheckModel::Row> modelRows = InstallationCheckModel::rows(report);
     QList<ResultTable::Row> rows;
-    for (const InstallationCheckModel::Row &r : InstallationCheckModel::rows(report)) {
+    for (const InstallationCheckModel::Row &r : modelRows) {
         ResultTable::Row row;
-        row.cells = {r.channel, r.output, r.atBest, r.atWorst, InstallationCheckModel::gradeText(r.grade), r.why};
+        row.cells = {r.channel, QString(), r.output, r.atBest, r.atWorst, InstallationCheckModel::gradeText(r.grade), r.why};
         if (r.grade != Grade::Pass) {
             row.mark = r.grade == Grade::Fail ? Snackbar::errorColor : warnColor;
-            row.markedColumn = 4;
+            row.markedColumn = gradeColumn;
         }
         rows.append(row);
     }
     m_table->setRows(rows);
+    // Each row's type as a drop-down: a choice grades the measured levels again at once.
+    const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
+    int signalWidth = headerMetrics.horizontalAdvance(tr("Signal")) + 24;
+    for (int i = 0; i < modelRows.size(); ++i) {
+        auto *box = new DropdownSelector(rules.signalNames(), modelRows[i].signal, theme::TextRole::TitleSmall, scale);
+        box->setAccessibleName(tr("Signal type of %1").arg(modelRows[i].channel));
+        const QString label = modelRows[i].label;
+        connect(box, &DropdownSelector::chosen, this, [this, label](const QString &type) {
+            const QString ruleSet = m_shownRules;
+            QMetaObject::invokeMethod(
+                this, [this, ruleSet, label, type] { showReport(m_model->setSignal(ruleSet, label, type)); }, Qt::QueuedConnection);
+        });
+        m_table->setCellWidget(i, signalColumn, box);
+    }
+    // Wide enough for the longest type in the drop-downs' own font, with the arrow.
+    const QFontMetrics typeMetrics(theme::textStyle(theme::TextRole::TitleSmall).font(scale));
+    for (const QString &type : rules.signalNames())
+        signalWidth = std::max(signalWidth, typeMetrics.horizontalAdvance(type) + DropdownSelector::arrowSize + 32);
+    m_table->setColumnWidth(signalColumn, signalWidth);
     m_table->show();
-    const RuleSet rules = RuleSet::load(m_rules->currentText());
-    m_status->setText(tr("%1: %2 at the outlet, %3 to %4 dBμV. Result: %5")
-                          .arg(rules.title, rules.window.name)
-                          .arg(rules.window.min)
-                          .arg(rules.window.max)
-                          .arg(InstallationCheckModel::gradeText(report.overall())));
+    //: %1 is the rule set's title, %2 the overall grade (pass, warn, fail).
+    m_status->setText(tr("%1. Result: %2").arg(rules.title, InstallationCheckModel::gradeText(report.overall())));
     m_band->setText(InstallationCheckModel::bandText(report, rules));
     m_band->show();
     QStringList warnings;
@@ -177,6 +252,10 @@ void InstallationCheckDialog::showReport(const InstallationReport &report)
         warnings.append(InstallationCheckModel::checkText(w));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!report.warnings.isEmpty());
+    m_notes->setText(InstallationCheckModel::notesText(rules));
+    m_notes->show();
+    // The area under the table asks for the height of its new texts.
+    m_details->updateGeometry();
     relayout();
     emit checked();
 }

@@ -7,17 +7,20 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QScrollArea;
 
 namespace kestova {
 
+class DropdownSelector;
 class InstallationCheckModel;
 class ResultTable;
 class TextButton;
 struct InstallationReport;
 
 // The installation check: the rule set and the cable network's losses to the best and the
-// worst outlet, then each channel graded, the band's spread and tilt and the mobile-band
-// warnings. `checked` is emitted after each check, for the chart's marks.
+// worst outlet, then each channel graded against its signal type (a drop-down in its row that
+// grades again at once), the band's spread and tilt, the rule set's own figures and the
+// mobile-band warnings. `checked` is emitted after each check, for the chart's marks.
 class InstallationCheckDialog : public ModalDialog {
     Q_OBJECT
 public:
@@ -32,6 +35,9 @@ public:
     ResultTable *table() const { return m_table; }
     QLabel *bandLabel() const { return m_band; }
     QLabel *warningsLabel() const { return m_warnings; }
+    QLabel *notesLabel() const { return m_notes; }
+    // The signal type drop-down of a row of the table (none before a check).
+    DropdownSelector *signalBox(int row) const;
 
     // Runs a check with what the dialog shows.
     void runCheck();
@@ -51,6 +57,9 @@ private:
     ResultTable *m_table = nullptr;
     QLabel *m_band = nullptr;
     QLabel *m_warnings = nullptr;
+    QLabel *m_notes = nullptr;
+    QScrollArea *m_details = nullptr; // the band, the warnings and the notes
+    QString m_shownRules; // the rule set of the report shown
 };
 
 } // namespace kestova

@@ -54,6 +54,23 @@ constexpr const char *checkTexts[] = {
     QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 (%2 MHz) lies in the %3 mobile band in %4"),
     //: %1: section number, %2: channel name, %3: the mobile band ("LTE 800").
     QT_TRANSLATE_NOOP("InstallationCheckModel", "Section %1: the LTE filter stays off while %2 lies in the %3 mobile band"),
+    //: %1: a signal type with no published level window, %2: the type whose window it is graded against.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "no published window for %1: graded as %2"),
+    //: %1: the signal type set for the channel, %2: the rule set's default type used instead.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 has no window in this rule set: graded as %2"),
+    // The rule set's own figures (no published source).
+    //: %1: dB; a warning when a level is less than this inside the window's ends.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "warn %1 dB inside each window"),
+    //: %1: dB; a warning when a level is less than this above the window's minimum.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "warn %1 dB above each minimum"),
+    //: %1: dB; a warning when a level is less than this below the window's maximum.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "warn %1 dB below each maximum"),
+    //: %1: largest difference between neighbouring channels, %2: over all channels (dB).
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "neighbours within %1 dB, all channels within %2 dB"),
+    //: %1: a signal type, %2: the signal type whose window it borrows.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "%1 graded as %2"),
+    //: %1: a signal type whose window is the tool's own choice.
+    QT_TRANSLATE_NOOP("InstallationCheckModel", "the window of %1"),
 };
 
 // A figure the core wrote ("12.5", "-3", "474 MHz") in the locale, with as many decimals.
@@ -89,16 +106,44 @@ std::optional<OutletLoss> InstallationCheckModel::storedLoss() const
     return s.isEmpty() ? std::nullopt : OutletLoss::stored(s);
 }
 
+SignalChoices InstallationCheckModel::storedSignals() const { return SignalChoices::stored(unitSerial()); }
+
 QCoro::Task<InstallationReport> InstallationCheckModel::run(QString ruleSet, OutletLoss loss)
 {
     const RuleSet rules = RuleSet::load(ruleSet);
     if (const QString s = unitSerial(); !s.isEmpty())
         OutletLoss::store(s, loss);
-    InstallationReport report = co_await installationCheck::run(*ProductController::to().usbApi, rules, loss);
+    const SignalChoices choices = storedSignals();
+    InstallationReport report = co_await installationCheck::run(*ProductController::to().usbApi, rules, loss, choices);
     last() = report;
     session() = SessionCheck{rules, loss, report, unitSerial(), QDateTime::currentDateTime()};
     checkedBars() = ChannelsController::to().channelBars.value();
     co_return report;
+}
+
+InstallationReport InstallationCheckModel::setSignal(const QString &ruleSet, const QString &label, const QString &type)
+{
+    const RuleSet rules = RuleSet::load(ruleSet);
+    SignalChoices choices = storedSignals();
+    choices.byChannel.insert(label, type);
+    SignalChoices::store(unitSerial(), choices);
+    if (!last())
+        return {};
+    // The levels as measured, graded again: the type changes the window, not the level.
+    QList<MeasuredChannel> measured;
+    for (const ChannelGrade &g : last()->channels) {
+        MeasuredChannel c = g.channel;
+        c.signal = choices.byChannel.value(c.label);
+        measured.append(c);
+    }
+    InstallationReport report = gradeInstallation(rules, measured, last()->loss);
+    report.warnings = last()->warnings;
+    last() = report;
+    if (session()) {
+        session()->rules = rules;
+        session()->report = report;
+    }
+    return report;
 }
 
 const std::optional<InstallationReport> &InstallationCheckModel::lastReport() { return last(); }
@@ -130,6 +175,8 @@ QList<InstallationCheckModel::Row> InstallationCheckModel::rows(const Installati
     QList<Row> out;
     for (const ChannelGrade &g : report.channels) {
         Row row;
+        row.label = g.channel.label;
+        row.signal = g.signal;
         row.channel = g.channel.label.isEmpty() ? QStringLiteral("%1 MHz").arg(figures::megahertz(g.channel.freqKhz)) : g.channel.label;
         row.output = dbText(g.channel.level);
         row.atBest = dbText(g.atBest);
@@ -173,6 +220,7 @@ QString InstallationCheckModel::checkText(const QString &english)
         for (int i = 1; i <= m.lastCapturedIndex(); ++i)
             args.append(localFigure(m.captured(i)));
         switch (args.size()) {
+        case 1: return text.arg(args[0]);
         case 2: return text.arg(args[0], args[1]);
         case 3: return text.arg(args[0], args[1], args[2]);
         case 4: return text.arg(args[0], args[1], args[2], args[3]);
@@ -187,6 +235,22 @@ QString InstallationCheckModel::bandText(const InstallationReport &report, const
     const QString tilt = (report.tilt > 0 ? QStringLiteral("+") : QString()) + dbText(report.tilt);
     return tr("Spread %1 dB (at most %2): %3 · tilt %4 dB")
         .arg(dbText(report.spread), dbText(rules.bandSpanMaxDb), gradeText(report.spreadGrade), tilt);
+}
+
+} // namespace kestova
+
+namespace kestova {
+
+QString InstallationCheckModel::notesText(const RuleSet &rules)
+{
+    QStringList own;
+    for (const QString &line : rules.ownFigures())
+        own.append(checkText(line));
+    const QString meter = tr("A unit measures levels only: MER, C/N and BER need a meter at the outlet.");
+    if (own.isEmpty())
+        return meter;
+    //: %1 lists the figures the rule set marks as the tool's own choice; %2 says what a unit cannot measure.
+    return tr("The tool's own figures, no published source: %1. %2").arg(own.join(QStringLiteral("; ")), meter);
 }
 
 } // namespace kestova

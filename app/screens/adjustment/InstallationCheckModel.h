@@ -22,6 +22,8 @@ class InstallationCheckModel {
 public:
     struct Row {
         QString channel;
+        QString label;     // the channel's label, which its signal type is remembered by
+        QString signal;    // the type it was graded as
         QString output;    // dBuV at the unit
         QString atBest;    // at the best outlet
         QString atWorst;   // at the worst
@@ -35,9 +37,15 @@ public:
     // The losses remembered for the attached unit; none when none were given for it.
     std::optional<OutletLoss> storedLoss() const;
 
-    // Measures and grades; remembers `loss` for the unit. Throws the transport's failure
-    // and a rule file's fault.
+    // The signal types the installer set for the attached unit's channels.
+    SignalChoices storedSignals() const;
+
+    // Measures and grades, each channel by its remembered type; remembers `loss` for the
+    // unit. Throws the transport's failure and a rule file's fault.
     QCoro::Task<InstallationReport> run(QString ruleSet, OutletLoss loss);
+    // The installer's type for a channel: remembered for the unit, and the last report
+    // graded again with it at once (no new measurement). Throws a rule file's fault.
+    InstallationReport setSignal(const QString &ruleSet, const QString &label, const QString &type);
 
     // The last report of this window (none before a check), and the outfreqs (kHz) of its
     // failing channels, which the chart marks while it shows the levels that were checked.
@@ -63,6 +71,8 @@ public:
     static QString checkText(const QString &english);
     // The band: "Spread 6 dB (at most 12): pass · tilt +2 dB".
     static QString bandText(const InstallationReport &report, const RuleSet &rules);
+    // Under the table: the rule set's own figures and what a unit cannot measure.
+    static QString notesText(const RuleSet &rules);
 };
 
 } // namespace kestova

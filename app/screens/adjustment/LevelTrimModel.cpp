@@ -8,6 +8,7 @@
 #include "core/Failures.h"
 #include "core/Log.h"
 #include "core/Figures.h"
+#include "core/UiServices.h"
 #include "models/Channel.h"
 #include "screens/sidemenu/RecordsModel.h"
 
@@ -21,13 +22,35 @@ QString dbText(double v) { return figures::db(v); }
 
 } // namespace
 
-QCoro::Task<TrimResult> LevelTrimModel::run()
+TrimOptions LevelTrimModel::runOptions() const
 {
-    auto &product = ProductController::to();
     TrimOptions options = m_options;
     if (!m_ownSettle)
         options.settleMs = ChannelsController::to().chartSettleMs();
-    LevelTrim trim(*product.usbApi, options);
+    return options;
+}
+
+TrimEstimate LevelTrimModel::estimate() const
+{
+    return LevelTrim(*ProductController::to().usbApi, runOptions()).estimate();
+}
+
+QCoro::Task<bool> LevelTrimModel::confirm() const
+{
+    const TrimEstimate e = estimate();
+    if (!e.problem.isEmpty() || e.sections.isEmpty())
+        co_return true;
+    const QString title = tr("Level channels");
+    //: Before levelling; %1 says which channels change and for how long.
+    const QString question = tr("%1 Go on?").arg(e.interruption());
+    const bool yes = co_await ui::questions().ask(title, question);
+    co_return yes;
+}
+
+QCoro::Task<TrimResult> LevelTrimModel::run()
+{
+    auto &product = ProductController::to();
+    LevelTrim trim(*product.usbApi, runOptions());
     trim.onProgress = [this](const TrimProgress &p) {
         if (onProgress)
             onProgress(p);

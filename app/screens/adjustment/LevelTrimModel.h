@@ -33,6 +33,11 @@ public:
     // Runs the trim with the session's settle time. Never throws for what the unit does:
     // the result's outcome says how it ended.
     QCoro::Task<TrimResult> run();
+    // What run() will write and for how long, for the question before it.
+    TrimEstimate estimate() const;
+    // Asks whether to go on, naming what changes and for how long; true without a question
+    // when the run would write nothing (it then says why itself).
+    QCoro::Task<bool> confirm() const;
     // Stops a run at its next exchange; the unit keeps the last round written whole.
     void cancel();
     bool running() const { return m_trim != nullptr; }
@@ -48,6 +53,7 @@ public:
     void setOptions(const TrimOptions &options) { m_options = options; m_ownSettle = true; }
 
 private:
+    TrimOptions runOptions() const;
     // Trims the unit acknowledged are what it holds, and the run is kept as a visit.
     static void keepWrittenTrims(const TrimResult &result);
 

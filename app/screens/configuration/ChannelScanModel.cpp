@@ -14,6 +14,7 @@
 #include "models/MainInfo.h"
 #include "models/Section.h"
 #include "core/Figures.h"
+#include "core/UiServices.h"
 
 #include <algorithm>
 
@@ -43,23 +44,54 @@ QString country()
 
 } // namespace
 
-QCoro::Task<ScanResult> ChannelScanModel::run(std::shared_ptr<Input> input)
+std::optional<ScanOptions> ChannelScanModel::optionsFor(const Input &input) const
 {
     ScanOptions options = m_options;
     if (!m_ownSettle)
         options.settleMs = ChannelsController::to().chartSettleMs();
     const auto sections = SectionsController::to().sections.value();
-    options.section = -1;
-    for (int i = 0; i < sections.size(); ++i)
-        if (sections.at(i)->id == input->sectionId)
+    for (int i = 0; i < sections.size(); ++i) {
+        if (sections.at(i)->id == input.sectionId) {
             options.section = i;
-    if (options.section < 0) {
+            return options;
+        }
+    }
+    return std::nullopt;
+}
+
+ScanEstimate ChannelScanModel::estimate(const Input &input) const
+{
+    const auto options = optionsFor(input);
+    if (!options) {
+        ScanEstimate e;
+        e.problem = tr("The unit has no section for %1").arg(input.title);
+        return e;
+    }
+    return ChannelScan(*ProductController::to().usbApi, *options).estimate();
+}
+
+QCoro::Task<bool> ChannelScanModel::confirm(std::shared_ptr<Input> input) const
+{
+    const ScanEstimate e = estimate(*input);
+    if (!e.problem.isEmpty())
+        co_return true;
+    const QString title = tr("Find channels");
+    //: Before a channel search; %1 says which section's TV is interrupted and for how long.
+    const QString question = tr("%1 Go on?").arg(e.interruption());
+    const bool yes = co_await ui::questions().ask(title, question);
+    co_return yes;
+}
+
+QCoro::Task<ScanResult> ChannelScanModel::run(std::shared_ptr<Input> input)
+{
+    const auto options = optionsFor(*input);
+    if (!options) {
         ScanResult r;
         r.outcome = ScanResult::Outcome::Failed;
         r.error = tr("The unit has no section for %1").arg(input->title);
         co_return r;
     }
-    ChannelScan scan(*ProductController::to().usbApi, options);
+    ChannelScan scan(*ProductController::to().usbApi, *options);
     scan.onProgress = [this](const ScanProgress &p) {
         if (onProgress)
             onProgress(p);

@@ -35,6 +35,11 @@ public:
 
     // Scans the section of `input`. Never throws for what the unit does.
     QCoro::Task<ScanResult> run(std::shared_ptr<Input> input);
+    // How long the scan of `input`'s section interrupts its TV, for the question before it.
+    ScanEstimate estimate(const Input &input) const;
+    // Asks whether to go on, naming the section and how long its TV is interrupted; true
+    // without a question when the scan would write nothing (it then says why itself).
+    QCoro::Task<bool> confirm(std::shared_ptr<Input> input) const;
     void cancel();
     bool running() const { return m_scan != nullptr; }
 
@@ -57,6 +62,9 @@ public:
     static std::set<int> mobilePositions(const QList<std::shared_ptr<Channel>> &plan);
 
 private:
+    // The options of a scan of `input`'s section; none when the unit has no such section.
+    std::optional<ScanOptions> optionsFor(const Input &input) const;
+
     ScanOptions m_options;
     bool m_ownSettle = false;
     ChannelScan *m_scan = nullptr;

@@ -3,6 +3,7 @@
 #include "screens/configuration/ChannelScanModel.h"
 
 #include "gui/Platform.h"
+#include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "gui/WindowMetrics.h"
 #include "gui/Watcher.h"
@@ -297,14 +298,23 @@ void ChannelSelectionDialog::findChannels()
             others.insert(position);
     const int room = std::max(0, setup.maxSelectedAmount - int(others.size()));
     QPointer<ChannelSelectionDialog> self(this);
-    ChannelScanDialog::start(m_input, setup.unselectableIndexes, room, this, [self, others](const std::set<int> &found) {
-        // Offered, not taken: the user accepts the grid as it now stands.
-        if (self) {
-            IndexSet proposal = others;
-            proposal.insert(found.begin(), found.end());
-            self->m_proposal = proposal;
-            self->rebuild();
-        }
+    auto model = std::make_shared<ChannelScanModel>();
+    // The search reprograms the section's slots on the live unit: asked first.
+    runTask(this, model->confirm(m_input), [this, model, setup, room, self, others](bool yes) {
+        if (!yes)
+            return;
+        ChannelScanDialog::start(
+            m_input, setup.unselectableIndexes, room, this,
+            [self, others](const std::set<int> &found) {
+                // Offered, not taken: the user accepts the grid as it now stands.
+                if (self) {
+                    IndexSet proposal = others;
+                    proposal.insert(found.begin(), found.end());
+                    self->m_proposal = proposal;
+                    self->rebuild();
+                }
+            },
+            model);
     });
 }
 

@@ -180,7 +180,11 @@ QStringList SendFlow::changesToSend()
 QCoro::Task<> SendFlow::send(int index)
 {
     bool barsReady = true;
+    // Sections whose channels the chart leaves out for their slots' order: in order after the
+    // send, so measured then.
+    bool chartPartial = false;
     if (index == adjustmentTab) {
+        chartPartial = !ChannelsController::to().sectionsNotMeasurable().isEmpty();
         try {
             auto &product = ProductController::to();
             const bool regenerated = co_await ChannelsController::to().generateAllChannelBars(product.usbApi);
@@ -193,6 +197,11 @@ QCoro::Task<> SendFlow::send(int index)
     if (barsReady) {
         try {
             co_await sendConfiguration();
+            auto &channels = ChannelsController::to();
+            if (chartPartial && channels.sectionsNotMeasurable().isEmpty()) {
+                auto regenerating = channels.generateAllChannelBars(ProductController::to().usbApi);
+                co_await regenerating;
+            }
         } catch (const std::exception &e) {
             reportEscapedError(e);
         }
