@@ -54,6 +54,7 @@ constexpr int labelGap = 2;     // between a bar and its label
 constexpr int labelPadding = 2; // inside the label
 constexpr int titleGap = 10;     // between the plot and the bottom titles
 constexpr int titleSpacing = 6;  // least room between two titles side by side
+const QColor warnColor(0xE6, 0x8A, 0x00); // amber, as the check dialog marks "warn"
 constexpr int levelTitleGap = 20; // between the level titles and the plot
 // The bar sets grow in steps and never shrink: a change in the number of groups then only
 // moves the range of the group axis, instead of making the chart rebuild every bar.
@@ -381,6 +382,7 @@ void Adjustment::rebuildChart()
     if (count == 0) {
         m_groupCount = 0;
         m_marked.clear();
+        m_warned.clear();
         m_labels.clear();
         m_titles.clear();
         showTouchLabel(-1, -1);
@@ -441,16 +443,21 @@ void Adjustment::rebuildChart()
 
 void Adjustment::applyMarks()
 {
-    // Channels that failed the last installation check: their title and measured bar in red.
+    // Channels that failed the last installation check: their title and measured bar in red;
+    // those graded "warn": their title in amber.
     const QSet<int> failing = InstallationCheckModel::failingFrequencies();
+    const QSet<int> warned = InstallationCheckModel::warningFrequencies();
     const auto groups = m_model.channelBars().value();
     m_marked.clear();
+    m_warned.clear();
     m_measured->deselectAllBars();
     m_measured->setSelectedColor(Snackbar::errorColor);
     for (int g = 0; g < groups.size() && g < m_measured->count(); ++g) {
         if (failing.contains(groups[g]->x)) {
             m_marked.insert(g);
             m_measured->selectBar(g);
+        } else if (warned.contains(groups[g]->x)) {
+            m_warned.insert(g);
         }
     }
 }
@@ -481,6 +488,13 @@ void Adjustment::checkInstallation()
     auto *dialog = new InstallationCheckDialog(m_checkModel, this);
     connect(dialog, &InstallationCheckDialog::checked, this, &Adjustment::refreshMarks);
     dialog->open();
+}
+
+QList<int> Adjustment::warnedGroups() const
+{
+    QList<int> out(m_warned.begin(), m_warned.end());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 QList<int> Adjustment::markedGroups() const
@@ -650,7 +664,7 @@ void Adjustment::placeTitles()
         QGraphicsSimpleTextItem *item = m_titleItems[g];
         if (item->text() != m_titles[g])
             item->setText(m_titles[g]);
-        item->setBrush(m_marked.contains(g) ? Snackbar::errorColor : m_titleColor);
+        item->setBrush(m_marked.contains(g) ? Snackbar::errorColor : m_warned.contains(g) ? warnColor : m_titleColor);
         const QRectF box = item->boundingRect();
         const qreal x = m_chart->mapToPosition(QPointF(g, axisMin), m_series).x();
         if (m_uprightTitles) {

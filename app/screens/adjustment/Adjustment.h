@@ -97,6 +97,8 @@ public:
     QString legendText() const;
     // The groups marked as failing the last installation check.
     QList<int> markedGroups() const;
+    // The groups graded "warn" by the last check (titles in amber).
+    QList<int> warnedGroups() const;
     void levelChannels();
     void checkInstallation();
 
@@ -171,6 +173,7 @@ private:
     TextButton *m_levelButton = nullptr;
     TextButton *m_checkButton = nullptr;
     QSet<int> m_marked;
+    QSet<int> m_warned;
 
     Watcher *m_chartWatcher = nullptr;
     Watcher *m_columnsWatcher = nullptr;

@@ -150,7 +150,7 @@ const std::optional<InstallationReport> &InstallationCheckModel::lastReport() { 
 
 const std::optional<InstallationCheckModel::SessionCheck> &InstallationCheckModel::sessionCheck() { return session(); }
 
-QSet<int> InstallationCheckModel::failingFrequencies()
+QSet<int> InstallationCheckModel::frequenciesGraded(Grade grade)
 {
     QSet<int> out;
     auto *channels = ControllerRegistry::find<ChannelsController>();
@@ -158,10 +158,14 @@ QSet<int> InstallationCheckModel::failingFrequencies()
         return out; // measured again (a trim, a read, another unit) since
     if (last())
         for (const ChannelGrade &g : last()->channels)
-            if (g.grade == Grade::Fail)
+            if (g.grade == grade)
                 out.insert(g.channel.freqKhz);
     return out;
 }
+
+QSet<int> InstallationCheckModel::failingFrequencies() { return frequenciesGraded(Grade::Fail); }
+
+QSet<int> InstallationCheckModel::warningFrequencies() { return frequenciesGraded(Grade::Warn); }
 
 void InstallationCheckModel::forget()
 {

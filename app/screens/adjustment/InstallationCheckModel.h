@@ -61,6 +61,8 @@ public:
     };
     static const std::optional<SessionCheck> &sessionCheck();
     static QSet<int> failingFrequencies();
+    // The same for the channels graded "warn", which the chart marks in amber.
+    static QSet<int> warningFrequencies();
     static void forget();
 
     static QList<Row> rows(const InstallationReport &report);
@@ -73,6 +75,9 @@ public:
     static QString bandText(const InstallationReport &report, const RuleSet &rules);
     // Under the table: the rule set's own figures and what a unit cannot measure.
     static QString notesText(const RuleSet &rules);
+
+private:
+    static QSet<int> frequenciesGraded(Grade grade);
 };
 
 } // namespace kestova
