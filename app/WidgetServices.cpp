@@ -4,12 +4,33 @@
 #include "Services/ProfileDiff.h"
 #include "core/Log.h"
 #include "report/InstallationReport.h"
+#include "screens/adjustment/InstallationCheckModel.h"
 #include "screens/sidemenu/RecordsModel.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/Snackbar.h"
 #include "widgets/loader.h"
 
 namespace kestova {
+namespace {
+
+// The check made last in this window goes into the report of the same unit.
+void addSessionCheck(ReportData &data, const QString &serial)
+{
+    const auto &check = InstallationCheckModel::sessionCheck();
+    if (!check || check->serial != serial)
+        return;
+    addCheck(data, check->report, check->rules, &InstallationCheckModel::checkText);
+    ReportCheck::Session session;
+    session.loss = check->loss;
+    session.overall = gradeName(check->report.overall());
+    session.band = InstallationCheckModel::bandText(check->report, check->rules);
+    for (const QString &warning : check->report.warnings)
+        session.warnings.append(InstallationCheckModel::checkText(warning));
+    session.when = check->when;
+    data.check->session = session;
+}
+
+} // namespace
 
 QCoro::Task<bool> DialogQuestions::ask(QString title, QString content)
 {
@@ -34,6 +55,7 @@ WidgetServices installWidgetServices(QWidget *window)
         ReportData data = collectReport(ProductController::to(), visit.levels);
         data.installer = visit.installer;
         data.site = visit.site;
+        addSessionCheck(data, data.serialNumber);
         if (previous) {
             data.previousVisit = previous->date;
             for (const profile::Difference &d : profile::differences(previous->profile, visit.profile, profile::Wording::Translated))

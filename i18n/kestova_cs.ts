@@ -586,6 +586,35 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
         <translation>Jednotka měří jen úrovně: MER, C/N a BER vyžadují měřicí přístroj u zásuvky.</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Kontrola instalace</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Útlum k zásuvkám</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>nejlepší %1 dB, nejhorší %2 dB</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Pásmo</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Zkontrolováno</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrim</name>
@@ -625,6 +654,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1 Go on?</source>
         <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
         <translation>%1 Pokračovat?</translation>
+    </message>
+</context>
+<context>
+    <name>MenuModel</name>
+    <message>
+        <source>The highest temperature was reset</source>
+        <translation>Nejvyšší teplota byla vynulována</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its highest temperature</source>
+        <translation>Zařízení odmítlo vynulovat nejvyšší teplotu</translation>
+    </message>
+    <message>
+        <source>Country changed to %1; %2 was rewritten</source>
+        <extracomment>%1 is the country&apos;s name, %2 the unit&apos;s model.</extracomment>
+        <translation>Země změněna na %1; %2 bylo přepsáno</translation>
     </message>
 </context>
 <context>
@@ -903,6 +948,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>channels of unknown inputs</source>
         <translation>kanály neznámých vstupů</translation>
     </message>
+    <message>
+        <source>%1 added, trim %2</source>
+        <translation>%1 přidán, korekce %2</translation>
+    </message>
+    <message>
+        <source>%1 trim %2 -&gt; %3</source>
+        <translation>%1 korekce %2 -&gt; %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -991,10 +1044,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Protokol byl zapsán, ale návštěvu se nepodařilo zaznamenat: %1</translation>
     </message>
     <message>
-        <source>Report saved</source>
-        <translation>Protokol uložen</translation>
-    </message>
-    <message>
         <source>write</source>
         <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>zápis</translation>
@@ -1012,6 +1061,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>country change</source>
+        <extracomment>A visit&apos;s event: the unit&apos;s country was changed and the unit rewritten.</extracomment>
+        <translation>změna země</translation>
+    </message>
+    <message>
+        <source>levelling</source>
+        <extracomment>A visit&apos;s event: &quot;Level channels&quot; trimmed the channels.</extracomment>
+        <translation>vyrovnání</translation>
+    </message>
+    <message>
+        <source>shared folder</source>
+        <extracomment>Where a listed visit is kept: the shared folder chosen in the side menu.</extracomment>
+        <translation>sdílená složka</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>Where a listed visit is kept: this computer&apos;s own folder.</extracomment>
+        <translation>tento počítač</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1261,21 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
         <translation>Kanály, které již nejsou v plánu:</translation>
     </message>
+    <message>
+        <source>Offline: levels as last measured</source>
+        <extracomment>Over the level chart once the unit was unplugged: the bars are old measurements.</extracomment>
+        <translation>Offline: úrovně z posledního měření</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <extracomment>In the title bar once the unit was unplugged.</extracomment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>The unit is not connected: the screens show what it last held</source>
+        <extracomment>Tooltip of &quot;Offline&quot; in the title bar.</extracomment>
+        <translation>Zařízení není připojeno: obrazovky ukazují jeho poslední stav</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -1204,18 +1288,38 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... a dalších %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Zařízení neobsahuje to, co bylo zapsáno: %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Odesláno do %1</translation>
+    </message>
+    <message>
+        <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
+%1
+
+Read anyway?</source>
+        <translation>Načtení zařízení nahradí konfiguraci na obrazovce. Tyto změny nebyly odeslány a budou ztraceny:
+%1
+
+Přesto načíst?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>Odeslání změní zařízení oproti poslednímu načtení:
+        <translation>Odeslání změní zařízení oproti poslednímu načtení nebo zápisu:
 %1
 
 Odeslat tyto změny?</translation>
     </message>
     <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Zařízení neobsahuje to, co bylo zapsáno: %1</translation>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Odesláno do %1 a zkontrolováno</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1552,26 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
     <message>
         <source>Check installation</source>
         <translation>Zkontrolovat instalaci</translation>
+    </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>čísla: cíl</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>čísla: naměřeno</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>naměřeno</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>cíl</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1935,22 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
         <source>Profiles and visits are kept in the shared folder</source>
         <translation>Profily a návštěvy se ukládají do sdílené složky</translation>
     </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared and the unit is rewritten now.</source>
+        <translation>Změnit zemi na %1? Kanály všech vstupů se vymažou a zařízení se hned přepíše.</translation>
+    </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared.</source>
+        <translation>Změnit zemi na %1? Kanály všech vstupů se vymažou.</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Dosud neodeslané změny se zapíší zároveň.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Změnit zemi?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>
@@ -1879,6 +2019,10 @@ načíst parametry?</translation>
         <source>Channel plan</source>
         <translation>Kanálový plán</translation>
     </message>
+    <message>
+        <source>Discard the changes not sent?</source>
+        <translation>Zahodit neodeslané změny?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ReportDialog</name>
@@ -1906,6 +2050,27 @@ načíst parametry?</translation>
     <message>
         <source>Export</source>
         <translation>Exportovat</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportSavedDialog</name>
+    <message>
+        <source>Report saved</source>
+        <translation>Protokol uložen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <extracomment>Button: opens the folder that holds the report just saved.</extracomment>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <extracomment>Button: opens the report just saved (PDF).</extracomment>
+        <translation>Otevřít protokol</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 </TS>

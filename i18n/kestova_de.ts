@@ -585,6 +585,35 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
         <translation>Ein Gerät misst nur Pegel: MER, C/N und BER brauchen ein Messgerät an der Dose.</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Anlagenprüfung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Dämpfung bis zur Dose</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>beste %1 dB, schlechteste %2 dB</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Geprüft</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrim</name>
@@ -624,6 +653,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1 Go on?</source>
         <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
         <translation>%1 Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>MenuModel</name>
+    <message>
+        <source>The highest temperature was reset</source>
+        <translation>Die Höchsttemperatur wurde zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its highest temperature</source>
+        <translation>Das Gerät hat das Zurücksetzen der Höchsttemperatur abgelehnt</translation>
+    </message>
+    <message>
+        <source>Country changed to %1; %2 was rewritten</source>
+        <extracomment>%1 is the country&apos;s name, %2 the unit&apos;s model.</extracomment>
+        <translation>Land auf %1 geändert; %2 wurde neu beschrieben</translation>
     </message>
 </context>
 <context>
@@ -902,6 +947,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>channels of unknown inputs</source>
         <translation>Kanäle unbekannter Eingänge</translation>
     </message>
+    <message>
+        <source>%1 added, trim %2</source>
+        <translation>%1 hinzugefügt, Abgleich %2</translation>
+    </message>
+    <message>
+        <source>%1 trim %2 -&gt; %3</source>
+        <translation>%1 Abgleich %2 -&gt; %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -990,10 +1043,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Der Bericht wurde geschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
     </message>
     <message>
-        <source>Report saved</source>
-        <translation>Bericht gespeichert</translation>
-    </message>
-    <message>
         <source>write</source>
         <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>Senden</translation>
@@ -1011,6 +1060,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>country change</source>
+        <extracomment>A visit&apos;s event: the unit&apos;s country was changed and the unit rewritten.</extracomment>
+        <translation>Landeswechsel</translation>
+    </message>
+    <message>
+        <source>levelling</source>
+        <extracomment>A visit&apos;s event: &quot;Level channels&quot; trimmed the channels.</extracomment>
+        <translation>Einpegeln</translation>
+    </message>
+    <message>
+        <source>shared folder</source>
+        <extracomment>Where a listed visit is kept: the shared folder chosen in the side menu.</extracomment>
+        <translation>gemeinsamer Ordner</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>Where a listed visit is kept: this computer&apos;s own folder.</extracomment>
+        <translation>dieser Computer</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1260,21 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
         <translation>Kanäle nicht mehr im Kanalraster:</translation>
     </message>
+    <message>
+        <source>Offline: levels as last measured</source>
+        <extracomment>Over the level chart once the unit was unplugged: the bars are old measurements.</extracomment>
+        <translation>Offline: Pegel wie zuletzt gemessen</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <extracomment>In the title bar once the unit was unplugged.</extracomment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>The unit is not connected: the screens show what it last held</source>
+        <extracomment>Tooltip of &quot;Offline&quot; in the title bar.</extracomment>
+        <translation>Das Gerät ist nicht angeschlossen: Die Anzeigen zeigen seinen letzten Stand</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -1203,18 +1287,38 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... und %1 weitere</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Das Gerät enthält nicht, was geschrieben wurde: %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>An %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
+%1
+
+Read anyway?</source>
+        <translation>Das Lesen des Geräts ersetzt die angezeigte Konfiguration. Diese Änderungen wurden nicht gesendet und gehen verloren:
+%1
+
+Trotzdem lesen?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>Das Senden ändert das Gerät gegenüber dem zuletzt gelesenen Stand:
+        <translation>Das Senden ändert das Gerät gegenüber dem zuletzt gelesenen oder gesendeten Stand:
 %1
 
 Diese Änderungen senden?</translation>
     </message>
     <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Das Gerät enthält nicht, was geschrieben wurde: %1</translation>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>An %1 gesendet und geprüft</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1551,26 @@ Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
     <message>
         <source>Check installation</source>
         <translation>Anlage prüfen</translation>
+    </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>Zahlen: Soll</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>Zahlen: gemessen</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>Soll</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +1934,22 @@ Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
         <source>Profiles and visits are kept in the shared folder</source>
         <translation>Profile und Einsätze liegen im gemeinsamen Ordner</translation>
     </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared and the unit is rewritten now.</source>
+        <translation>Land auf %1 ändern? Die Kanäle aller Eingänge werden gelöscht und das Gerät wird sofort neu beschrieben.</translation>
+    </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared.</source>
+        <translation>Land auf %1 ändern? Die Kanäle aller Eingänge werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Die noch nicht gesendeten Änderungen werden dabei mitgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Land ändern?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>
@@ -1878,6 +2018,10 @@ Parameter laden?</translation>
         <source>Channel plan</source>
         <translation>Kanalraster</translation>
     </message>
+    <message>
+        <source>Discard the changes not sent?</source>
+        <translation>Nicht gesendete Änderungen verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ReportDialog</name>
@@ -1905,6 +2049,27 @@ Parameter laden?</translation>
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportSavedDialog</name>
+    <message>
+        <source>Report saved</source>
+        <translation>Bericht gespeichert</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <extracomment>Button: opens the folder that holds the report just saved.</extracomment>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <extracomment>Button: opens the report just saved (PDF).</extracomment>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,35 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
         <translation>Un equipo solo mide niveles: MER, C/N y BER necesitan un medidor en la toma.</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Comprobación de la instalación</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Atenuación hasta las tomas</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>mejor %1 dB, peor %2 dB</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Comprobado</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrim</name>
@@ -624,6 +653,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1 Go on?</source>
         <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
         <translation>%1 ¿Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>MenuModel</name>
+    <message>
+        <source>The highest temperature was reset</source>
+        <translation>Se ha restablecido la temperatura máxima</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its highest temperature</source>
+        <translation>El equipo rechazó restablecer su temperatura máxima</translation>
+    </message>
+    <message>
+        <source>Country changed to %1; %2 was rewritten</source>
+        <extracomment>%1 is the country&apos;s name, %2 the unit&apos;s model.</extracomment>
+        <translation>País cambiado a %1; %2 se ha reescrito</translation>
     </message>
 </context>
 <context>
@@ -902,6 +947,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>channels of unknown inputs</source>
         <translation>canales de entradas desconocidas</translation>
     </message>
+    <message>
+        <source>%1 added, trim %2</source>
+        <translation>%1 añadido, ajuste %2</translation>
+    </message>
+    <message>
+        <source>%1 trim %2 -&gt; %3</source>
+        <translation>%1 ajuste %2 -&gt; %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -990,10 +1043,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>El informe se ha escrito, pero no se pudo registrar la visita: %1</translation>
     </message>
     <message>
-        <source>Report saved</source>
-        <translation>Informe guardado</translation>
-    </message>
-    <message>
         <source>write</source>
         <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>envío</translation>
@@ -1011,6 +1060,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>ok</source>
         <translation>correcto</translation>
+    </message>
+    <message>
+        <source>country change</source>
+        <extracomment>A visit&apos;s event: the unit&apos;s country was changed and the unit rewritten.</extracomment>
+        <translation>cambio de país</translation>
+    </message>
+    <message>
+        <source>levelling</source>
+        <extracomment>A visit&apos;s event: &quot;Level channels&quot; trimmed the channels.</extracomment>
+        <translation>nivelación</translation>
+    </message>
+    <message>
+        <source>shared folder</source>
+        <extracomment>Where a listed visit is kept: the shared folder chosen in the side menu.</extracomment>
+        <translation>carpeta compartida</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>Where a listed visit is kept: this computer&apos;s own folder.</extracomment>
+        <translation>este equipo</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1260,21 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
         <translation>Canales que ya no están en el plan:</translation>
     </message>
+    <message>
+        <source>Offline: levels as last measured</source>
+        <extracomment>Over the level chart once the unit was unplugged: the bars are old measurements.</extracomment>
+        <translation>Sin conexión: niveles de la última medición</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <extracomment>In the title bar once the unit was unplugged.</extracomment>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>The unit is not connected: the screens show what it last held</source>
+        <extracomment>Tooltip of &quot;Offline&quot; in the title bar.</extracomment>
+        <translation>El equipo no está conectado: las pantallas muestran su último estado</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -1203,18 +1287,38 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... y %1 más</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>The unit does not hold what was written: %1</source>
+        <translation>El equipo no contiene lo que se escribió: %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Enviado a %1</translation>
+    </message>
+    <message>
+        <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
+%1
+
+Read anyway?</source>
+        <translation>Leer el equipo sustituye la configuración de la pantalla. Estos cambios no se enviaron y se perderán:
+%1
+
+¿Leer de todos modos?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>El envío cambia el equipo respecto a la última lectura:
+        <translation>El envío cambia el equipo respecto a la última lectura o escritura:
 %1
 
 ¿Enviar estos cambios?</translation>
     </message>
     <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>El equipo no contiene lo que se escribió: %1</translation>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Enviado a %1 y comprobado</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1551,26 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
     <message>
         <source>Check installation</source>
         <translation>Comprobar instalación</translation>
+    </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>cifras: objetivo</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>cifras: medido</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>medido</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>objetivo</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +1934,22 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
         <source>Profiles and visits are kept in the shared folder</source>
         <translation>Los perfiles y las visitas se guardan en la carpeta compartida</translation>
     </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared and the unit is rewritten now.</source>
+        <translation>¿Cambiar el país a %1? Se borran los canales de todas las entradas y el equipo se reescribe ahora.</translation>
+    </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared.</source>
+        <translation>¿Cambiar el país a %1? Se borran los canales de todas las entradas.</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Los cambios aún no enviados se escriben a la vez.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>¿Cambiar el país?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>
@@ -1878,6 +2018,10 @@ do you want to load parameters?</source>
         <source>Channel plan</source>
         <translation>Plan de canales</translation>
     </message>
+    <message>
+        <source>Discard the changes not sent?</source>
+        <translation>¿Descartar los cambios no enviados?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ReportDialog</name>
@@ -1905,6 +2049,27 @@ do you want to load parameters?</source>
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportSavedDialog</name>
+    <message>
+        <source>Report saved</source>
+        <translation>Informe guardado</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <extracomment>Button: opens the folder that holds the report just saved.</extracomment>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <extracomment>Button: opens the report just saved (PDF).</extracomment>
+        <translation>Abrir informe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

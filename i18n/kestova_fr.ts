@@ -585,6 +585,35 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
         <translation>Un appareil ne mesure que les niveaux : MER, C/N et BER demandent un mesureur à la prise.</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Vérification de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Atténuation jusqu&apos;aux prises</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>meilleure %1 dB, pire %2 dB</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Vérifié</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrim</name>
@@ -624,6 +653,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1 Go on?</source>
         <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
         <translation>%1 Continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>MenuModel</name>
+    <message>
+        <source>The highest temperature was reset</source>
+        <translation>La température maximale a été remise à zéro</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its highest temperature</source>
+        <translation>L&apos;appareil a refusé de remettre à zéro sa température maximale</translation>
+    </message>
+    <message>
+        <source>Country changed to %1; %2 was rewritten</source>
+        <extracomment>%1 is the country&apos;s name, %2 the unit&apos;s model.</extracomment>
+        <translation>Pays changé en %1 ; %2 a été réécrit</translation>
     </message>
 </context>
 <context>
@@ -902,6 +947,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>channels of unknown inputs</source>
         <translation>canaux d&apos;entrées inconnues</translation>
     </message>
+    <message>
+        <source>%1 added, trim %2</source>
+        <translation>%1 ajouté, réglage %2</translation>
+    </message>
+    <message>
+        <source>%1 trim %2 -&gt; %3</source>
+        <translation>%1 réglage %2 -&gt; %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -990,10 +1043,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Le rapport a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
     </message>
     <message>
-        <source>Report saved</source>
-        <translation>Rapport enregistré</translation>
-    </message>
-    <message>
         <source>write</source>
         <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>envoi</translation>
@@ -1011,6 +1060,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>country change</source>
+        <extracomment>A visit&apos;s event: the unit&apos;s country was changed and the unit rewritten.</extracomment>
+        <translation>changement de pays</translation>
+    </message>
+    <message>
+        <source>levelling</source>
+        <extracomment>A visit&apos;s event: &quot;Level channels&quot; trimmed the channels.</extracomment>
+        <translation>égalisation</translation>
+    </message>
+    <message>
+        <source>shared folder</source>
+        <extracomment>Where a listed visit is kept: the shared folder chosen in the side menu.</extracomment>
+        <translation>dossier partagé</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>Where a listed visit is kept: this computer&apos;s own folder.</extracomment>
+        <translation>cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1260,21 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
         <translation>Canaux qui ne sont plus dans le plan :</translation>
     </message>
+    <message>
+        <source>Offline: levels as last measured</source>
+        <extracomment>Over the level chart once the unit was unplugged: the bars are old measurements.</extracomment>
+        <translation>Hors ligne : niveaux de la dernière mesure</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <extracomment>In the title bar once the unit was unplugged.</extracomment>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>The unit is not connected: the screens show what it last held</source>
+        <extracomment>Tooltip of &quot;Offline&quot; in the title bar.</extracomment>
+        <translation>L&apos;appareil n&apos;est pas connecté : les écrans montrent son dernier état</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -1203,18 +1287,38 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... et %1 de plus</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>The unit does not hold what was written: %1</source>
+        <translation>L&apos;appareil ne contient pas ce qui a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Envoyé à %1</translation>
+    </message>
+    <message>
+        <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
+%1
+
+Read anyway?</source>
+        <translation>La lecture de l&apos;appareil remplace la configuration à l&apos;écran. Ces modifications n&apos;ont pas été envoyées et seront perdues :
+%1
+
+Lire quand même ?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>L&apos;envoi modifie l&apos;appareil par rapport à la dernière lecture :
+        <translation>L&apos;envoi modifie l&apos;appareil par rapport à la dernière lecture ou écriture :
 %1
 
 Envoyer ces modifications ?</translation>
     </message>
     <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>L&apos;appareil ne contient pas ce qui a été écrit : %1</translation>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Envoyé à %1 et vérifié</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1551,26 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
     <message>
         <source>Check installation</source>
         <translation>Vérifier l&apos;installation</translation>
+    </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>chiffres : cible</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>chiffres : mesuré</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>mesuré</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>cible</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +1934,22 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
         <source>Profiles and visits are kept in the shared folder</source>
         <translation>Les profils et interventions sont conservés dans le dossier partagé</translation>
     </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared and the unit is rewritten now.</source>
+        <translation>Changer le pays en %1 ? Les canaux de toutes les entrées sont effacés et l&apos;appareil est réécrit immédiatement.</translation>
+    </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared.</source>
+        <translation>Changer le pays en %1 ? Les canaux de toutes les entrées sont effacés.</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Les modifications pas encore envoyées sont écrites en même temps.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Changer de pays ?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>
@@ -1878,6 +2018,10 @@ charger les paramètres ?</translation>
         <source>Channel plan</source>
         <translation>Plan de canaux</translation>
     </message>
+    <message>
+        <source>Discard the changes not sent?</source>
+        <translation>Abandonner les modifications non envoyées ?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ReportDialog</name>
@@ -1905,6 +2049,27 @@ charger les paramètres ?</translation>
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportSavedDialog</name>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapport enregistré</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <extracomment>Button: opens the folder that holds the report just saved.</extracomment>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <extracomment>Button: opens the report just saved (PDF).</extracomment>
+        <translation>Ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,35 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
         <translation>Un&apos;unità misura solo i livelli: MER, C/N e BER richiedono un misuratore alla presa.</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Verifica impianto</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Attenuazione verso le prese</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>migliore %1 dB, peggiore %2 dB</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Verificato</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrim</name>
@@ -624,6 +653,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1 Go on?</source>
         <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
         <translation>%1 Continuare?</translation>
+    </message>
+</context>
+<context>
+    <name>MenuModel</name>
+    <message>
+        <source>The highest temperature was reset</source>
+        <translation>La temperatura massima è stata azzerata</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its highest temperature</source>
+        <translation>Il dispositivo ha rifiutato di azzerare la temperatura massima</translation>
+    </message>
+    <message>
+        <source>Country changed to %1; %2 was rewritten</source>
+        <extracomment>%1 is the country&apos;s name, %2 the unit&apos;s model.</extracomment>
+        <translation>Paese cambiato in %1; %2 è stato riscritto</translation>
     </message>
 </context>
 <context>
@@ -902,6 +947,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>channels of unknown inputs</source>
         <translation>canali di ingressi sconosciuti</translation>
     </message>
+    <message>
+        <source>%1 added, trim %2</source>
+        <translation>%1 aggiunto, regolazione %2</translation>
+    </message>
+    <message>
+        <source>%1 trim %2 -&gt; %3</source>
+        <translation>%1 regolazione %2 -&gt; %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -990,10 +1043,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Il rapporto è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
     </message>
     <message>
-        <source>Report saved</source>
-        <translation>Rapporto salvato</translation>
-    </message>
-    <message>
         <source>write</source>
         <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>invio</translation>
@@ -1011,6 +1060,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>country change</source>
+        <extracomment>A visit&apos;s event: the unit&apos;s country was changed and the unit rewritten.</extracomment>
+        <translation>cambio di paese</translation>
+    </message>
+    <message>
+        <source>levelling</source>
+        <extracomment>A visit&apos;s event: &quot;Level channels&quot; trimmed the channels.</extracomment>
+        <translation>livellamento</translation>
+    </message>
+    <message>
+        <source>shared folder</source>
+        <extracomment>Where a listed visit is kept: the shared folder chosen in the side menu.</extracomment>
+        <translation>cartella condivisa</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>Where a listed visit is kept: this computer&apos;s own folder.</extracomment>
+        <translation>questo computer</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1260,21 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
         <translation>Canali non più nel piano:</translation>
     </message>
+    <message>
+        <source>Offline: levels as last measured</source>
+        <extracomment>Over the level chart once the unit was unplugged: the bars are old measurements.</extracomment>
+        <translation>Offline: livelli dell&apos;ultima misura</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <extracomment>In the title bar once the unit was unplugged.</extracomment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>The unit is not connected: the screens show what it last held</source>
+        <extracomment>Tooltip of &quot;Offline&quot; in the title bar.</extracomment>
+        <translation>Il dispositivo non è collegato: le schermate mostrano il suo ultimo stato</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -1203,18 +1287,38 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... e altre %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Il dispositivo non contiene quanto scritto: %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Inviato a %1</translation>
+    </message>
+    <message>
+        <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
+%1
+
+Read anyway?</source>
+        <translation>La lettura del dispositivo sostituisce la configurazione sullo schermo. Queste modifiche non sono state inviate e andranno perse:
+%1
+
+Leggere comunque?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>L&apos;invio modifica il dispositivo rispetto all&apos;ultima lettura:
+        <translation>L&apos;invio modifica il dispositivo rispetto all&apos;ultima lettura o scrittura:
 %1
 
 Inviare queste modifiche?</translation>
     </message>
     <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Il dispositivo non contiene quanto scritto: %1</translation>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Inviato a %1 e verificato</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1551,26 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
     <message>
         <source>Check installation</source>
         <translation>Verifica impianto</translation>
+    </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>numeri: obiettivo</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>numeri: misurato</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>misurato</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>obiettivo</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +1934,22 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
         <source>Profiles and visits are kept in the shared folder</source>
         <translation>Profili e interventi sono salvati nella cartella condivisa</translation>
     </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared and the unit is rewritten now.</source>
+        <translation>Cambiare il paese in %1? I canali di tutti gli ingressi vengono cancellati e il dispositivo viene riscritto subito.</translation>
+    </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared.</source>
+        <translation>Cambiare il paese in %1? I canali di tutti gli ingressi vengono cancellati.</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Le modifiche non ancora inviate vengono scritte insieme.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Cambiare paese?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>
@@ -1878,6 +2018,10 @@ caricare i parametri?</translation>
         <source>Channel plan</source>
         <translation>Piano dei canali</translation>
     </message>
+    <message>
+        <source>Discard the changes not sent?</source>
+        <translation>Scartare le modifiche non inviate?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ReportDialog</name>
@@ -1905,6 +2049,27 @@ caricare i parametri?</translation>
     <message>
         <source>Export</source>
         <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportSavedDialog</name>
+    <message>
+        <source>Report saved</source>
+        <translation>Rapporto salvato</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <extracomment>Button: opens the folder that holds the report just saved.</extracomment>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <extracomment>Button: opens the report just saved (PDF).</extracomment>
+        <translation>Apri rapporto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

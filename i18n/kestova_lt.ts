@@ -586,6 +586,35 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
         <translation>Įrenginys matuoja tik lygius: MER, C/N ir BER reikia matuoti matuokliu prie lizdo.</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Instaliacijos patikra</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Rezultatas</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Nuostoliai iki lizdo</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>geriausias %1 dB, blogiausias %2 dB</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Juosta</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Patikrinta</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrim</name>
@@ -625,6 +654,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1 Go on?</source>
         <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
         <translation>%1 Tęsti?</translation>
+    </message>
+</context>
+<context>
+    <name>MenuModel</name>
+    <message>
+        <source>The highest temperature was reset</source>
+        <translation>Aukščiausia temperatūra atstatyta</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its highest temperature</source>
+        <translation>Įrenginys atsisakė atstatyti aukščiausią temperatūrą</translation>
+    </message>
+    <message>
+        <source>Country changed to %1; %2 was rewritten</source>
+        <extracomment>%1 is the country&apos;s name, %2 the unit&apos;s model.</extracomment>
+        <translation>Šalis pakeista į %1; %2 perrašytas</translation>
     </message>
 </context>
 <context>
@@ -903,6 +948,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>channels of unknown inputs</source>
         <translation>nežinomų įėjimų kanalai</translation>
     </message>
+    <message>
+        <source>%1 added, trim %2</source>
+        <translation>%1 pridėtas, korekcija %2</translation>
+    </message>
+    <message>
+        <source>%1 trim %2 -&gt; %3</source>
+        <translation>%1 korekcija %2 -&gt; %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -991,10 +1044,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Ataskaita įrašyta, bet apsilankymo užregistruoti nepavyko: %1</translation>
     </message>
     <message>
-        <source>Report saved</source>
-        <translation>Ataskaita išsaugota</translation>
-    </message>
-    <message>
         <source>write</source>
         <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>įrašymas</translation>
@@ -1012,6 +1061,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>ok</source>
         <translation>gerai</translation>
+    </message>
+    <message>
+        <source>country change</source>
+        <extracomment>A visit&apos;s event: the unit&apos;s country was changed and the unit rewritten.</extracomment>
+        <translation>šalies keitimas</translation>
+    </message>
+    <message>
+        <source>levelling</source>
+        <extracomment>A visit&apos;s event: &quot;Level channels&quot; trimmed the channels.</extracomment>
+        <translation>išlyginimas</translation>
+    </message>
+    <message>
+        <source>shared folder</source>
+        <extracomment>Where a listed visit is kept: the shared folder chosen in the side menu.</extracomment>
+        <translation>bendras aplankas</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>Where a listed visit is kept: this computer&apos;s own folder.</extracomment>
+        <translation>šis kompiuteris</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1261,21 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
         <translation>Kanalai, kurių nebėra kanalų plane:</translation>
     </message>
+    <message>
+        <source>Offline: levels as last measured</source>
+        <extracomment>Over the level chart once the unit was unplugged: the bars are old measurements.</extracomment>
+        <translation>Neprijungta: lygiai, kaip išmatuota paskutinį kartą</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <extracomment>In the title bar once the unit was unplugged.</extracomment>
+        <translation>Neprijungta</translation>
+    </message>
+    <message>
+        <source>The unit is not connected: the screens show what it last held</source>
+        <extracomment>Tooltip of &quot;Offline&quot; in the title bar.</extracomment>
+        <translation>Įrenginys neprijungtas: ekranai rodo, ką jis turėjo paskutinį kartą</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -1204,18 +1288,38 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... ir dar %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Įrenginyje ne tai, kas buvo įrašyta: %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Išsiųsta į %1</translation>
+    </message>
+    <message>
+        <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
+%1
+
+Read anyway?</source>
+        <translation>Nuskaičius įrenginį, ekrane rodoma konfigūracija bus pakeista. Šie pakeitimai nebuvo išsiųsti ir bus prarasti:
+%1
+
+Vis tiek nuskaityti?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>Siuntimas pakeis įrenginį, palyginti su paskutiniu nuskaitymu:
+        <translation>Siuntimas pakeis įrenginį, palyginti su paskutiniu nuskaitymu ar siuntimu:
 %1
 
 Siųsti šiuos pakeitimus?</translation>
     </message>
     <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Įrenginyje ne tai, kas buvo įrašyta: %1</translation>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Išsiųsta į %1 ir patikrinta</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1552,26 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
     <message>
         <source>Check installation</source>
         <translation>Patikrinti instaliaciją</translation>
+    </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>skaičiai: tikslas</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>skaičiai: išmatuota</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>išmatuota</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>tikslas</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1935,22 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
         <source>Profiles and visits are kept in the shared folder</source>
         <translation>Profiliai ir apsilankymai saugomi bendrame aplanke</translation>
     </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared and the unit is rewritten now.</source>
+        <translation>Pakeisti šalį į %1? Visų įėjimų kanalai bus išvalyti, o įrenginys iš karto perrašytas.</translation>
+    </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared.</source>
+        <translation>Pakeisti šalį į %1? Visų įėjimų kanalai bus išvalyti.</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Kartu bus įrašyti ir dar neišsiųsti pakeitimai.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Pakeisti šalį?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>
@@ -1879,6 +2019,10 @@ ar nuskaityti jo parametrus?</translation>
         <source>Channel plan</source>
         <translation>Kanalų planas</translation>
     </message>
+    <message>
+        <source>Discard the changes not sent?</source>
+        <translation>Atmesti neišsiųstus pakeitimus?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ReportDialog</name>
@@ -1906,6 +2050,27 @@ ar nuskaityti jo parametrus?</translation>
     <message>
         <source>Export</source>
         <translation>Eksportuoti</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportSavedDialog</name>
+    <message>
+        <source>Report saved</source>
+        <translation>Ataskaita išsaugota</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <extracomment>Button: opens the folder that holds the report just saved.</extracomment>
+        <translation>Atverti aplanką</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <extracomment>Button: opens the report just saved (PDF).</extracomment>
+        <translation>Atverti ataskaitą</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
     </message>
 </context>
 </TS>

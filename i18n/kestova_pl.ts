@@ -586,6 +586,35 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
         <translation>Urządzenie mierzy tylko poziomy: MER, C/N i BER wymagają miernika przy gnieździe.</translation>
     </message>
+    <message>
+        <source>Installation check</source>
+        <extracomment>Heading of the installation check made last in the session.</extracomment>
+        <translation>Sprawdzenie instalacji</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The check&apos;s overall grade (pass, warn, fail).</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Outlet loss</source>
+        <extracomment>The cable network&apos;s loss to the best and the worst outlet.</extracomment>
+        <translation>Tłumienie do gniazda</translation>
+    </message>
+    <message>
+        <source>best %1 dB, worst %2 dB</source>
+        <translation>najlepsze %1 dB, najgorsze %2 dB</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <extracomment>The band&apos;s spread and tilt.</extracomment>
+        <translation>Pasmo</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <extracomment>When the check was made.</extracomment>
+        <translation>Sprawdzono</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrim</name>
@@ -625,6 +654,22 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1 Go on?</source>
         <extracomment>Before levelling; %1 says which channels change and for how long.</extracomment>
         <translation>%1 Kontynuować?</translation>
+    </message>
+</context>
+<context>
+    <name>MenuModel</name>
+    <message>
+        <source>The highest temperature was reset</source>
+        <translation>Najwyższa temperatura została wyzerowana</translation>
+    </message>
+    <message>
+        <source>The unit refused to reset its highest temperature</source>
+        <translation>Urządzenie odmówiło wyzerowania najwyższej temperatury</translation>
+    </message>
+    <message>
+        <source>Country changed to %1; %2 was rewritten</source>
+        <extracomment>%1 is the country&apos;s name, %2 the unit&apos;s model.</extracomment>
+        <translation>Kraj zmieniony na %1; %2 zapisano na nowo</translation>
     </message>
 </context>
 <context>
@@ -903,6 +948,14 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>channels of unknown inputs</source>
         <translation>kanały nieznanych wejść</translation>
     </message>
+    <message>
+        <source>%1 added, trim %2</source>
+        <translation>%1 dodany, korekta %2</translation>
+    </message>
+    <message>
+        <source>%1 trim %2 -&gt; %3</source>
+        <translation>%1 korekta %2 -&gt; %3</translation>
+    </message>
 </context>
 <context>
     <name>RecordCommands</name>
@@ -991,10 +1044,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Raport zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
     </message>
     <message>
-        <source>Report saved</source>
-        <translation>Raport zapisany</translation>
-    </message>
-    <message>
         <source>write</source>
         <extracomment>A visit&apos;s event: the configuration was sent to the unit.</extracomment>
         <translation>zapis</translation>
@@ -1012,6 +1061,26 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>country change</source>
+        <extracomment>A visit&apos;s event: the unit&apos;s country was changed and the unit rewritten.</extracomment>
+        <translation>zmiana kraju</translation>
+    </message>
+    <message>
+        <source>levelling</source>
+        <extracomment>A visit&apos;s event: &quot;Level channels&quot; trimmed the channels.</extracomment>
+        <translation>wyrównanie poziomów</translation>
+    </message>
+    <message>
+        <source>shared folder</source>
+        <extracomment>Where a listed visit is kept: the shared folder chosen in the side menu.</extracomment>
+        <translation>folder wspólny</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <extracomment>Where a listed visit is kept: this computer&apos;s own folder.</extracomment>
+        <translation>ten komputer</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1261,21 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Tooltip of the mark on a profile whose channels left its country&apos;s channel plan; the channels follow.</extracomment>
         <translation>Kanały, których nie ma już w planie:</translation>
     </message>
+    <message>
+        <source>Offline: levels as last measured</source>
+        <extracomment>Over the level chart once the unit was unplugged: the bars are old measurements.</extracomment>
+        <translation>Offline: poziomy z ostatniego pomiaru</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <extracomment>In the title bar once the unit was unplugged.</extracomment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>The unit is not connected: the screens show what it last held</source>
+        <extracomment>Tooltip of &quot;Offline&quot; in the title bar.</extracomment>
+        <translation>Urządzenie nie jest podłączone: ekrany pokazują jego ostatni stan</translation>
+    </message>
 </context>
 <context>
     <name>SendFlow</name>
@@ -1204,18 +1288,38 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>... i jeszcze %1</translation>
     </message>
     <message>
-        <source>Sending changes the unit as it was last read:
+        <source>The unit does not hold what was written: %1</source>
+        <translation>Urządzenie nie zawiera tego, co zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Wysłano do %1</translation>
+    </message>
+    <message>
+        <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
+%1
+
+Read anyway?</source>
+        <translation>Odczyt urządzenia zastąpi konfigurację na ekranie. Te zmiany nie zostały wysłane i przepadną:
+%1
+
+Odczytać mimo to?</translation>
+    </message>
+    <message>
+        <source>Sending changes the unit as it was last read or written:
 %1
 
 Send these changes?</source>
-        <translation>Wysłanie zmieni urządzenie względem ostatniego odczytu:
+        <translation>Wysłanie zmieni urządzenie względem ostatniego odczytu lub zapisu:
 %1
 
 Wysłać te zmiany?</translation>
     </message>
     <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Urządzenie nie zawiera tego, co zapisano: %1</translation>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Wysłano do %1 i sprawdzono</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1552,26 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
     <message>
         <source>Check installation</source>
         <translation>Sprawdź instalację</translation>
+    </message>
+    <message>
+        <source>figures: target</source>
+        <extracomment>Chart legend: the numbers over the bars are the target levels.</extracomment>
+        <translation>liczby: cel</translation>
+    </message>
+    <message>
+        <source>figures: measured</source>
+        <extracomment>Chart legend: the numbers over the bars are the measured levels.</extracomment>
+        <translation>liczby: zmierzone</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <extracomment>Chart legend: the bar of the level the unit measured.</extracomment>
+        <translation>zmierzone</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <extracomment>Chart legend: the bar of the level the channel should have.</extracomment>
+        <translation>cel</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1935,22 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
         <source>Profiles and visits are kept in the shared folder</source>
         <translation>Profile i wizyty są przechowywane w folderze wspólnym</translation>
     </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared and the unit is rewritten now.</source>
+        <translation>Zmienić kraj na %1? Kanały wszystkich wejść zostaną wyczyszczone, a urządzenie od razu zapisane na nowo.</translation>
+    </message>
+    <message>
+        <source>Change the country to %1? Every input&apos;s channels are cleared.</source>
+        <translation>Zmienić kraj na %1? Kanały wszystkich wejść zostaną wyczyszczone.</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written with it.</source>
+        <translation>Niewysłane jeszcze zmiany zostaną przy tym zapisane.</translation>
+    </message>
+    <message>
+        <source>Change the country?</source>
+        <translation>Zmienić kraj?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::QuestionDialog</name>
@@ -1879,6 +2019,10 @@ czy wczytać parametry?</translation>
         <source>Channel plan</source>
         <translation>Plan kanałów</translation>
     </message>
+    <message>
+        <source>Discard the changes not sent?</source>
+        <translation>Odrzucić niewysłane zmiany?</translation>
+    </message>
 </context>
 <context>
     <name>kestova::ReportDialog</name>
@@ -1906,6 +2050,27 @@ czy wczytać parametry?</translation>
     <message>
         <source>Export</source>
         <translation>Eksportuj</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::ReportSavedDialog</name>
+    <message>
+        <source>Report saved</source>
+        <translation>Raport zapisany</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <extracomment>Button: opens the folder that holds the report just saved.</extracomment>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <extracomment>Button: opens the report just saved (PDF).</extracomment>
+        <translation>Otwórz raport</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

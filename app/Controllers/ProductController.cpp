@@ -152,6 +152,8 @@ QCoro::Task<> ProductController::pollStep()
             if (!present && !m_busy && usbApi->device()) {
                 logLine(QStringLiteral("The unit is no longer connected"));
                 usbApi->forgetDevice();
+                unitLost = true;
+                ui::notices().showNotice(QStringLiteral("Error"), QStringLiteral("The unit is no longer connected"));
             }
         } catch (const std::exception &e) {
             logLine(errorText(e));
@@ -163,6 +165,7 @@ QCoro::Task<> ProductController::pollStep()
     try {
         const auto found = co_await usbApi->findAvailableDevices();
         if (!found.isEmpty()) {
+            unitLost = false;
             // The scan selected the unit, so the next steps stay quiet until it is gone.
             const bool load = co_await ui::questions().ask(
                 QStringLiteral("Device Connection"),
@@ -297,7 +300,14 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
         co_return false;
     }
     configChanged = false;
+    ++writesCompleted;
+    noteUnitHoldsConfiguration();
     co_return true;
+}
+
+void ProductController::noteUnitHoldsConfiguration()
+{
+    lastReadDocument = std::make_shared<const Json>(currentDocument(*this));
 }
 
 QCoro::Task<> ProductController::pause(int ms)

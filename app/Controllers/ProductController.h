@@ -31,10 +31,17 @@ public:
     QProperty<bool> configLoaded{false};
     QProperty<bool> readingDevice{false};
     QProperty<bool> configChanged{false};
-    // The profile document of the configuration as the last full read found it (null before
-    // one), and whether a profile was applied since: what a send is compared with.
+    // The profile document of the configuration as the unit holds it: as the last full read
+    // found it or the last completed write left it (null before either), and whether a profile
+    // was applied since the last read: what a send is compared with.
     std::shared_ptr<const Json> lastReadDocument;
     bool profileApplied = false;
+    // Counts the full writes that completed, so that a caller can tell whether an operation
+    // (a country change, the adjustment step) wrote the unit.
+    int writesCompleted = 0;
+    // A unit that was selected went away while nothing ran: the screens show what it last
+    // held until a unit is found again.
+    QProperty<bool> unitLost{false};
 
     QCoro::Task<> onInit() override;
     QCoro::Task<QString> readCountry();
@@ -42,6 +49,9 @@ public:
     QCoro::Task<bool> readConfigFromDevice();
     QCoro::Task<bool> writeConfigToDevice(bool showLoader);
     QCoro::Task<bool> adjust();
+    // After site operations that wrote single channels over a configuration with nothing
+    // unsent: the configuration in hand is what the unit holds.
+    void noteUnitHoldsConfiguration();
 
     // One poll step (the timer runs it every pollIntervalMs of the settings). With a unit
     // selected it only checks that the unit is still there and forgets it once it is gone, so

@@ -102,6 +102,13 @@ qint64 sentLevel(const Json &channel)
     return number(channel, "level");
 }
 
+// The screens speak of a channel's trim (the user's correction), not of the level its slot
+// gets; a document that lacks the trim carries only that level.
+bool speaksOfTrim(const Words &say, const Json &channel)
+{
+    return say.wording == Wording::Translated && channel.is_object() && channel.contains("adjustlvl");
+}
+
 QString channelName(const Words &say, const Json &channel)
 {
     return channelText(text(channel, "label"), number(channel, "infreq"), say.wording);
@@ -232,14 +239,24 @@ QList<Difference> differences(const Json &from, const Json &to, Wording wording)
             const Json &any = sides.from ? *sides.from : *sides.to;
             const QString name = channelName(say, any);
             if (!sides.from) {
-                out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 added, level %2")).arg(name).arg(sentLevel(*sides.to))});
+                if (speaksOfTrim(say, *sides.to))
+                    out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 added, trim %2")).arg(name).arg(number(*sides.to, "adjustlvl"))});
+                else
+                    out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 added, level %2")).arg(name).arg(sentLevel(*sides.to))});
             } else if (!sides.to) {
                 out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 removed")).arg(name)});
             } else {
-                const qint64 a = sentLevel(*sides.from);
-                const qint64 b = sentLevel(*sides.to);
-                if (a != b)
-                    out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 level %2 -> %3")).arg(name).arg(a).arg(b)});
+                if (speaksOfTrim(say, *sides.from) && speaksOfTrim(say, *sides.to)) {
+                    const qint64 a = number(*sides.from, "adjustlvl");
+                    const qint64 b = number(*sides.to, "adjustlvl");
+                    if (a != b)
+                        out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 trim %2 -> %3")).arg(name).arg(a).arg(b)});
+                } else {
+                    const qint64 a = sentLevel(*sides.from);
+                    const qint64 b = sentLevel(*sides.to);
+                    if (a != b)
+                        out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 level %2 -> %3")).arg(name).arg(a).arg(b)});
+                }
                 if (number(*sides.from, "enabled") != number(*sides.to, "enabled"))
                     out.append({place, number(*sides.to, "enabled")
                                            ? say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 enabled")).arg(name)

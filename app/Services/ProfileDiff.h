@@ -21,7 +21,8 @@ struct Difference {
 };
 
 // English for what scripts and records read (`kestova-cli diff`); the installer's language,
-// with the locale's figures, for what the window and the report show.
+// with the locale's figures and a channel's trim as the screens show it (not its slot's
+// level), for what the window and the report show.
 enum class Wording { English, Translated };
 
 // The differences that turn document `from` into document `to`. Documents are outside

@@ -51,6 +51,11 @@ QString visitsFolder()
     const QString shared = sharedFolder();
     if (!shared.isEmpty())
         return shared + QStringLiteral("/visits");
+    return ownVisitsFolder();
+}
+
+QString ownVisitsFolder()
+{
     if (!defaultVisits().isEmpty())
         return defaultVisits();
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -22,6 +22,8 @@ void storeSharedFolder(const QString &folder);
 QString profilesFolder(const QString &defaultProfiles);
 // The root of the visit records, one subfolder per unit.
 QString visitsFolder();
+// The root of the visit records kept on this computer, shared folder or not.
+QString ownVisitsFolder();
 // Tests point the default visit root at a temporary folder; empty: the user's data folder.
 void setDefaultVisitsFolder(const QString &folder);
 

@@ -679,6 +679,30 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
         }
     }
 
+    if (r.check && r.check->session) {
+        // The session's check as the installer ran it; the rule set is named under the table.
+        //: Heading of the installation check made last in the session.
+        l.heading(t(QT_TRANSLATE_NOOP("InstallationReport", "Installation check")));
+        const ReportCheck::Session &c = *r.check->session;
+        //: The check's overall grade (pass, warn, fail).
+        facts(l, {{t(QT_TRANSLATE_NOOP("InstallationReport", "Result")), gradeText(c.overall)},
+                  //: The cable network's loss to the best and the worst outlet.
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Outlet loss")),
+                   t(QT_TRANSLATE_NOOP("InstallationReport", "best %1 dB, worst %2 dB"))
+                       .arg(figures::decimal(c.loss.best, 1), figures::decimal(c.loss.worst, 1))},
+                  //: The band's spread and tilt.
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Band")), c.band},
+                  //: When the check was made.
+                  {t(QT_TRANSLATE_NOOP("InstallationReport", "Checked")), locale.toString(c.when, QLocale::ShortFormat)}});
+        for (const QString &warning : c.warnings) {
+            const QFont f = l.font(8.5);
+            const double h = l.textHeight(l.width(), warning, f) + 3;
+            l.need(h);
+            l.text(0, l.width(), warning, f, kText);
+            l.advance(h);
+        }
+    }
+
     // One chart per section that carries channels.
     QList<int> charted;
     for (const ReportChannel &c : r.channels)

@@ -52,6 +52,16 @@ struct ReportChannel {
 struct ReportCheck {
     QString ruleSet;        // "EN 60728-1 outlet levels (summary)"
     QStringList ownFigures; // the rule set's figures with no published source (English)
+    // The window's last check of the session, as the installer ran it: the losses it was
+    // graded with, how it came out and when. None for a check the caller grades itself.
+    struct Session {
+        OutletLoss loss;
+        QString overall;      // "pass", "warn", "fail"
+        QString band;         // spread and tilt, in the report's language
+        QStringList warnings; // in the report's language
+        QDateTime when;
+    };
+    std::optional<Session> session;
 };
 
 struct ReportData {

@@ -280,8 +280,9 @@ void CountryListModel::setFilter(const QString &text)
         if (all[i].code.size() < 3 && countries::matches(all[i], text))
             rows.append(i);
     }
-    // In the order of the names as they read in the window's language.
-    if (i18n::current() != QLatin1String("en")) {
+    // In the order of the names as they read in the window's language (English too: the
+    // country file is in the order of the codes).
+    {
         QCollator collator{QLocale()};
         QHash<int, QString> shown;
         for (int i : rows)

@@ -156,9 +156,22 @@ private slots:
         QCOMPARE(scriptedMove, QStringLiteral("section 0 input 2 \"VHF\": channel D (178 MHz) is not in the plan of IT; "
                                               "nearest free: D (177.5 MHz)"));
         QCOMPARE(german, (QStringList{"Sektion 0: Pegel 110 -> 112", "Sektion 0 Eingang 1 \"UHF 1\": Fernspeisung Aus -> Auto",
-                                      "Sektion 0 Eingang 1 \"UHF 1\": Kanal bei 177,5 MHz hinzugefügt, Pegel 0"}));
+                                      "Sektion 0 Eingang 1 \"UHF 1\": Kanal bei 177,5 MHz hinzugefügt, Abgleich 0"}));
         QCOMPARE(scripted, english);
-        QCOMPARE(lines(profile::differences(from, to, profile::Wording::Translated)), english);
+
+        // The screens show a channel's trim, the records the level its slot gets.
+        const Json trimmedFrom = document(110, 3, 0, Json::array({channel("22", 482, -1, 1)}));
+        const Json trimmedTo = document(110, 3, 0, Json::array({channel("22", 482, -1, 3), channel("50", 706, 0, 2)}));
+        QCOMPARE(lines(profile::differences(trimmedFrom, trimmedTo, profile::Wording::Translated)),
+                 (QStringList{"section 0 input 1 \"UHF 1\": channel 22 (482 MHz) trim 1 -> 3",
+                              "section 0 input 1 \"UHF 1\": channel 50 (706 MHz) added, trim 2"}));
+        QCOMPARE(lines(profile::differences(trimmedFrom, trimmedTo)),
+                 (QStringList{"section 0 input 1 \"UHF 1\": channel 22 (482 MHz) level 0 -> 2",
+                              "section 0 input 1 \"UHF 1\": channel 50 (706 MHz) added, level 2"}));
+        // In English the window's wording is the records' but for the trim.
+        QStringList englishOnScreen = english;
+        englishOnScreen[2].replace(QStringLiteral("added, level 0"), QStringLiteral("added, trim 0"));
+        QCOMPARE(lines(profile::differences(from, to, profile::Wording::Translated)), englishOnScreen);
     }
 
     void megahertzText()

@@ -392,7 +392,8 @@ private slots:
     }
 
     // A unit pulled while selected (idle, or in the middle of a read) is forgotten by the next
-    // poll without a notice, and offered again when it is back.
+    // poll, which says so and marks the unit lost until one is found again, and it is offered
+    // again when it is back.
     void pulledUnitIsOfferedAgain_data()
     {
         QTest::addColumn<bool>("midRead");
@@ -417,16 +418,24 @@ private slots:
         rig.backend->removePort(QStringLiteral("p1"));
         QVERIFY(rig.api->device());
 
+        QVERIFY(!rig.product->unitLost.value());
         blockingWait(rig.product->pollStep());
         QVERIFY(!rig.api->device());
         QVERIFY(rig.questions->asked.isEmpty());
-        QCOMPARE(int(rig.notices->seen.size()), noticesBefore + (midRead ? 1 : 0));
+        QCOMPARE(int(rig.notices->seen.size()), noticesBefore + (midRead ? 1 : 0) + 1);
+        QCOMPARE(rig.notices->seen.last(), (QPair<QString, QString>{QStringLiteral("Error"), QStringLiteral("The unit is no longer connected")}));
+        QVERIFY(rig.product->unitLost.value());
+        // Said once: the polls that find nothing stay quiet.
+        blockingWait(rig.product->pollStep());
+        QCOMPARE(int(rig.notices->seen.size()), noticesBefore + (midRead ? 1 : 0) + 1);
+        QVERIFY(rig.product->unitLost.value());
 
         unit->setConnected(true);
         rig.plug(unit, QStringLiteral("p2"));
         rig.questions->answer = true;
         blockingWait(rig.product->pollStep());
         QCOMPARE(rig.questions->asked, QStringList{QStringLiteral("Device Connection")});
+        QVERIFY(!rig.product->unitLost.value());
         QVERIFY(rig.api->device());
         QVERIFY(rig.product->configLoaded.value());
         QCOMPARE(SectionsController::to().sections.size(), 1);

@@ -136,6 +136,32 @@ private slots:
                                             "2/3 graded as DVB-T 64-QAM 3/4.")));
         QVERIFY(all.contains(QStringLiteral("A unit measures levels only: MER, C/N and BER need a meter at the outlet.")));
         QVERIFY(!text(renderReport(sample(3, true), QPageSize(QPageSize::A4)), dir).contains(QStringLiteral("MER, C/N")));
+        QVERIFY(!all.contains(QStringLiteral("INSTALLATION CHECK"))); // no session's check to tell of
+    }
+
+    // The session's last check: what it was graded against and how it came out, drawn only
+    // when one was made.
+    void checkSectionWhenChecked()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!text(renderReport(sample(3, false), QPageSize(QPageSize::A4)), dir).contains(QStringLiteral("INSTALLATION CHECK")));
+        ReportData r = sample(3, true);
+        ReportCheck check;
+        check.ruleSet = QStringLiteral("EN 60728-1 outlet levels (summary)");
+        ReportCheck::Session session;
+        session.loss = OutletLoss{8, 21.5};
+        session.overall = QStringLiteral("fail");
+        session.band = QStringLiteral("Spread 6 dB (at most 12): pass");
+        session.warnings = {QStringLiteral("Channel 60 lies in a mobile band")};
+        session.when = QDateTime(QDate(2026, 12, 16), QTime(10, 20));
+        check.session = session;
+        r.check = check;
+        const QString all = text(renderReport(r, QPageSize(QPageSize::A4)), dir);
+        for (const QString &wanted : {QStringLiteral("INSTALLATION CHECK"), QStringLiteral("EN 60728-1 outlet levels (summary)"),
+                                      QStringLiteral("best 8.0 dB, worst 21.5 dB"), QStringLiteral("Spread 6 dB (at most 12): pass"),
+                                      QStringLiteral("Channel 60 lies in a mobile band")})
+            QVERIFY2(all.contains(wanted), qPrintable(wanted));
+        QVERIFY2(QRegularExpression(QStringLiteral("RESULT\\s+fail")).match(all).hasMatch(), qPrintable(all));
     }
 
     // The same visit in English and in German: titles, column titles, grades and the country's

@@ -473,9 +473,28 @@ def step_channels(s):
 
 
 def step_send(s):
-    """"Send Parameters": the level and the channels reach the unit."""
+    """"Send Parameters": the level and the channels reach the unit (a read first asks before
+    discarding them, and "No" keeps them)."""
+    read = s.wait_widget("Read Parameters", name="readButton")
+    s.click(read)
+    no = s.wait_widget("the question before discarding", 15, class_="TextButton", text=tr("kestova::QuestionDialog", "No"),
+                       within="QuestionDialog")
+    texts = [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")]
+    log("question:", texts)
+    expect("the question before discarding", tr("kestova::QuestionDialog", "Discard the changes not sent?") in texts, True)
+    s.rest_pointer()
+    s.shot("discard-question")
+    s.click(no)
+    s.wait_gone("the question", class_="QuestionDialog")
+    expect("no read after \"No\"", s.state()["overlay"], False)
+    expect("the changes still waiting to be sent", s.state()["configChanged"], True)
+    expect("section 0's level still shown", level_selectors(s)[0]["text"], str(s.level0))
     send = s.wait_widget("Send Parameters", name="sendButton")
     s.run_and_wait_overlay("Send Parameters", lambda: s.click(send))
+    sent = {"title": "Success", "message": tr("SendFlow", "Sent to %1").replace("%1", "CA-3432")}
+    wait_until("the notice after the send", lambda: sent in s.state()["notices"], 10)
+    s.rest_pointer()
+    s.shot("notice-after-send")
     unit = s.read_unit()
     expect("unit's section 0 level after the send", section_levels(unit)[0], s.level0)
     expect("unit's section 2 level after the send", section_levels(unit)[2], section_levels(s.unit)[2])
@@ -592,8 +611,27 @@ def step_country(s):
                       within="CountryPicker")
     s.rest_pointer()
     s.shot("country-picker")
-    s.run_and_wait_overlay("the country change", lambda: s.click_item(row))
+
+    def choose_and_confirm():
+        # Choosing asks first: the change empties every input's channels and rewrites the unit.
+        s.click_item(row)
+        yes = s.wait_widget("the country question", 15, class_="TextButton", text=tr("kestova::QuestionDialog", "Yes"),
+                            within="QuestionDialog")
+        texts = [w["text"] for w in s.find(class_="QLabel", within="QuestionDialog")]
+        log("question:", texts)
+        wanted = tr("kestova::MenuView", "Change the country to %1? Every input's channels are cleared and the unit is "
+                                         "rewritten now.").replace("%1", country("AT", "Austria"))
+        expect("the country question names what happens", wanted in texts, True)
+        expect("no overlay over the country question", s.state()["overlay"], False)
+        s.rest_pointer()
+        s.shot("country-question")
+        s.click(yes)
+    s.run_and_wait_overlay("the country change", choose_and_confirm)
     s.wait_gone("the country picker", class_="CountryPicker")
+    wait_until("the notice of the country change",
+               lambda: any(n["title"] == "Success" and n["message"].startswith(
+                   tr("MenuModel", "Country changed to %1; %2 was rewritten").split("%1")[0])
+                   for n in s.state()["notices"]), 10)
     wait_until("the side menu to show Austria",
                lambda: [w["text"] for w in s.find(class_="CountryButton", within="menuView")] == [country("AT", "Austria")], 10)
     settings = os.path.join(s.home, ".config", "Kestova", "Kestova.conf")
@@ -695,6 +733,12 @@ def step_send_unit_pulled(s):
     """The unit is pulled, then a level changed and sent: an error, and the change still waits
     to be sent."""
     s.pull_unit()
+    # Pulled while nothing runs: the next poll says so and the window shows it offline.
+    errors = s.wait_errors("the unit pulled while idle", 30)
+    expect("the notice of the pulled unit", errors, [{"title": "Error", "message": "The unit is no longer connected"}])
+    wait_until("the title bar to say offline", lambda: any(w["hit"] for w in s.find(name="offlineMark")), 10)
+    s.rest_pointer()
+    s.shot("unit-pulled-offline")
     first = level_selectors(s)[0]
     at = [first["x"] + 1, first["y"] + 1]
     first = s.wait_widget("section 0's level list", class_="DropdownSelector", at=at)
@@ -716,8 +760,9 @@ def step_send_unit_pulled(s):
     expect("the notice of the send", errors, [{"title": "Error", "message": "Device not found"}])
     wait_until("the overlay to go", lambda: not s.state()["overlay"], 15)
     expect("configuration still waiting to be sent", s.state()["configChanged"], True)
-    expect("no notice of success", [n for n in s.state()["notices"] if n["title"] == "Success"
-                                    and n["message"] not in ("Profile saved", "Profile loaded")], [])
+    sent = tr("SendFlow", "Sent to %1").replace("%1", "CA-3432")
+    successes = [n for n in s.state()["notices"] if n["title"] == "Success"]
+    expect("no notice of success after the last one", successes[-1]["message"] if successes else None, sent)
 
 
 def answer_connection_question(s):
@@ -745,6 +790,8 @@ def step_unit_pulled_mid_read(s):
     wait_until("the drawer to close", lambda: any(w["hit"] for w in s.find(name="menuButton")), 10)
     # The unit poll runs every 5 s; a loaded machine stretches it.
     wait_until("the pulled unit forgotten", lambda: not s.state()["unitSelected"], 30)
+    errors = s.wait_errors("the pulled unit forgotten", 15)
+    expect("the notice of the pulled unit", errors[-1:], [{"title": "Error", "message": "The unit is no longer connected"}])
 
     s.pull_unit()  # its terminal went at the fault; now the simulator goes too
     s.start_sim()

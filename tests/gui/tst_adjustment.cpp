@@ -6,6 +6,7 @@
 #include "screens/adjustment/Adjustment.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
+#include "widgets/Buttons.h"
 
 #include <QAbstractButton>
 #include <QAreaSeries>
@@ -158,6 +159,12 @@ private slots:
 
         // Value labels where a group asks for one, halves away from zero.
         QCOMPARE(tab.valueLabels(), (QStringList{QStringLiteral("85"), QStringLiteral("75"), QString()}));
+        // The legend names both bars in their colours and says the figures are the targets.
+        const QString legend = tab.legendText();
+        QVERIFY2(legend.contains(theme::color(theme::ColorRole::Accent).name()) && legend.contains(QStringLiteral("measured"))
+                     && legend.contains(theme::color(theme::ColorRole::PageBackground).name()) && legend.contains(QStringLiteral("target"))
+                     && legend.contains(QStringLiteral("figures: target")),
+                 qPrintable(legend));
 
         // 150 ms, linear.
         QVERIFY(tab.chart()->animationOptions().testFlag(QChart::SeriesAnimations));
@@ -383,6 +390,20 @@ private slots:
         for (int i = 0; i < channels.size(); ++i)
             QCOMPARE(tab.adjustLabel(i)->text(), QString::number(channels[i]->adjustlvl.value()));
         QVERIFY(!tab.valueLabels().contains(QString()));
+        QVERIFY(!tab.showsOffline());
+
+        // The unit pulled while nothing runs: the chart stays, marked as the last measurement,
+        // and the site operations wait for a unit.
+        fx.product->unitLost = true;
+        tab.refreshNow();
+        QVERIFY(tab.showsOffline());
+        QVERIFY(!tab.levelButton()->isEnabled());
+        QVERIFY(!tab.checkButton()->isEnabled());
+        QCOMPARE(tab.groupCount(), int(channels.size()));
+        fx.product->unitLost = false;
+        tab.refreshNow();
+        QVERIFY(!tab.showsOffline());
+        QVERIFY(tab.levelButton()->isEnabled());
     }
 };
 

@@ -7,12 +7,20 @@
 #include "widgets/DrawerHandle.h"
 #include "gui/Theme.h"
 #include "models/MainInfo.h"
+#include "models/Section.h"
 #include "models/Temperature.h"
 #include "widgets/countryPicker.h"
 #include "screens/home/SendFlow.h"
 #include "screens/sidemenu/ReportDialog.h"
 #include "Services/StorageFolders.h"
 #include "widgets/Buttons.h"
+#include "widgets/QuestionDialog.h"
+#include "screens/sidemenu/RecordsModel.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QLabel>
+#include <QUrl>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -105,7 +113,7 @@ private slots:
         QTRY_COMPARE(menu.view.infoLines().last(), QStringLiteral("Highest Device temp.: 0°C "));
         // The unit starts its record again from the present temperature.
         QCOMPARE(fx.unit->model().maxResTemp, fx.unit->model().currTemp);
-        QVERIFY(fx.notices->seen.isEmpty());
+        QTRY_COMPARE(fx.notices->seen, (QList<QPair<QString, QString>>{{QStringLiteral("Success"), QStringLiteral("The highest temperature was reset")}}));
 
         // Close asks the drawer to close.
         QTest::mouseClick(menu.view.closeButton(), Qt::LeftButton);
@@ -140,6 +148,99 @@ private slots:
         QTRY_VERIFY(!menu.view.window()->findChild<ReportDialog *>());
         QCOMPARE(menu.view.visitLines().size(), 1);
         QVERIFY(fx.notices->seen.isEmpty() || fx.notices->seen.last().first != QLatin1String("Error"));
+
+        // With a shared folder the visit kept on this computer stays listed beside the new one,
+        // each saying where it lives.
+        QTemporaryDir shared;
+        const RecordsModel records;
+        QCOMPARE(records.setSharedFolder(shared.path()), QString());
+        SendFlow::setShowsChangesBeforeSend(false);
+        SendFlow::setVerifiesWrites(false);
+        blockingWait(SendFlow::send(SendFlow::configurationTab));
+        QTRY_COMPARE(menu.view.visitLines().size(), 2);
+        QVERIFY2(menu.view.visitLines().at(0).endsWith(QStringLiteral("  write  ok  (shared folder)")), qPrintable(menu.view.visitLines().at(0)));
+        QVERIFY2(menu.view.visitLines().at(1).endsWith(QStringLiteral("  write  ok  (this computer)")), qPrintable(menu.view.visitLines().at(1)));
+        QCOMPARE(records.setSharedFolder(QString()), QString());
+        menu.view.refreshNow();
+        QCOMPARE(menu.view.visitLines().size(), 1);
+        QVERIFY2(menu.view.visitLines().at(0).endsWith(QStringLiteral("  write  ok")), qPrintable(menu.view.visitLines().at(0)));
+        storage::setDefaultVisitsFolder(QString());
+    }
+
+    // After a report was written: its path, and the report or its folder handed to the desktop.
+    void reportSavedNamesTheFile_data()
+    {
+        QTest::addColumn<int>("button"); // 0 the report, 1 its folder, 2 close
+        QTest::newRow("open the report") << 0;
+        QTest::newRow("open its folder") << 1;
+        QTest::newRow("close") << 2;
+    }
+    void reportSavedNamesTheFile()
+    {
+        QFETCH(int, button);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Report 2026-12-18.pdf"));
+        QList<QUrl> opened;
+        ReportSavedDialog::setOpener([&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        QWidget host;
+        host.resize(1024, 480);
+        host.show();
+        QPointer<ReportSavedDialog> dialog = new ReportSavedDialog(path, &host);
+        dialog->open();
+        QCOMPARE(dialog->pathLabel()->text(), QDir::toNativeSeparators(path));
+        QAbstractButton *buttons[] = {dialog->openButton(), dialog->folderButton(), dialog->closeButton()};
+        QTest::mouseClick(buttons[button], Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+        const QList<QUrl> wanted[] = {{QUrl::fromLocalFile(path)}, {QUrl::fromLocalFile(dir.path())}, {}};
+        QCOMPARE(opened, wanted[button]);
+        ReportSavedDialog::setOpener([](const QUrl &) { return false; });
+    }
+
+    // The country change rewrites the unit with every slot blank: asked first, naming what
+    // happens; "No" leaves unit and screen as they were, "Yes" changes, says so and keeps a visit.
+    void countryChangeOfAUnitAsksFirst()
+    {
+        QTemporaryDir visits;
+        UnitFixture fx(QStringLiteral("CA-2216"));
+        storage::setDefaultVisitsFolder(visits.path());
+        QVERIFY(blockingWait(fx.product->readDeviceInformation()));
+        const int channels = int(fx.channels().channels.size());
+        QVERIFY(channels > 0);
+        Menu menu;
+        const auto answer = [&](bool yes) {
+            menu.view.chooseCountry(QStringLiteral("AT"));
+            QuestionDialog *question = nullptr;
+            QTRY_VERIFY((question = menu.view.window()->findChild<QuestionDialog *>()));
+            QCOMPARE(question->titleLabel()->text(), QStringLiteral("Change the country?"));
+            QCOMPARE(question->contentLabel()->text(),
+                     QStringLiteral("Change the country to Austria? Every input's channels are cleared and the unit is rewritten now. "
+                                    "The changes not yet sent are written with it."));
+            QTest::mouseClick(yes ? question->yesButton() : question->noButton(), Qt::LeftButton);
+            QTRY_VERIFY(!menu.view.window()->findChild<QuestionDialog *>());
+        };
+
+        // A level changed and not yet sent goes with the rewrite: the question says so.
+        const int level = fx.sections().sections.at(0)->selectedLevelValue.value() - 2;
+        fx.sections().sections.at(0)->selectedLevelValue = level;
+        fx.product->configChanged = true;
+        const int writesBefore = fx.unit->answeredCount();
+        answer(false);
+        QTest::qWait(50);
+        QCOMPARE(fx.mainInfo().mainInfo.value()->country.value(), QStringLiteral("IT"));
+        QCOMPARE(int(fx.channels().channels.size()), channels);
+        QCOMPARE(fx.unit->answeredCount(), writesBefore);
+
+        answer(true);
+        QTRY_COMPARE(fx.mainInfo().mainInfo.value()->country.value(), QStringLiteral("AT"));
+        QTRY_VERIFY(fx.notices->contains(QStringLiteral("Success"), QStringLiteral("Country changed to Austria; CA-2216 was rewritten")));
+        QCOMPARE(fx.unit->model().country, QStringLiteral("AT"));
+        QCOMPARE(fx.unit->model().sections.at(0).level, level);
+        QVERIFY(fx.channels().channels.isEmpty());
+        QTRY_VERIFY2(!menu.view.visitLines().isEmpty() && menu.view.visitLines().first().endsWith(QStringLiteral("  country change  ok")),
+                     qPrintable(menu.view.visitLines().join('|')));
         storage::setDefaultVisitsFolder(QString());
     }
 
@@ -232,6 +333,23 @@ private slots:
         picker->reject();
     }
 
+    // The list reads in the order of the names shown, English too (its file is in code order).
+    void countriesInTheOrderOfTheirNames()
+    {
+        UnitFixture fx{QString()};
+        fx.mainInfo().mainInfo.assign(identity(QString(), QStringLiteral("IT")));
+        Menu menu;
+        CountryPicker *picker = menu.view.openPicker();
+        QStringList names;
+        for (const QString &code : picker->listedCodes())
+            names.append(countries::displayName(*countries::find(code)));
+        QCOMPARE(names.first(), QStringLiteral("Afghanistan"));
+        QCollator collator{QLocale()};
+        for (int i = 1; i < names.size(); ++i)
+            QVERIFY2(collator.compare(names[i - 1], names[i]) <= 0, qPrintable(names[i - 1] + QStringLiteral(" before ") + names[i]));
+        picker->reject();
+    }
+
     void noCountryFound()
     {
         UnitFixture fx{QString()};
@@ -285,8 +403,13 @@ private slots:
         const QRect row = list->visualRect(picker->model()->index(0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
 
-        // The picker closes; with no unit the change is local: remembered, shown, new plan.
+        // The picker closes; the channels chosen would go: asked first (no unit to rewrite).
         QTRY_VERIFY(!picker);
+        QuestionDialog *question = nullptr;
+        QTRY_VERIFY((question = menu.view.window()->findChild<QuestionDialog *>()));
+        QCOMPARE(question->contentLabel()->text(), QStringLiteral("Change the country to Germany? Every input's channels are cleared."));
+        QTest::mouseClick(question->yesButton(), Qt::LeftButton);
+        // With no unit the change is local: remembered, shown, new plan.
         QTRY_COMPARE(fx.mainInfo().mainInfo.value()->country.value(), QStringLiteral("DE"));
         QTRY_COMPARE(preferences::text(QStringLiteral("lastCountry")), QStringLiteral("DE"));
         QTRY_VERIFY(!fx.channels().channelsPlan.isEmpty());

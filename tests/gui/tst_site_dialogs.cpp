@@ -131,22 +131,28 @@ private slots:
         dialog->checkButton()->click();
         QVERIFY(QTest::qWaitFor([&] { return dialog->table()->isVisible(); }, 20000));
 
-        // The chart marks exactly the groups whose channel failed.
-        QSet<QString> failed;
+        // The chart marks exactly the groups whose channel failed (red) or was warned of (amber).
+        QSet<QString> failed, warned;
         for (int r = 0; r < dialog->table()->rowCount(); ++r) {
             const QStringList cells = dialog->table()->rowTexts(r);
             if (cells[5] == QStringLiteral("fail")) {
                 failed.insert(cells[0]);
                 QCOMPARE(dialog->table()->rowMark(r), QColor(0xF4, 0x43, 0x36));
+            } else if (cells[5] == QStringLiteral("warn")) {
+                warned.insert(cells[0]);
             }
         }
         QVERIFY(!failed.isEmpty());
-        QList<int> expected;
+        QList<int> expected, expectedWarned;
         const QStringList titles = s.tab->groupTitles();
-        for (int g = 0; g < titles.size(); ++g)
+        for (int g = 0; g < titles.size(); ++g) {
             if (failed.contains(titles[g]))
                 expected.append(g);
+            else if (warned.contains(titles[g]))
+                expectedWarned.append(g);
+        }
         QCOMPARE(s.tab->markedGroups(), expected);
+        QCOMPARE(s.tab->warnedGroups(), expectedWarned);
         QVERIFY(!dialog->warningsLabel()->text().isEmpty()); // 49 and 51 lie in the 700 MHz band
         QVERIFY(dialog->notesLabel()->text().endsWith(QStringLiteral("MER, C/N and BER need a meter at the outlet.")));
 
@@ -171,6 +177,7 @@ private slots:
         auto *trim = s.dialog<LevelTrimDialog>();
         QVERIFY(QTest::qWaitFor([&] { return trim->closeButton()->isVisible(); }, 20000));
         QVERIFY(s.tab->markedGroups().isEmpty());
+        QVERIFY(s.tab->warnedGroups().isEmpty());
     }
 
     void findChannelsFromTheConfigurationTab()

@@ -63,7 +63,8 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("PDF Ana"));
-        QVERIFY(fx.notices->contains(QStringLiteral("Success"), QStringLiteral("Report saved")));
+        // Where it lies the menu says in its own dialog.
+        QVERIFY(fx.notices->seen.isEmpty());
         QVERIFY(drawn.visit);
         QVERIFY(!drawn.visit->levels.isEmpty());
         QVERIFY(!drawn.previous);

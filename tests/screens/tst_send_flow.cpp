@@ -80,6 +80,53 @@ private slots:
         QVERIFY(blockingWait(SendFlow::read()));
         QCOMPARE(fx.sections().sections.at(0)->selectedLevelValue.value(), 110);
         QVERIFY(rec->codes().contains(frame::ReadSectionParams));
+        QVERIFY(fx.questions->asked.isEmpty()); // nothing unsent to lose
+    }
+
+    // Edits not yet sent are not read over without a word.
+    void readAsksBeforeDiscarding_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("kept: nothing read") << false;
+        QTest::newRow("discarded: read") << true;
+    }
+    void readAsksBeforeDiscarding()
+    {
+        QFETCH(bool, answer);
+        UnitFixture fx{QString()};
+        auto rec = readRecording(fx, QStringLiteral("CA-2216"));
+        QVERIFY(rec);
+        fx.sections().sections.at(0)->selectedLevelValue = 104;
+        fx.product->configChanged = true;
+        fx.questions->answer = answer;
+
+        QCOMPARE(blockingWait(SendFlow::read()), answer);
+        QCOMPARE(fx.questions->asked, QStringList{QStringLiteral("Discard the changes not sent?")});
+        QCOMPARE(fx.sections().sections.at(0)->selectedLevelValue.value(), answer ? 110 : 104);
+        QCOMPARE(rec->codes().contains(frame::ReadSectionParams), answer);
+        QCOMPARE(fx.product->configChanged.value(), !answer);
+    }
+
+    // What will change is counted from what the unit holds after each write, in the screen's
+    // terms: a channel's trim, not its slot's level.
+    void changesCountedFromTheLastWrite()
+    {
+        UnitFixture fx{QString()};
+        auto rec = readRecording(fx, QStringLiteral("CA-3432"));
+        QVERIFY(rec);
+        SendFlow::setShowsChangesBeforeSend(false);
+        const auto channel = fx.channels().channelsOfSection(0).first();
+        const int trim = channel->adjustlvl.value();
+        channel->adjustlvl = trim + 2;
+        fx.product->configChanged = true;
+        const QStringList changes = SendFlow::changesToSend();
+        QCOMPARE(changes.size(), 1);
+        QVERIFY2(changes.first().endsWith(QStringLiteral(" trim %1 -> %2").arg(trim).arg(trim + 2)), qPrintable(changes.first()));
+
+        blockingWait(SendFlow::send(SendFlow::configurationTab));
+        QVERIFY(!fx.product->configChanged.value());
+        QCOMPARE(SendFlow::changesToSend(), QStringList());
+        QVERIFY(fx.notices->contains(QStringLiteral("Success"), QStringLiteral("Sent to CA-3432")));
     }
 
     void send_data()
@@ -125,8 +172,11 @@ private slots:
             QVERIFY(fx.channels().channelBars.size() > 0);
         }
         QCOMPARE(fx.product->configChanged.value(), !written);
-        // A failed regeneration is only logged: no notice of the flow's own.
-        if (!fault.isEmpty())
+        // A completed write says so; a failed regeneration is only logged: no notice of the
+        // flow's own.
+        if (written)
+            QCOMPARE(fx.notices->seen, (QList<QPair<QString, QString>>{{QStringLiteral("Success"), QStringLiteral("Sent to CA-2216")}}));
+        else
             QVERIFY(fx.notices->seen.isEmpty());
     }
 
@@ -238,6 +288,12 @@ private slots:
         QVERIFY(rec->codes().isEmpty());
         blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
         QVERIFY(rec->codes().contains(frame::ReadLevel));
+        QVERIFY(fx.notices->seen.isEmpty()); // nothing to send: nothing written
+        // Changes not yet sent go first, and that write says so.
+        fx.sections().sections.at(0)->selectedLevelValue = 104;
+        fx.product->configChanged = true;
+        blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
+        QCOMPARE(fx.notices->seen, (QList<QPair<QString, QString>>{{QStringLiteral("Success"), QStringLiteral("Sent to CA-2216")}}));
     }
 
     void leavingAConfigurationWithoutAUnit()

@@ -5,6 +5,8 @@
 #include "screens/adjustment/InstallationCheckModel.h"
 #include "screens/adjustment/LevelTrimModel.h"
 #include "screens/configuration/ChannelScanModel.h"
+#include "screens/home/SendFlow.h"
+#include "Controllers/InstallationRecord.h"
 
 #include "support/UnitFixture.h"
 
@@ -79,6 +81,15 @@ private slots:
             QVERIFY2(std::abs(g->measured - *row->measuredAfter) <= 1, qPrintable(row->label));
         }
         QVERIFY(LevelTrimModel::summary(r, 1.0).endsWith(QStringLiteral("channels within 1 dB after %1 round(s).").arg(r.rounds)));
+
+        // The trims written are what the unit holds: nothing left to send, and the run is a visit.
+        QVERIFY(!fx.product->configChanged.value());
+        QCOMPARE(SendFlow::changesToSend(), QStringList());
+        const auto visit = VisitHistory().latest(currentVisit(*fx.product, QString()).serial);
+        QVERIFY(visit);
+        QCOMPARE(visit->event, QStringLiteral("levelling"));
+        QVERIFY(visit->result.isEmpty());
+        QCOMPARE(visit->levels.size(), r.rows.size());
     }
 
     // Every ending says what the unit holds; the chart stays as it was where nothing was written.

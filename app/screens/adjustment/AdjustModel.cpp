@@ -12,6 +12,7 @@ namespace kestova {
 ObservableList<BarGroup> &AdjustModel::channelBars() const { return ChannelsController::to().channelBars; }
 ObservableList<Channel> &AdjustModel::channelsPlan() const { return ChannelsController::to().channelsPlan; }
 ObservableList<Channel> &AdjustModel::channels() const { return ChannelsController::to().channels; }
+QProperty<bool> &AdjustModel::unitLost() const { return ProductController::to().unitLost; }
 
 QList<std::shared_ptr<Channel>> AdjustModel::columns() const
 {

@@ -3,6 +3,7 @@
 #include "core/ObservableList.h"
 
 #include <QList>
+#include <QProperty>
 #include <memory>
 
 namespace kestova {
@@ -18,6 +19,8 @@ public:
     ObservableList<BarGroup> &channelBars() const;
     ObservableList<Channel> &channelsPlan() const;
     ObservableList<Channel> &channels() const;
+    // The unit went away while nothing ran: the chart shows what was last measured.
+    QProperty<bool> &unitLost() const;
 
     // The buttons go with the channels of the bars (every channel in a section's slots); a
     // chart built without them takes the selected channels.

@@ -54,6 +54,7 @@ constexpr int labelGap = 2;     // between a bar and its label
 constexpr int labelPadding = 2; // inside the label
 constexpr int titleGap = 10;     // between the plot and the bottom titles
 constexpr int titleSpacing = 6;  // least room between two titles side by side
+const QColor warnColor(0xE6, 0x8A, 0x00); // amber, as the check dialog marks "warn"
 constexpr int levelTitleGap = 20; // between the level titles and the plot
 // The bar sets grow in steps and never shrink: a change in the number of groups then only
 // moves the range of the group axis, instead of making the chart rebuild every bar.
@@ -144,7 +145,27 @@ Adjustment::Adjustment(QWidget *parent)
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(4);
     strip->addWidget(unit, 0, Qt::AlignTop);
+    // Which bar is which, and which of the two the figures over the bars give.
+    m_legend = new QLabel(chartPage);
+    m_legend->setObjectName(QStringLiteral("chartLegend"));
+    m_legend->setTextFormat(Qt::RichText);
+    theme::applyTextStyle(m_legend, theme::TextRole::LabelLarge, scale);
+    m_legend->setFixedHeight(unitStripHeight);
+    strip->addSpacing(12);
+    strip->addWidget(m_legend, 0, Qt::AlignVCenter);
     strip->addStretch(1);
+    // A unit pulled while nothing ran: the bars are what it last measured.
+    m_offline = new QLabel(chartPage);
+    m_offline->setObjectName(QStringLiteral("offlineNote"));
+    theme::applyTextStyle(m_offline, theme::TextRole::TitleMedium, scale);
+    QPalette offlinePalette = m_offline->palette();
+    offlinePalette.setColor(QPalette::WindowText, Snackbar::errorColor);
+    m_offline->setPalette(offlinePalette);
+    m_offline->setFixedHeight(unitStripHeight);
+    //: Over the level chart once the unit was unplugged: the bars are old measurements.
+    setTrText(m_offline, QT_TRANSLATE_NOOP("Screens", "Offline: levels as last measured"));
+    m_offline->hide();
+    strip->addWidget(m_offline, 0, Qt::AlignVCenter);
     const QColor accent = theme::color(theme::ColorRole::Accent);
     m_levelButton = new TextButton(tr("Level channels"), theme::TextRole::TitleMedium, plainTextButtonStyle(), scale, chartPage);
     m_checkButton = new TextButton(tr("Check installation"), theme::TextRole::TitleMedium, plainTextButtonStyle(), scale, chartPage);
@@ -268,6 +289,7 @@ Adjustment::Adjustment(QWidget *parent)
 
     m_chartWatcher = watch(this, [this] { rebuildChart(); }, m_model.channelBars(), m_model.channelsPlan());
     m_columnsWatcher = watch(this, [this] { rebuildAdjusters(); }, m_model.channels(), m_model.channelBars());
+    m_offlineWatcher = watch(this, [this] { refreshOffline(); }, m_model.unitLost());
     rebuildChart();
     rebuildAdjusters();
 }
@@ -286,7 +308,54 @@ void Adjustment::refreshNow()
 {
     m_chartWatcher->refreshNow();
     m_columnsWatcher->refreshNow();
+    m_offlineWatcher->refreshNow();
 }
+
+void Adjustment::refreshLegend()
+{
+    const auto swatch = [](const QBrush &brush) {
+        return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(brush.color().name());
+    };
+    bool targets = false, measured = false;
+    for (const GroupLabel &l : m_labels) {
+        targets |= l.bar == 1;
+        measured |= l.bar == 0;
+    }
+    QString figures;
+    if (targets && !measured)
+        //: Chart legend: the numbers over the bars are the target levels.
+        figures = tr("figures: target");
+    else if (measured && !targets)
+        //: Chart legend: the numbers over the bars are the measured levels.
+        figures = tr("figures: measured");
+    //: Chart legend: the bar of the level the unit measured.
+    QString text = swatch(m_measured->brush()) + QStringLiteral("&nbsp;") + tr("measured").toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp; ")
+                   //: Chart legend: the bar of the level the channel should have.
+                   + swatch(m_target->brush()) + QStringLiteral("&nbsp;") + tr("target").toHtmlEscaped();
+    if (!figures.isEmpty())
+        text += QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;") + figures.toHtmlEscaped();
+    m_legend->setText(text);
+}
+
+QString Adjustment::legendText() const { return m_legend->text(); }
+
+void Adjustment::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange && m_legend)
+        refreshLegend();
+    QWidget::changeEvent(e);
+}
+
+void Adjustment::refreshOffline()
+{
+    const bool lost = m_model.unitLost().value();
+    m_offline->setVisible(lost);
+    m_view->setEnabled(!lost);
+    m_levelButton->setEnabled(!lost);
+    m_checkButton->setEnabled(!lost);
+}
+
+bool Adjustment::showsOffline() const { return !m_offline->isHidden(); }
 
 void Adjustment::resizeEvent(QResizeEvent *e)
 {
@@ -313,6 +382,7 @@ void Adjustment::rebuildChart()
     if (count == 0) {
         m_groupCount = 0;
         m_marked.clear();
+        m_warned.clear();
         m_labels.clear();
         m_titles.clear();
         showTouchLabel(-1, -1);
@@ -338,6 +408,7 @@ void Adjustment::rebuildChart()
     m_measured->setBrush(themeColor(first.measuredColor));
     m_target->setBrush(themeColor(first.targetColor));
     m_barPixels = qMax(1, first.barWidth);
+    refreshLegend();
 
     ensureCapacity(count);
     // Bars beyond the groups lie outside the axis range; they drop to 0 all the same.
@@ -372,16 +443,21 @@ void Adjustment::rebuildChart()
 
 void Adjustment::applyMarks()
 {
-    // Channels that failed the last installation check: their title and measured bar in red.
+    // Channels that failed the last installation check: their title and measured bar in red;
+    // those graded "warn": their title in amber.
     const QSet<int> failing = InstallationCheckModel::failingFrequencies();
+    const QSet<int> warned = InstallationCheckModel::warningFrequencies();
     const auto groups = m_model.channelBars().value();
     m_marked.clear();
+    m_warned.clear();
     m_measured->deselectAllBars();
     m_measured->setSelectedColor(Snackbar::errorColor);
     for (int g = 0; g < groups.size() && g < m_measured->count(); ++g) {
         if (failing.contains(groups[g]->x)) {
             m_marked.insert(g);
             m_measured->selectBar(g);
+        } else if (warned.contains(groups[g]->x)) {
+            m_warned.insert(g);
         }
     }
 }
@@ -412,6 +488,13 @@ void Adjustment::checkInstallation()
     auto *dialog = new InstallationCheckDialog(m_checkModel, this);
     connect(dialog, &InstallationCheckDialog::checked, this, &Adjustment::refreshMarks);
     dialog->open();
+}
+
+QList<int> Adjustment::warnedGroups() const
+{
+    QList<int> out(m_warned.begin(), m_warned.end());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 QList<int> Adjustment::markedGroups() const
@@ -581,7 +664,7 @@ void Adjustment::placeTitles()
         QGraphicsSimpleTextItem *item = m_titleItems[g];
         if (item->text() != m_titles[g])
             item->setText(m_titles[g]);
-        item->setBrush(m_marked.contains(g) ? Snackbar::errorColor : m_titleColor);
+        item->setBrush(m_marked.contains(g) ? Snackbar::errorColor : m_warned.contains(g) ? warnColor : m_titleColor);
         const QRectF box = item->boundingRect();
         const qreal x = m_chart->mapToPosition(QPointF(g, axisMin), m_series).x();
         if (m_uprightTitles) {

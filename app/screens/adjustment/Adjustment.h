@@ -91,8 +91,14 @@ public:
     // "Level channels" and "Check installation" in the unit's strip over the chart.
     TextButton *levelButton() const { return m_levelButton; }
     TextButton *checkButton() const { return m_checkButton; }
+    // Whether the tab says the unit is gone (its bars are the last measured).
+    bool showsOffline() const;
+    // The chart's legend as rich text: the two bars, and which of them the figures give.
+    QString legendText() const;
     // The groups marked as failing the last installation check.
     QList<int> markedGroups() const;
+    // The groups graded "warn" by the last check (titles in amber).
+    QList<int> warnedGroups() const;
     void levelChannels();
     void checkInstallation();
 
@@ -101,6 +107,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     AdjustModel m_model;
@@ -118,6 +125,8 @@ private:
     void showTouchLabel(int group, int bar);
     void applyMarks();
     void refreshMarks();
+    void refreshOffline();
+    void refreshLegend();
     // The label of the bar under a pointer at this point of the chart view's viewport.
     void touchAt(QPointF inViewport);
     // Centre of a bar on the group axis (in category units).
@@ -164,9 +173,13 @@ private:
     TextButton *m_levelButton = nullptr;
     TextButton *m_checkButton = nullptr;
     QSet<int> m_marked;
+    QSet<int> m_warned;
 
     Watcher *m_chartWatcher = nullptr;
     Watcher *m_columnsWatcher = nullptr;
+    Watcher *m_offlineWatcher = nullptr;
+    QLabel *m_offline = nullptr;
+    QLabel *m_legend = nullptr;
 };
 
 } // namespace kestova

@@ -22,6 +22,12 @@ std::optional<InstallationReport> &last()
     return report;
 }
 
+std::optional<InstallationCheckModel::SessionCheck> &session()
+{
+    static std::optional<InstallationCheckModel::SessionCheck> check;
+    return check;
+}
+
 // The chart's groups when the last check ended: its marks hold only for those measurements.
 QList<std::shared_ptr<BarGroup>> &checkedBars()
 {
@@ -110,6 +116,7 @@ QCoro::Task<InstallationReport> InstallationCheckModel::run(QString ruleSet, Out
     const SignalChoices choices = storedSignals();
     InstallationReport report = co_await installationCheck::run(*ProductController::to().usbApi, rules, loss, choices);
     last() = report;
+    session() = SessionCheck{rules, loss, report, unitSerial(), QDateTime::currentDateTime()};
     checkedBars() = ChannelsController::to().channelBars.value();
     co_return report;
 }
@@ -132,12 +139,18 @@ InstallationReport InstallationCheckModel::setSignal(const QString &ruleSet, con
     InstallationReport report = gradeInstallation(rules, measured, last()->loss);
     report.warnings = last()->warnings;
     last() = report;
+    if (session()) {
+        session()->rules = rules;
+        session()->report = report;
+    }
     return report;
 }
 
 const std::optional<InstallationReport> &InstallationCheckModel::lastReport() { return last(); }
 
-QSet<int> InstallationCheckModel::failingFrequencies()
+const std::optional<InstallationCheckModel::SessionCheck> &InstallationCheckModel::sessionCheck() { return session(); }
+
+QSet<int> InstallationCheckModel::frequenciesGraded(Grade grade)
 {
     QSet<int> out;
     auto *channels = ControllerRegistry::find<ChannelsController>();
@@ -145,14 +158,19 @@ QSet<int> InstallationCheckModel::failingFrequencies()
         return out; // measured again (a trim, a read, another unit) since
     if (last())
         for (const ChannelGrade &g : last()->channels)
-            if (g.grade == Grade::Fail)
+            if (g.grade == grade)
                 out.insert(g.channel.freqKhz);
     return out;
 }
 
+QSet<int> InstallationCheckModel::failingFrequencies() { return frequenciesGraded(Grade::Fail); }
+
+QSet<int> InstallationCheckModel::warningFrequencies() { return frequenciesGraded(Grade::Warn); }
+
 void InstallationCheckModel::forget()
 {
     last().reset();
+    session().reset();
     checkedBars().clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -49,7 +50,19 @@ public:
     // The last report of this window (none before a check), and the outfreqs (kHz) of its
     // failing channels, which the chart marks while it shows the levels that were checked.
     static const std::optional<InstallationReport> &lastReport();
+    // The check made last in this window with what it was graded against, for the
+    // installation report.
+    struct SessionCheck {
+        RuleSet rules;
+        OutletLoss loss;
+        InstallationReport report;
+        QString serial; // the unit's
+        QDateTime when;
+    };
+    static const std::optional<SessionCheck> &sessionCheck();
     static QSet<int> failingFrequencies();
+    // The same for the channels graded "warn", which the chart marks in amber.
+    static QSet<int> warningFrequencies();
     static void forget();
 
     static QList<Row> rows(const InstallationReport &report);
@@ -62,6 +75,9 @@ public:
     static QString bandText(const InstallationReport &report, const RuleSet &rules);
     // Under the table: the rule set's own figures and what a unit cannot measure.
     static QString notesText(const RuleSet &rules);
+
+private:
+    static QSet<int> frequenciesGraded(Grade grade);
 };
 
 } // namespace kestova

@@ -2,11 +2,15 @@
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/ProductController.h"
+#include "Controllers/SectionsController.h"
+#include "models/Section.h"
 #include "Services/USB_API.h"
 #include "core/Failures.h"
 #include "core/Log.h"
 #include "core/Figures.h"
 #include "core/UiServices.h"
+#include "models/Channel.h"
+#include "screens/sidemenu/RecordsModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +58,7 @@ QCoro::Task<TrimResult> LevelTrimModel::run()
     m_trim = &trim;
     TrimResult result = co_await trim.run();
     m_trim = nullptr;
+    keepWrittenTrims(result);
 
     // The chart shows what the unit measures with the trims it now holds.
     if (result.rounds > 0 && result.outcome != TrimResult::Outcome::Failed) {
@@ -64,6 +69,40 @@ QCoro::Task<TrimResult> LevelTrimModel::run()
         }
     }
     co_return result;
+}
+
+void LevelTrimModel::keepWrittenTrims(const TrimResult &result)
+{
+    const bool wrote = std::any_of(result.rows.begin(), result.rows.end(), [](const TrimRow &r) {
+        return r.channel && r.channel->adjustlvl.value() != r.trimBefore;
+    });
+    if (!wrote)
+        return;
+    auto &product = ProductController::to();
+    // The trim runs only over a configuration with nothing unsent, and the channels hold what
+    // the unit acknowledged; a write whose outcome is unknown leaves the mark for the next send.
+    if (!product.configChanged.value())
+        product.noteUnitHoldsConfiguration();
+    const auto sections = SectionsController::to().sections.value();
+    QList<MeasuredLevel> levels;
+    for (const TrimRow &r : result.rows) {
+        MeasuredLevel m;
+        // Records name a section by its id; the trim by its position.
+        m.section = r.section >= 0 && r.section < sections.size() ? sections.at(r.section)->id : r.section;
+        m.slot = r.slot;
+        m.label = r.label;
+        m.infreq = r.channel ? r.channel->infreq : 0;
+        m.outfreq = r.outfreq;
+        m.measured = r.measuredAfter.value_or(r.measuredBefore);
+        m.target = r.aim;
+        levels.append(m);
+    }
+    QString outcome;
+    if (result.outcome == TrimResult::Outcome::Failed)
+        outcome = result.error;
+    else if (result.outcome == TrimResult::Outcome::Cancelled)
+        outcome = QStringLiteral("cancelled");
+    RecordsModel::recordVisit(QStringLiteral("levelling"), outcome, levels);
 }
 
 void LevelTrimModel::cancel()

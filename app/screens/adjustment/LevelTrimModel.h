@@ -54,6 +54,8 @@ public:
 
 private:
     TrimOptions runOptions() const;
+    // Trims the unit acknowledged are what it holds, and the run is kept as a visit.
+    static void keepWrittenTrims(const TrimResult &result);
 
     TrimOptions m_options;
     bool m_ownSettle = false;

@@ -11,6 +11,7 @@
 #include "screens/profiles/ProfileTableView.h"
 #include "core/Assets.h"
 #include "core/Log.h"
+#include "gui/Retranslate.h"
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "gui/Watcher.h"
@@ -19,9 +20,11 @@
 #include "widgets/Card.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/countryPicker.h"
+#include "widgets/Snackbar.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
@@ -100,6 +103,7 @@ HomePage::HomePage(QWidget *parent)
     m_drawer->setMenuScreen(m_menu);
 
     m_watcher = watch(this, [this] { refreshBody(); }, m_flow->configLoaded(), m_flow->readingDevice(), m_flow->sections());
+    watch(this, [this] { m_offline->setVisible(m_flow->unitLost().value()); }, m_flow->unitLost());
     refreshBody();
     updateActions();
 }
@@ -158,6 +162,19 @@ QWidget *HomePage::buildTitleBar()
         row->addWidget(b, 0, Qt::AlignVCenter);
         return b;
     };
+    // A unit pulled while nothing ran: the screens show what it last held until one is back.
+    m_offline = new QLabel(bar);
+    m_offline->setObjectName(QStringLiteral("offlineMark"));
+    //: In the title bar once the unit was unplugged.
+    setTrText(m_offline, QT_TRANSLATE_NOOP("Screens", "Offline"));
+    //: Tooltip of "Offline" in the title bar.
+    setTrToolTip(m_offline, QT_TRANSLATE_NOOP("Screens", "The unit is not connected: the screens show what it last held"));
+    m_offline->setFont(theme::textStyle(theme::TextRole::TitleMedium).font(textScale()));
+    m_offline->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 6px; padding: 2px 10px; }")
+                                 .arg(Snackbar::errorColor.name()));
+    m_offline->hide();
+    row->addWidget(m_offline, 0, Qt::AlignVCenter);
+    row->addSpacing(12);
     m_read = action(QStringLiteral("readButton"), QStringLiteral("download"), theme::IconStyle::Filled, QString());
     m_send = action(QStringLiteral("sendButton"), QStringLiteral("upload"), theme::IconStyle::Filled, QString());
     m_profiles = action(QStringLiteral("profilesButton"), QStringLiteral("folder_open"), theme::IconStyle::Outlined,

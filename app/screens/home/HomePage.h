@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <memory>
 
+class QLabel;
+
 namespace kestova {
 
 class ConfigEditor;
@@ -68,6 +70,8 @@ public:
     IconButton *sendButton() const { return m_send; }
     IconButton *profilesButton() const { return m_profiles; }
     IconButton *menuButton() const { return m_menuButton; }
+    // "Offline" in the title bar while the unit is gone.
+    QLabel *offlineMark() const { return m_offline; }
     Card *bodyCard() const { return m_card; }
     DeviceSelectView *deviceSelectView() const { return m_chooser; }
     ConfigTab *configTab() const { return m_configTab; }
@@ -115,6 +119,7 @@ private:
     IconButton *m_send = nullptr;
     IconButton *m_profiles = nullptr;
     IconButton *m_menuButton = nullptr;
+    QLabel *m_offline = nullptr;
     MenuView *m_menu = nullptr;
 
     // Body: tabs or chooser.

@@ -4,6 +4,7 @@
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InstallationRecord.h"
+#include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Services/ProfileDiff.h"
@@ -15,33 +16,10 @@
 #include "core/OperationError.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
+#include "models/MainInfo.h"
 #include "screens/sidemenu/RecordsModel.h"
 
 namespace kestova {
-
-QProperty<bool> &SendFlow::configLoaded() const { return ProductController::to().configLoaded; }
-QProperty<bool> &SendFlow::readingDevice() const { return ProductController::to().readingDevice; }
-ObservableList<Section> &SendFlow::sections() const { return SectionsController::to().sections; }
-
-bool SendFlow::unitSelected() const { return ProductController::to().usbApi->device() != nullptr; }
-
-bool SendFlow::showsTabs() const { return !sections().isEmpty() && configLoaded().value(); }
-
-void SendFlow::leaveConfiguration() { ProductController::to().configLoaded = false; }
-
-QCoro::Task<bool> SendFlow::read() { return ProductController::to().readConfigFromDevice(); }
-
-QCoro::Task<> SendFlow::adjustBeforeTab(int index)
-{
-    if (index != adjustmentTab)
-        co_return;
-    try {
-        const bool adjusted = co_await ProductController::to().adjust();
-        Q_UNUSED(adjusted);
-    } catch (const std::exception &e) {
-        reportEscapedError(e);
-    }
-}
 
 namespace {
 
@@ -52,21 +30,83 @@ constexpr qsizetype shownChanges = 12;
 
 QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
 
-// Written, and kept as a visit; a visit that cannot be kept does not undo the write.
-void recordVisit(const QString &event, const QString &result)
+QStringList shownLines(const QStringList &changes)
 {
-    try {
-        VisitRecord record = currentVisit(ProductController::to(), event);
-        record.result = result;
-        VisitHistory().add(record);
-        RecordsModel::visitsKept() = RecordsModel::visitsKept().value() + 1;
-    } catch (const OperationError &e) {
-        ui::notices().showNotice(QStringLiteral("Error"),
-                                 QCoreApplication::translate("SendFlow", "The unit was written, but the visit could not be recorded: %1").arg(e.text()));
-    }
+    QStringList shown = changes.mid(0, shownChanges);
+    if (changes.size() > shownChanges)
+        shown.append(QCoreApplication::translate("SendFlow", "... and %1 more").arg(changes.size() - shownChanges));
+    return shown;
 }
 
+// A write needs the catalogue to know the model, so a written unit always has its name.
+QString unitName()
+{
+    const auto info = MainInfoController::to().mainInfo.value();
+    return info ? info->modelName : QString();
+}
+
+//: A notice after a completed send; %1 is the unit's model ("CA-3432").
+QString sentText() { return QCoreApplication::translate("SendFlow", "Sent to %1").arg(unitName()); }
+
 } // namespace
+
+QProperty<bool> &SendFlow::configLoaded() const { return ProductController::to().configLoaded; }
+QProperty<bool> &SendFlow::readingDevice() const { return ProductController::to().readingDevice; }
+QProperty<bool> &SendFlow::unitLost() const { return ProductController::to().unitLost; }
+ObservableList<Section> &SendFlow::sections() const { return SectionsController::to().sections; }
+
+bool SendFlow::unitSelected() const { return ProductController::to().usbApi->device() != nullptr; }
+
+bool SendFlow::showsTabs() const { return !sections().isEmpty() && configLoaded().value(); }
+
+void SendFlow::leaveConfiguration() { ProductController::to().configLoaded = false; }
+
+QCoro::Task<bool> SendFlow::read()
+{
+    // A read replaces the configuration in hand: edits not yet sent are asked for first.
+    const bool keep = co_await confirmDiscard();
+    if (!keep)
+        co_return false;
+    auto &product = ProductController::to();
+    const auto before = product.lastReadDocument;
+    const bool read = co_await product.readConfigFromDevice();
+    // A completed read leaves nothing unsent: the screens show what the unit holds.
+    if (product.lastReadDocument != before)
+        product.configChanged = false;
+    co_return read;
+}
+
+QCoro::Task<bool> SendFlow::confirmDiscard()
+{
+    if (!ProductController::to().configChanged.value())
+        co_return true;
+    const QStringList changes = SendFlow::changesToSend();
+    if (changes.isEmpty())
+        co_return true;
+    const bool confirmed = co_await ui::questions().ask(
+        QStringLiteral(QT_TRANSLATE_NOOP("kestova::QuestionDialog", "Discard the changes not sent?")),
+        QCoreApplication::translate("SendFlow", "Reading the unit replaces the configuration on screen. These changes "
+                                                "were not sent and are lost:\n%1\n\nRead anyway?")
+            .arg(shownLines(changes).join(QLatin1Char('\n'))));
+    co_return confirmed;
+}
+
+QCoro::Task<> SendFlow::adjustBeforeTab(int index)
+{
+    if (index != adjustmentTab)
+        co_return;
+    try {
+        auto &product = ProductController::to();
+        const int writes = product.writesCompleted;
+        const bool adjusted = co_await product.adjust();
+        Q_UNUSED(adjusted);
+        // The step sends changes not yet sent before it measures.
+        if (product.writesCompleted != writes)
+            ui::notices().showNotice(QStringLiteral("Success"), sentText());
+    } catch (const std::exception &e) {
+        reportEscapedError(e);
+    }
+}
 
 // Whether the installer wants the write after seeing what it changes; true when it changes nothing.
 QCoro::Task<bool> SendFlow::confirm()
@@ -76,13 +116,11 @@ QCoro::Task<bool> SendFlow::confirm()
     const QStringList changes = SendFlow::changesToSend();
     if (changes.isEmpty())
         co_return true;
-    QStringList shown = changes.mid(0, shownChanges);
-    if (changes.size() > shownChanges)
-        shown.append(QCoreApplication::translate("SendFlow", "... and %1 more").arg(changes.size() - shownChanges));
+    const QStringList shown = shownLines(changes);
     const bool confirmed = co_await ui::questions().ask(
         // The title stays the question's key; the dialog shows it translated.
         QStringLiteral(QT_TRANSLATE_NOOP("kestova::QuestionDialog", "What will change")),
-        QCoreApplication::translate("SendFlow", "Sending changes the unit as it was last read:\n%1\n\nSend these changes?").arg(shown.join(QLatin1Char('\n'))));
+        QCoreApplication::translate("SendFlow", "Sending changes the unit as it was last read or written:\n%1\n\nSend these changes?").arg(shown.join(QLatin1Char('\n'))));
     co_return confirmed;
 }
 
@@ -92,9 +130,11 @@ QCoro::Task<> sendConfiguration()
 {
     auto &product = ProductController::to();
     if (!SendFlow::verifiesWrites()) {
-        const bool written = co_await product.writeConfigToDevice(false); // it reports success and failure itself
-        if (written)
-            recordVisit(QStringLiteral("write"), QString());
+        const bool written = co_await product.writeConfigToDevice(false); // it reports its failures itself
+        if (written) {
+            ui::notices().showNotice(QStringLiteral("Success"), sentText());
+            RecordsModel::recordVisit(QStringLiteral("write"));
+        }
         co_return;
     }
     const VerifiedWrite result = co_await writeAndVerify(product);
@@ -103,7 +143,11 @@ QCoro::Task<> sendConfiguration()
     if (!result.verified)
         ui::notices().showNotice(QStringLiteral("Error"),
                                  QCoreApplication::translate("SendFlow", "The unit does not hold what was written: %1").arg(result.difference));
-    recordVisit(QStringLiteral("verified write"), result.verified ? QString() : result.difference);
+    else
+        ui::notices().showNotice(QStringLiteral("Success"),
+                                 //: %1 is the unit's model; the unit was read back and holds what was sent.
+                                 QCoreApplication::translate("SendFlow", "Sent to %1 and checked").arg(unitName()));
+    RecordsModel::recordVisit(QStringLiteral("verified write"), result.verified ? QString() : result.difference);
 }
 
 } // namespace

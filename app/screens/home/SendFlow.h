@@ -23,6 +23,8 @@ public:
 
     QProperty<bool> &configLoaded() const;
     QProperty<bool> &readingDevice() const;
+    // The unit went away while nothing ran: the screens show what it last held.
+    QProperty<bool> &unitLost() const;
     ObservableList<Section> &sections() const;
 
     // Whether the link has a unit selected.
@@ -32,8 +34,11 @@ public:
     // A configuration without a unit (from a profile) is left for the device chooser.
     void leaveConfiguration();
 
-    // "Read Parameters".
+    // "Read Parameters": asks first when it would discard changes not yet sent.
     static QCoro::Task<bool> read();
+    // True when nothing unsent would be lost by replacing the configuration, or when the
+    // installer agrees to lose it.
+    static QCoro::Task<bool> confirmDiscard();
     // The adjustment step that comes before the adjustment tab is shown. Its failures end in
     // its own notices; whatever happens, the tab change goes on.
     static QCoro::Task<> adjustBeforeTab(int index);
@@ -53,7 +58,7 @@ public:
     // "Send Parameters" from the tab at `index` (the page shows the overlay meanwhile): the
     // level bars of every section first when the adjustment tab shows, then the write. A failed
     // regeneration skips the write (and is only logged); the overlay goes in every case. A
-    // completed write is kept as a visit.
+    // completed write is kept as a visit and ends in a notice.
     static QCoro::Task<> send(int index);
 };
 

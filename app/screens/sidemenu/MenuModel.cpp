@@ -1,12 +1,19 @@
 #include "screens/sidemenu/MenuModel.h"
 
+#include "Controllers/ChannelsController.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
+#include "Services/USB_API.h"
 #include "models/MainInfo.h"
 #include "models/SupportedDevice.h"
 #include "core/Preferences.h"
+#include "core/UiServices.h"
+#include "screens/home/SendFlow.h"
+#include "screens/sidemenu/RecordsModel.h"
+
+#include <QCoreApplication>
 #include "Languages.h"
 
 namespace kestova {
@@ -33,12 +40,38 @@ QString MenuModel::picturePath() const
 
 QCoro::Task<bool> MenuModel::resetTemperature() const
 {
-    return TempController::to().resetTemperature(ProductController::to().usbApi);
+    const bool reset = co_await TempController::to().resetTemperature(ProductController::to().usbApi);
+    if (reset)
+        ui::notices().showNotice(QStringLiteral("Success"), QCoreApplication::translate("MenuModel", "The highest temperature was reset"));
+    else if (ProductController::to().usbApi->device())
+        ui::notices().showNotice(QStringLiteral("Error"),
+                                 QCoreApplication::translate("MenuModel", "The unit refused to reset its highest temperature"));
+    co_return reset;
 }
 
-QCoro::Task<bool> MenuModel::changeCountry(QString code) const
+bool MenuModel::countryChangeWritesUnit() const { return ProductController::to().usbApi->device() != nullptr; }
+
+bool MenuModel::countryChangeClearsChannels() const { return !ChannelsController::to().channels.isEmpty(); }
+
+bool MenuModel::countryChangeSendsUnsentChanges() const
 {
-    return MainInfoController::to().changeCountry(std::move(code));
+    return countryChangeWritesUnit() && ProductController::to().configChanged.value() && !SendFlow::changesToSend().isEmpty();
+}
+
+QCoro::Task<bool> MenuModel::changeCountry(QString code, QString shownName) const
+{
+    auto &product = ProductController::to();
+    const int writes = product.writesCompleted;
+    const bool changed = co_await MainInfoController::to().changeCountry(std::move(code));
+    if (changed && product.writesCompleted != writes) {
+        const auto info = identity().value();
+        ui::notices().showNotice(QStringLiteral("Success"),
+                                 //: %1 is the country's name, %2 the unit's model.
+                                 QCoreApplication::translate("MenuModel", "Country changed to %1; %2 was rewritten")
+                                     .arg(shownName, info ? info->modelName : QString()));
+        RecordsModel::recordVisit(QStringLiteral("country change"));
+    }
+    co_return changed;
 }
 
 QString MenuModel::language() const { return i18n::current(); }

@@ -23,8 +23,18 @@ public:
     // The picture of the catalogue entry the identified model belongs to; empty when none.
     QString picturePath() const;
 
+    // Ends in a notice either way.
     QCoro::Task<bool> resetTemperature() const;
-    QCoro::Task<bool> changeCountry(QString code) const;
+
+    // What a change of country would lose: the unit is rewritten (a unit is attached), the
+    // channels chosen are cleared (some are chosen). Neither: nothing to ask.
+    bool countryChangeWritesUnit() const;
+    bool countryChangeClearsChannels() const;
+    // The rewrite sends the whole configuration: changes not yet sent go with it.
+    bool countryChangeSendsUnsentChanges() const;
+    // The country change (the unit is rewritten with every slot blank, the new plan loaded);
+    // a rewrite is kept as a visit and ends in a notice naming `shownName`.
+    QCoro::Task<bool> changeCountry(QString code, QString shownName) const;
 
     // The window's language: applied at once (every screen rebuilds its texts) and remembered.
     QString language() const;

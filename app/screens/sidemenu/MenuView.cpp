@@ -13,6 +13,7 @@
 #include "widgets/countryPicker.h"
 #include "screens/devicechooser/DeviceRow.h"
 #include "screens/sidemenu/ReportDialog.h"
+#include "widgets/QuestionDialog.h"
 #include "Languages.h"
 
 #include <QCheckBox>
@@ -255,6 +256,8 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     for (int i = 0; i < visitsShown; ++i) {
         auto *line = new QLabel(m_recordsCard);
         line->setTextFormat(Qt::PlainText);
+        // A visit of the shared folder says so: a long line wraps rather than widen the column.
+        line->setWordWrap(true);
         theme::applyTextStyle(line, theme::TextRole::LabelLarge, 1.0);
         records->addWidget(line);
         m_visitLines.append(line);
@@ -272,9 +275,8 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
         if (m_drawer.close)
             m_drawer.close();
     });
-    connect(m_reset, &QAbstractButton::clicked, this, [this] {
-        runTask(this, m_model.resetTemperature(), unattended);
-    });
+    // A broken exchange is shown as the notice "Error"; a refusal the model shows itself.
+    connect(m_reset, &QAbstractButton::clicked, this, [this] { runTask(this, m_model.resetTemperature()); });
     connect(m_countryButton, &QAbstractButton::clicked, this, [this] { openPicker(); });
     connect(m_report, &QAbstractButton::clicked, this, [this] { exportReport(); });
     connect(m_folder, &QAbstractButton::clicked, this, [this] { chooseSharedFolder(); });
@@ -386,7 +388,10 @@ void MenuView::exportReport()
             path += QStringLiteral(".pdf");
         // The read and the measuring take a while: the overlay shows meanwhile.
         runTask(this, [this, path, texts = *answer] { return m_records.exportReport(path, texts.installer, texts.site); },
-                {.overlay = true});
+                {.overlay = true}, [this, path](bool saved) {
+                    if (saved)
+                        (new ReportSavedDialog(path, window()))->open();
+                });
     });
 }
 
@@ -465,14 +470,35 @@ CountryPicker *MenuView::openPicker()
         return m_picker;
     auto *picker = new CountryPicker(this);
     m_picker = picker;
-    connect(picker, &CountryPicker::chosen, this, [this](const QString &code) {
-        // Not waited for: the change shows its own overlay and notices, and the menu
-        // follows the identity record.
-        runTask(this, m_model.changeCountry(code), unattended);
-    });
+    connect(picker, &CountryPicker::chosen, this, [this](const QString &code) { chooseCountry(code); });
     picker->open();
     picker->searchField()->setFocus(Qt::OtherFocusReason);
     return picker;
+}
+
+void MenuView::chooseCountry(const QString &code)
+{
+    const std::optional<Country> country = countries::find(code);
+    const QString name = country ? countries::displayName(*country) : code;
+    // Not waited for: the change shows its own overlay and notices, and the menu follows the
+    // identity record.
+    const auto change = [this, code, name] { runTask(this, m_model.changeCountry(code, name), unattended); };
+    QString question;
+    if (m_model.countryChangeWritesUnit())
+        question = tr("Change the country to %1? Every input's channels are cleared and the unit is rewritten now.").arg(name);
+    else if (m_model.countryChangeClearsChannels())
+        question = tr("Change the country to %1? Every input's channels are cleared.").arg(name);
+    if (m_model.countryChangeSendsUnsentChanges())
+        question += QLatin1Char(' ') + tr("The changes not yet sent are written with it.");
+    if (question.isEmpty()) {
+        change();
+        return;
+    }
+    runTask(this, QuestionDialog::ask(tr("Change the country?"), question, window()),
+            [change](bool yes) {
+                if (yes)
+                    change();
+            });
 }
 
 QStringList MenuView::infoLines() const

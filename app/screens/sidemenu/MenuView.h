@@ -68,6 +68,9 @@ public:
 
     // Opens the country picker, as the country button does.
     CountryPicker *openPicker();
+    // A country chosen in the picker: asked first when the change would rewrite the unit or
+    // clear channels, then changed.
+    void chooseCountry(const QString &code);
     // Rebuilds every group at once instead of on the event loop.
     void refreshNow();
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 namespace kestova {
 namespace {
@@ -37,6 +38,10 @@ RecordsModel::ReportRenderer &renderer()
     QT_TRANSLATE_NOOP("RecordsModel", "verified write"),
     //: A visit's event: the installation report was written.
     QT_TRANSLATE_NOOP("RecordsModel", "report"),
+    //: A visit's event: the unit's country was changed and the unit rewritten.
+    QT_TRANSLATE_NOOP("RecordsModel", "country change"),
+    //: A visit's event: "Level channels" trimmed the channels.
+    QT_TRANSLATE_NOOP("RecordsModel", "levelling"),
 };
 
 void error(const QString &message) { ui::notices().showNotice(QStringLiteral("Error"), message); }
@@ -47,6 +52,19 @@ QProperty<int> &RecordsModel::visitsKept()
 {
     static QProperty<int> count{0};
     return count;
+}
+
+void RecordsModel::recordVisit(const QString &event, const QString &result, const QList<MeasuredLevel> &levels)
+{
+    try {
+        VisitRecord record = currentVisit(ProductController::to(), event);
+        record.result = result;
+        record.levels = levels;
+        VisitHistory().add(record);
+        visitsKept() = visitsKept().value() + 1;
+    } catch (const OperationError &e) {
+        error(QCoreApplication::translate("SendFlow", "The unit was written, but the visit could not be recorded: %1").arg(e.text()));
+    }
 }
 
 void RecordsModel::setReportRenderer(ReportRenderer r) { renderer() = std::move(r); }
@@ -66,18 +84,48 @@ QStringList RecordsModel::lastVisits(int count) const
     const QString serial = unitSerial();
     if (serial.isEmpty())
         return {};
+    // With a shared folder the visits kept on this computer before stay listed beside those
+    // of the shared folder, each saying where it lives.
+    struct Place {
+        QString root;
+        QString name;
+    };
+    QList<Place> places{{storage::visitsFolder(), QString()}};
+    if (!storage::sharedFolder().isEmpty()) {
+        //: Where a listed visit is kept: the shared folder chosen in the side menu.
+        places[0].name = QCoreApplication::translate("RecordsModel", "shared folder");
+        //: Where a listed visit is kept: this computer's own folder.
+        places.append({storage::ownVisitsFolder(), QCoreApplication::translate("RecordsModel", "this computer")});
+    }
+    struct Listed {
+        VisitRecord visit;
+        QString place;
+    };
+    QList<Listed> listed;
+    QStringList roots;
+    for (const Place &place : places) {
+        const QString root = QDir::cleanPath(place.root);
+        if (roots.contains(root))
+            continue; // the shared folder's visits are this computer's
+        roots.append(root);
+        for (const VisitEntry &entry : VisitHistory(root).visits(serial)) {
+            if (entry.record) // an unreadable file is named by the history listing, not here
+                listed.append({*entry.record, place.name});
+        }
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const Listed &a, const Listed &b) { return a.visit.date > b.visit.date; });
+    // English keeps its form; another language its locale's date and its words.
+    const bool english = i18n::current() == QLatin1String("en");
     QStringList lines;
-    const QList<VisitEntry> visits = VisitHistory().visits(serial);
-    for (auto it = visits.crbegin(); it != visits.crend() && lines.size() < count; ++it) {
-        if (!it->record)
-            continue; // an unreadable file is named by the history listing, not here
-        const VisitRecord &v = *it->record;
-        // English keeps its form; another language its locale's date and its words.
-        const bool english = i18n::current() == QLatin1String("en");
+    for (const Listed &l : listed.mid(0, count)) {
+        const VisitRecord &v = l.visit;
         const QString date = english ? QLocale::c().toString(v.date.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"))
                                      : QLocale().toString(v.date.toLocalTime(), QLocale::ShortFormat);
         const QString result = v.result.isEmpty() ? QCoreApplication::translate("RecordsModel", "ok") : v.result;
-        lines.append(QStringLiteral("%1  %2  %3").arg(date, QCoreApplication::translate("RecordsModel", v.event.toUtf8().constData()), result));
+        QString line = QStringLiteral("%1  %2  %3").arg(date, QCoreApplication::translate("RecordsModel", v.event.toUtf8().constData()), result);
+        if (!l.place.isEmpty())
+            line += QStringLiteral("  (%1)").arg(l.place);
+        lines.append(line);
     }
     return lines;
 }
@@ -149,7 +197,7 @@ QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QS
         co_return false;
     }
     logLine(QStringLiteral("Report written: %1").arg(QDir::toNativeSeparators(path)));
-    ui::notices().showNotice(QStringLiteral("Success"), QCoreApplication::translate("RecordsModel", "Report saved"));
+    // Where it lies the window says in a dialog that offers to open it.
     co_return true;
 }
 

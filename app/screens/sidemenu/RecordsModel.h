@@ -23,6 +23,11 @@ public:
 
     // Counts the visits this window kept: what lists them follows it.
     static QProperty<int> &visitsKept();
+    // Keeps the configuration in hand as a visit after the unit was written ("write",
+    // "country change", "levelling", ...); a visit that cannot be kept is a notice and does
+    // not undo the write.
+    static void recordVisit(const QString &event, const QString &result = {},
+                            const QList<MeasuredLevel> &levels = {});
 
     // Whether a configuration is in hand (a read or a profile): the send preference's
     // default follows it.
@@ -47,7 +52,7 @@ public:
 
     // The installation report into `path`: the unit's configuration (read first when none is
     // in hand), its measured levels, the installer's name and the site. Kept as a visit.
-    // Its outcome ends in notices.
+    // Its failures end in notices; true once it is written (the caller names the file).
     QCoro::Task<bool> exportReport(QString path, QString installer, QString site) const;
 };
 

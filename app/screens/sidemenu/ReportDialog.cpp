@@ -4,7 +4,11 @@
 #include "widgets/Buttons.h"
 #include "widgets/QuestionDialog.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -27,6 +31,12 @@ QLineEdit *field(const QString &text, const QString &hint, qreal scale, QWidget 
                             .arg(theme::color(theme::ColorRole::Accent).name()));
     edit->setMinimumWidth(360);
     return edit;
+}
+
+std::function<bool(const QUrl &)> &opener()
+{
+    static std::function<bool(const QUrl &)> open = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    return open;
 }
 
 } // namespace
@@ -87,5 +97,56 @@ QCoro::Task<std::optional<ReportDialog::Answer>> ReportDialog::ask(QString insta
         co_return std::nullopt;
     co_return *answer;
 }
+
+} // namespace kestova
+
+namespace kestova {
+
+ReportSavedDialog::ReportSavedDialog(const QString &path, QWidget *host) : ModalDialog(host)
+{
+    setCornerRadius(10);
+    const qreal scale = theme::clampedTextScale(QuestionDialog::minTextScale, QuestionDialog::maxTextScale);
+    const QColor accent = theme::color(theme::ColorRole::Accent);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(25, 10, 24, 8);
+    layout->setSpacing(8);
+    auto *title = new QLabel(this);
+    theme::setStyledText(title, tr("Report saved"), theme::TextRole::HeadlineMedium, scale);
+    layout->addWidget(title);
+    m_path = new QLabel(this);
+    theme::setStyledText(m_path, QDir::toNativeSeparators(path), theme::TextRole::TitleSmall, scale);
+    m_path->setWordWrap(true);
+    m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_path->setMinimumWidth(420);
+    layout->addWidget(m_path);
+
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    actions->addStretch(1);
+    //: Button: opens the folder that holds the report just saved.
+    m_folder = new TextButton(tr("Open folder"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    //: Button: opens the report just saved (PDF).
+    m_open = new TextButton(tr("Open report"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    m_close = new TextButton(tr("Close"), theme::TextRole::HeadlineSmall, plainTextButtonStyle(), scale, this);
+    for (TextButton *b : {m_folder, m_open, m_close}) {
+        b->setTextColor(accent);
+        actions->addWidget(b);
+    }
+    layout->addLayout(actions);
+
+    const QString file = QFileInfo(path).absoluteFilePath();
+    connect(m_open, &QAbstractButton::clicked, this, [this, file] {
+        opener()(QUrl::fromLocalFile(file));
+        accept();
+    });
+    connect(m_folder, &QAbstractButton::clicked, this, [this, file] {
+        opener()(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+        accept();
+    });
+    connect(m_close, &QAbstractButton::clicked, this, [this] { reject(); });
+}
+
+void ReportSavedDialog::setOpener(std::function<bool(const QUrl &)> open) { opener() = std::move(open); }
 
 } // namespace kestova

@@ -4,9 +4,12 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
+class QUrl;
 
 namespace kestova {
 
@@ -38,6 +41,28 @@ private:
     QLineEdit *m_site = nullptr;
     TextButton *m_cancel = nullptr;
     TextButton *m_export = nullptr;
+};
+
+// After a report was written: where it lies, and the report or its folder opened by the
+// desktop on request.
+class ReportSavedDialog : public ModalDialog {
+    Q_OBJECT
+public:
+    ReportSavedDialog(const QString &path, QWidget *host);
+
+    QLabel *pathLabel() const { return m_path; }
+    TextButton *openButton() const { return m_open; }
+    TextButton *folderButton() const { return m_folder; }
+    TextButton *closeButton() const { return m_close; }
+
+    // What a button hands to the desktop; tests replace it.
+    static void setOpener(std::function<bool(const QUrl &)> opener);
+
+private:
+    QLabel *m_path = nullptr;
+    TextButton *m_open = nullptr;
+    TextButton *m_folder = nullptr;
+    TextButton *m_close = nullptr;
 };
 
 } // namespace kestova
