@@ -12,3 +12,13 @@ if(KESTOVA_CLANGXX AND KESTOVA_LIBFUZZER)
 else()
   message(STATUS "clang or libFuzzer missing: the test \"fuzz\" is left out")
 endif()
+
+# The test "sanitizers" (label sanitizers): scripts/sanitizers builds the core, screens and
+# widget suites in that same build and runs them under the address and undefined-behaviour
+# sanitizers. Its time is mostly the build's: long on an empty compiler cache.
+if(KESTOVA_CLANGXX)
+  add_test(NAME sanitizers COMMAND ${PROJECT_SOURCE_DIR}/scripts/sanitizers)
+  set_tests_properties(sanitizers PROPERTIES LABELS sanitizers TIMEOUT 3600)
+else()
+  message(STATUS "clang missing: the test \"sanitizers\" is left out")
+endif()

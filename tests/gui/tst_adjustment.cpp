@@ -215,6 +215,31 @@ private slots:
         QCOMPARE(Adjustment::valueText(value), text);
     }
 
+    // A value label over its bar, kept within the chart; one wider than the chart (as while
+    // the chart is not laid out yet) starts at the chart's left edge.
+    void labelPlacement_data()
+    {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<qreal>("centre");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("left");
+        const QRectF chart(10, 0, 200, 300);
+        QTest::newRow("centred over its bar") << chart << 100.0 << 30.0 << 85.0;
+        QTest::newRow("held at the left edge") << chart << 12.0 << 30.0 << 10.0;
+        QTest::newRow("held at the right edge") << chart << 205.0 << 30.0 << 180.0;
+        QTest::newRow("as wide as the chart") << chart << 150.0 << 200.0 << 10.0;
+        QTest::newRow("wider than the chart") << chart << 150.0 << 260.0 << 10.0;
+        QTest::newRow("chart not laid out") << QRectF() << 0.0 << 24.0 << 0.0;
+    }
+    void labelPlacement()
+    {
+        QFETCH(QRectF, area);
+        QFETCH(qreal, centre);
+        QFETCH(qreal, width);
+        QFETCH(qreal, left);
+        QCOMPARE(Adjustment::labelLeft(area, centre, width), left);
+    }
+
     void trimButtons()
     {
         UnitFixture fx{QString()};

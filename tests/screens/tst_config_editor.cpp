@@ -237,7 +237,9 @@ private slots:
         for (int position : chosen)
             expected.insert(c.channelsPlan.at(position)->infreq);
         QSet<int> onUnit;
-        for (const UnitSlot &slot : fx.unit->model().sections.at(0).channelSlots)
+        // model() returns a copy: walked through at(), it would die before the loop.
+        const UnitModel unitNow = fx.unit->model();
+        for (const UnitSlot &slot : unitNow.sections.at(0).channelSlots)
             if (slot.enabled && slot.inputID == 1)
                 onUnit.insert(slot.infreq);
         QCOMPARE(onUnit, expected);

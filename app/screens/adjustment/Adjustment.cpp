@@ -635,10 +635,13 @@ QMargins Adjustment::chartMargins(int titleHeight) const
     return QMargins(left, top, 0, titleGap + titleHeight + 2);
 }
 
-qreal Adjustment::labelLeft(qreal centre, qreal width) const
+qreal Adjustment::labelLeft(const QRectF &area, qreal centre, qreal width)
 {
-    // Centred over its bar, but never past the chart's edges.
-    const QRectF area = m_chart->rect();
+    // Centred over its bar, but never past the chart's edges. A label wider than the chart
+    // (a chart not laid out yet is empty) starts at its left edge, so that it reads from
+    // the beginning; bounding it both ways would ask for a left edge right of the right one.
+    if (width >= area.width())
+        return area.left();
     return qBound(area.left(), centre - width / 2, area.right() - width);
 }
 
@@ -716,7 +719,7 @@ void Adjustment::placeLabels()
         const double top = qBound<double>(axisMin, l.value, axisMax);
         const QPointF anchor = m_chart->mapToPosition(QPointF(c, top), m_series);
         const QRectF box = item->boundingRect();
-        item->setPos(labelLeft(anchor.x(), box.width()), anchor.y() - labelGap - labelPadding - box.height());
+        item->setPos(labelLeft(m_chart->rect(), anchor.x(), box.width()), anchor.y() - labelGap - labelPadding - box.height());
     }
     if (m_touchGroup >= 0)
         showTouchLabel(m_touchGroup, m_touchBar);
@@ -760,7 +763,7 @@ void Adjustment::showTouchLabel(int group, int bar)
     const QPointF anchor =
         m_chart->mapToPosition(QPointF(barCentre(group, bar), qBound<double>(axisMin, set->at(group), axisMax)), m_series);
     const QRectF box = m_touchItem->boundingRect();
-    m_touchItem->setPos(labelLeft(anchor.x(), box.width()), anchor.y() - labelGap - labelPadding - box.height());
+    m_touchItem->setPos(labelLeft(m_chart->rect(), anchor.x(), box.width()), anchor.y() - labelGap - labelPadding - box.height());
     m_touchItem->show();
 }
 

@@ -55,6 +55,9 @@ public:
 
     // A bar value as its label shows it: rounded to a whole number, halves away from zero.
     static QString valueText(double value);
+    // The left edge of a value label of this width centred over a bar at centre, kept
+    // within the chart's area.
+    static qreal labelLeft(const QRectF &area, qreal centre, qreal width);
 
     // What the tab shows; for tests, benchmarks and pictures.
     bool showsEmptyText() const;
@@ -118,7 +121,6 @@ private:
     void placeLabels();
     void placeTitles();
     QMargins chartMargins(int titleHeight) const;
-    qreal labelLeft(qreal centre, qreal width) const;
     void ensureCapacity(int count);
     void fitBarsToPlot();
     void alignRow();

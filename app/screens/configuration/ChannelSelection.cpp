@@ -25,7 +25,6 @@ namespace {
 
 const QColor noticeRed(0xF4, 0x43, 0x36);
 constexpr qreal noticeSize = 14.5;
-constexpr qreal noticeLineHeight = 0.7;
 
 QLabel *textLabel(const QString &text, theme::TextRole role, qreal scale, QWidget *parent)
 {
