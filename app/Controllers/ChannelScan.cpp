@@ -34,7 +34,7 @@ struct ScanSetup {
     QString problem;
 };
 
-ScanSetup setupFor(int position)
+ScanSetup setupFor(int position, int inputId)
 {
     ScanSetup setup;
     auto *sections = ControllerRegistry::find<SectionsController>();
@@ -55,7 +55,7 @@ ScanSetup setupFor(int position)
         return setup;
     }
     for (const auto &input : inputs->inputs.value()) {
-        if (input->sectionId != setup.section->id)
+        if (input->sectionId != setup.section->id || (inputId != 0 && input->id != inputId))
             continue;
         const auto unavailable = channels->getUnavailableChannels(input->frequecyRange);
         for (const auto &plan : channels->channelsPlan.value())
@@ -82,7 +82,7 @@ ScanEstimate ChannelScan::estimate() const
 {
     ScanEstimate e;
     e.section = m_options.section;
-    const ScanSetup setup = setupFor(m_options.section);
+    const ScanSetup setup = setupFor(m_options.section, m_options.inputId);
     e.problem = setup.problem;
     if (!e.problem.isEmpty())
         return e;
@@ -156,7 +156,7 @@ QCoro::Task<ScanResult> ChannelScan::run()
         return result;
     };
 
-    const ScanSetup setup = setupFor(m_options.section);
+    const ScanSetup setup = setupFor(m_options.section, m_options.inputId);
     if (!setup.problem.isEmpty())
         co_return failBeforeWrites(setup.problem);
     auto *channels = ControllerRegistry::find<ChannelsController>();

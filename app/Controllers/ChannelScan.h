@@ -18,6 +18,7 @@ class Channel;
 // back at the end, also when the scan is cancelled or fails.
 struct ScanOptions {
     int section = 0;     // position in the sections
+    int inputId = 0;     // only this input of the section; 0: every input
     int settleMs = 1000; // after a batch is written, before its levels are read
     // A channel is on air when it measures at least the section's level less this margin;
     // a slot with nothing on air measures the noise floor, tens of dB lower.

@@ -270,6 +270,12 @@ private slots:
         QCOMPARE(int(r.outcome), int(ScanResult::Outcome::Done));
         QVERIFY(!progress.isEmpty());
         QVERIFY2(progress.last().startsWith(QStringLiteral("Scanned ")), qPrintable(progress.last()));
+        // Only what the input can take is searched, and the count says so.
+        const int takes = int(fx.channels().channelsPlan.size())
+            - int(fx.channels().getUnavailableChannels(input->frequecyRange).size());
+        QVERIFY(std::all_of(r.findings.begin(), r.findings.end(), [](const ScanFinding &f) { return f.inputId == 1; }));
+        QCOMPARE(int(r.findings.size()), takes);
+        QCOMPARE(progress.last(), QStringLiteral("Scanned %1 of %1 channels").arg(takes));
 
         // Exactly the site's channels at input 1 are on air, each with its level.
         QMap<QString, int> onAir;

@@ -53,6 +53,8 @@ std::optional<ScanOptions> ChannelScanModel::optionsFor(const Input &input) cons
     for (int i = 0; i < sections.size(); ++i) {
         if (sections.at(i)->id == input.sectionId) {
             options.section = i;
+            // Only what the input can take is searched, and counted.
+            options.inputId = input.id;
             return options;
         }
     }
