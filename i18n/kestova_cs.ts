@@ -1213,8 +1213,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Širokopásmová zesilovací sekce s 1 vstupem</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Výstupní úroveň až 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Výstupní úroveň až 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1241,8 +1241,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Přepínatelné napájení DC pro stožárový zesilovač</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Výstupní úroveň až 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Výstupní úroveň až 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

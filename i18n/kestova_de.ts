@@ -1212,8 +1212,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Breitband-Verstärkerzug mit 1 Eingang</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Ausgangspegel bis 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Ausgangspegel bis 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1240,8 +1240,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Schaltbare DC-Fernspeisung für Mastverstärker</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Ausgangspegel bis 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Ausgangspegel bis 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

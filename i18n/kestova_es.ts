@@ -1212,8 +1212,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Sección de ganancia de banda ancha con 1 entrada</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Nivel de salida hasta 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Nivel de salida hasta 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1240,8 +1240,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Alimentación DC conmutable para amplificador de mástil</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Nivel de salida hasta 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Nivel de salida hasta 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

@@ -1212,8 +1212,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Sezione di amplificazione a banda larga con 1 ingresso</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Livello di uscita fino a 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Livello di uscita fino a 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1240,8 +1240,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Alimentazione DC commutabile per amplificatore da palo</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Livello di uscita fino a 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Livello di uscita fino a 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

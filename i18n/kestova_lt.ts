@@ -1213,8 +1213,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Plačiajuostė stiprinimo sekcija su 1 įėjimu</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Išėjimo lygis iki 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Išėjimo lygis iki 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1241,8 +1241,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Perjungiamas DC maitinimas stiebo stiprintuvui</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Išėjimo lygis iki 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Išėjimo lygis iki 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

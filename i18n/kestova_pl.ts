@@ -1213,8 +1213,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Szerokopasmowa sekcja wzmocnienia z 1 wejściem</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Poziom wyjściowy do 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Poziom wyjściowy do 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1241,8 +1241,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Przełączane zasilanie DC dla przedwzmacniacza masztowego</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Poziom wyjściowy do 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Poziom wyjściowy do 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

@@ -135,7 +135,7 @@ Adjustment::Adjustment(QWidget *parent)
     auto *chartColumn = new QVBoxLayout(chartPage);
     chartColumn->setContentsMargins(0, 0, 0, 0);
     chartColumn->setSpacing(0);
-    auto *unit = new QLabel(QStringLiteral("dBμV"), chartPage);
+    auto *unit = new QLabel(QStringLiteral("dBµV"), chartPage);
     theme::applyTextStyle(unit, theme::TextRole::TitleMedium, scale);
     unit->setFixedHeight(unitStripHeight);
     unit->setContentsMargins(4, 8, 0, 0);
