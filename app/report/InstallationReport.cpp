@@ -340,6 +340,9 @@ void facts(Layout &l, const QList<std::pair<QString, QString>> &pairs)
     }
 }
 
+// A section as a person counts it: from 1, where the unit and the files count from 0.
+QString sectionNumber(int id) { return figures::integer(id + 1); }
+
 // The level chart of one section: measured bars in the accent colour against outlined
 // target bars, on the chart's 40-120 dBµV scale with a line every 10.
 void levelChart(Layout &l, int section, const QList<ReportChannel> &channels)
@@ -350,7 +353,7 @@ void levelChart(Layout &l, int section, const QList<ReportChannel> &channels)
     constexpr int low = 40, high = 120;
     l.need(chartHeight + labelRoom + 22);
     //: Title of a section's level chart; %1 is the section's number.
-    l.text(0, l.width(), reportText(QT_TRANSLATE_NOOP("InstallationReport", "Section %1")).arg(figures::integer(section)),
+    l.text(0, l.width(), reportText(QT_TRANSLATE_NOOP("InstallationReport", "Section %1")).arg(sectionNumber(section)),
            l.font(9, QFont::DemiBold), kText);
     l.advance(14);
     const double top = l.y() + 4;
@@ -591,7 +594,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
                                             .arg(figures::integer(*s.level), s.levelRange)
                                       : none;
         const QString eq = s.equalizer ? figures::integer(*s.equalizer) : none;
-        const QString id = figures::integer(s.id);
+        const QString id = sectionNumber(s.id);
         if (s.inputs.isEmpty())
             sectionRows.append({id, level, eq, none, none, none});
         for (int i = 0; i < s.inputs.size(); ++i) {
@@ -646,7 +649,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
     }
     QList<QStringList> channelRows;
     for (const ReportChannel &c : r.channels) {
-        QStringList row{figures::integer(c.section), c.label, figures::megahertz(c.infreq), figures::megahertz(c.outfreq),
+        QStringList row{sectionNumber(c.section), c.label, figures::megahertz(c.infreq), figures::megahertz(c.outfreq),
                         c.input, signedNumber(c.trim), c.measured ? figures::integer(*c.measured) : none,
                         figures::integer(c.target)};
         if (graded)
