@@ -184,6 +184,8 @@ class TestPseudoLocale : public QObject {
 
 private slots:
     void initTestCase() { theme::loadFonts(); }
+    // A failed walk leaves neither its language nor its marks to the next.
+    void cleanup() { i18n::apply(QStringLiteral("en")); }
     void everyShownTextIsTranslated();
     void siteScreensAreTranslated();
     void languageChangeReachesBuiltScreens();
@@ -243,7 +245,8 @@ void TestPseudoLocale::siteScreensAreTranslated()
     QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
     // The questions before levelling and a search: the title, the question and what it names.
     auto askedMarked = [&] {
-        const QString content = fx.questions->contents.value(fx.questions->contents.size() - 1);
+        QString content = fx.questions->contents.value(fx.questions->contents.size() - 1);
+        content.remove(argOpen).remove(argClose);
         return fx.questions->asked.last().startsWith(open) && content.startsWith(open + open) && content.count(QChar(0x27E7)) == 2;
     };
     QWidget window;
