@@ -443,6 +443,21 @@ void addCheck(ReportData &report, const InstallationReport &check, const RuleSet
     report.check = ReportCheck{rules.title, own};
 }
 
+QString ruleSetTitle(const QString &title)
+{
+    // The titles of the rule sets in assets/rules, which hold English only.
+    static constexpr const char *shipped[] = {
+        QT_TRANSLATE_NOOP("RuleSets", "ACMA antenna-installer guidance (summary)"),
+        QT_TRANSLATE_NOOP("RuleSets", "EN 60728-1 outlet levels (summary)"),
+        QT_TRANSLATE_NOOP("RuleSets", "Italy: Guida CEI 100-7 outlet levels (as quoted)"),
+        QT_TRANSLATE_NOOP("RuleSets", "UK: RA 415 levels at the down lead"),
+    };
+    for (const char *source : shipped)
+        if (title == QLatin1String(source))
+            return QCoreApplication::translate("RuleSets", source);
+    return title;
+}
+
 QPageSize reportPageSize(const QLocale &locale)
 {
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
@@ -667,7 +682,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
         // The check's footnote: the rule set, the tool's own figures, what a unit cannot measure.
         QStringList notes;
         //: %1 is the rule set's title.
-        notes << t(QT_TRANSLATE_NOOP("InstallationReport", "Graded against: %1.")).arg(r.check->ruleSet);
+        notes << t(QT_TRANSLATE_NOOP("InstallationReport", "Graded against: %1.")).arg(ruleSetTitle(r.check->ruleSet));
         if (!r.check->ownFigures.isEmpty())
             //: %1 lists the figures the rule set marks as the tool's own choice.
             notes << t(QT_TRANSLATE_NOOP("InstallationReport", "The tool's own figures, no published source: %1."))

@@ -28,6 +28,7 @@
 #include "screens/devicechooser/DeviceRow.h"
 
 #include "Controllers/InstallationRecord.h"
+#include "Services/StorageFolders.h"
 #include "Services/VisitHistory.h"
 
 #include <QAbstractItemView>
@@ -37,6 +38,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -255,6 +257,11 @@ int main(int argc, char **argv)
     {
         UnitFixture unit(QStringLiteral("CA-2216"));
         blockingWait(unit.product->readDeviceInformation());
+        // A team's shared folder with a long path, as a synchronised folder has.
+        QTemporaryDir shared;
+        const QString sharedPath = shared.filePath(QStringLiteral("Nextcloud/Kestova Team/Profiles and visits"));
+        QDir().mkpath(sharedPath);
+        storage::setSharedFolder(sharedPath);
         // Two earlier visits of this unit, as the records card lists them.
         for (const QString &event : {QStringLiteral("read"), QStringLiteral("write")})
             VisitHistory().add(currentVisit(*unit.product, event));
@@ -276,6 +283,7 @@ int main(int argc, char **argv)
             scroll->verticalScrollBar()->setValue(0);
             settle();
         }
+        storage::setSharedFolder(QString());
 
         // The picker over the menu, narrowed by a search.
         CountryPicker *picker = menu.openPicker();

@@ -122,7 +122,12 @@ QStringList dataTexts()
         data << language.nativeName;
     for (const auto &band : MobileBands::load().bandsOf(QStringLiteral("DE")))
         data << band.name;
-    data << RuleSet::available();
+    // The rule sets' file names and their signal types ("DVB-T 64-QAM 2/3"), alike in every language.
+    for (const QString &name : RuleSet::available()) {
+        data << name;
+        for (const SignalWindow &w : RuleSet::load(name).windows)
+            data << w.name;
+    }
     data << QStringLiteral("dBµV") << QStringLiteral("dB") << QStringLiteral("MHz") << QStringLiteral("°C");
     // The longest first, so that a name inside a longer one does not leave its rest.
     std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });

@@ -341,8 +341,11 @@ QString Adjustment::legendText() const { return m_legend->text(); }
 
 void Adjustment::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::LanguageChange && m_legend)
+    if (e->type() == QEvent::LanguageChange && m_legend) {
         refreshLegend();
+        m_levelButton->setText(tr("Level channels"));
+        m_checkButton->setText(tr("Check installation"));
+    }
     QWidget::changeEvent(e);
 }
 
