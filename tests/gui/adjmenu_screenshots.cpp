@@ -261,9 +261,10 @@ int main(int argc, char **argv)
         QTemporaryDir shared;
         const QString sharedPath = shared.filePath(QStringLiteral("Nextcloud/Kestova Team/Profiles and visits"));
         QDir().mkpath(sharedPath);
-        storage::setSharedFolder(sharedPath);
+        const QString storedShared = storage::storedSharedFolder();
+        storage::storeSharedFolder(sharedPath);
         // Two earlier visits of this unit, as the records card lists them.
-        for (const QString &event : {QStringLiteral("read"), QStringLiteral("write")})
+        for (const QString &event : {QStringLiteral("report"), QStringLiteral("write")})
             VisitHistory().add(currentVisit(*unit.product, event));
         DrawerHandle drawer;
         MenuView menu(drawer);
@@ -283,7 +284,7 @@ int main(int argc, char **argv)
             scroll->verticalScrollBar()->setValue(0);
             settle();
         }
-        storage::setSharedFolder(QString());
+        storage::storeSharedFolder(storedShared);
 
         // The picker over the menu, narrowed by a search.
         CountryPicker *picker = menu.openPicker();
