@@ -1,6 +1,7 @@
 #include "Languages.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTranslator>
 #include <memory>
 
@@ -115,6 +116,11 @@ bool apply(const QString &code)
     state.toolkit.reset();
     const QString lang = isSupported(code) ? code : QStringLiteral("en");
     QLocale::setDefault(localeFor(lang));
+    // Widgets keep the locale they were built with until told: figures in fields built
+    // before the change would keep the old decimal point.
+    QEvent localeChange(QEvent::LocaleChange);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QCoreApplication::sendEvent(app, &localeChange);
     state.code = lang;
     bool complete = true;
     if (lang != QLatin1String("en")) {

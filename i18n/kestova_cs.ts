@@ -1084,6 +1084,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>RuleSets</name>
+    <message>
+        <source>ACMA antenna-installer guidance (summary)</source>
+        <translation>Pokyny ACMA pro montéry antén (souhrn)</translation>
+    </message>
+    <message>
+        <source>EN 60728-1 outlet levels (summary)</source>
+        <translation>EN 60728-1: úrovně na zásuvkách (souhrn)</translation>
+    </message>
+    <message>
+        <source>Italy: Guida CEI 100-7 outlet levels (as quoted)</source>
+        <translation>Itálie: Guida CEI 100-7, úrovně na zásuvkách (dle citace)</translation>
+    </message>
+    <message>
+        <source>UK: RA 415 levels at the down lead</source>
+        <translation>Spojené království: RA 415, úrovně na svodu</translation>
+    </message>
+</context>
+<context>
     <name>Screens</name>
     <message>
         <source>Off</source>
@@ -1213,8 +1232,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Širokopásmová zesilovací sekce s 1 vstupem</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Výstupní úroveň až 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Výstupní úroveň až 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1241,8 +1260,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Přepínatelné napájení DC pro stožárový zesilovač</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Výstupní úroveň až 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Výstupní úroveň až 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

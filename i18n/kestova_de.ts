@@ -1083,6 +1083,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>RuleSets</name>
+    <message>
+        <source>ACMA antenna-installer guidance (summary)</source>
+        <translation>ACMA-Leitfaden für Antenneninstallateure (Zusammenfassung)</translation>
+    </message>
+    <message>
+        <source>EN 60728-1 outlet levels (summary)</source>
+        <translation>EN 60728-1: Pegel an der Anschlussdose (Zusammenfassung)</translation>
+    </message>
+    <message>
+        <source>Italy: Guida CEI 100-7 outlet levels (as quoted)</source>
+        <translation>Italien: Guida CEI 100-7, Pegel an der Anschlussdose (wie zitiert)</translation>
+    </message>
+    <message>
+        <source>UK: RA 415 levels at the down lead</source>
+        <translation>Vereinigtes Königreich: RA 415, Pegel am Antennenkabel</translation>
+    </message>
+</context>
+<context>
     <name>Screens</name>
     <message>
         <source>Off</source>
@@ -1212,8 +1231,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Breitband-Verstärkerzug mit 1 Eingang</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Ausgangspegel bis 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Ausgangspegel bis 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1240,8 +1259,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Schaltbare DC-Fernspeisung für Mastverstärker</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Ausgangspegel bis 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Ausgangspegel bis 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

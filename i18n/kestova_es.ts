@@ -1083,6 +1083,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>RuleSets</name>
+    <message>
+        <source>ACMA antenna-installer guidance (summary)</source>
+        <translation>Guía de ACMA para instaladores de antenas (resumen)</translation>
+    </message>
+    <message>
+        <source>EN 60728-1 outlet levels (summary)</source>
+        <translation>EN 60728-1: niveles en las tomas (resumen)</translation>
+    </message>
+    <message>
+        <source>Italy: Guida CEI 100-7 outlet levels (as quoted)</source>
+        <translation>Italia: Guida CEI 100-7, niveles en las tomas (según la cita)</translation>
+    </message>
+    <message>
+        <source>UK: RA 415 levels at the down lead</source>
+        <translation>Reino Unido: RA 415, niveles en la bajada de antena</translation>
+    </message>
+</context>
+<context>
     <name>Screens</name>
     <message>
         <source>Off</source>
@@ -1212,8 +1231,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Sección de ganancia de banda ancha con 1 entrada</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Nivel de salida hasta 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Nivel de salida hasta 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1240,8 +1259,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Alimentación DC conmutable para amplificador de mástil</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Nivel de salida hasta 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Nivel de salida hasta 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

@@ -1083,6 +1083,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>RuleSets</name>
+    <message>
+        <source>ACMA antenna-installer guidance (summary)</source>
+        <translation>Guide ACMA pour les antennistes (résumé)</translation>
+    </message>
+    <message>
+        <source>EN 60728-1 outlet levels (summary)</source>
+        <translation>EN 60728-1 : niveaux aux prises (résumé)</translation>
+    </message>
+    <message>
+        <source>Italy: Guida CEI 100-7 outlet levels (as quoted)</source>
+        <translation>Italie : Guida CEI 100-7, niveaux aux prises (tels que cités)</translation>
+    </message>
+    <message>
+        <source>UK: RA 415 levels at the down lead</source>
+        <translation>Royaume-Uni : RA 415, niveaux sur le câble de descente</translation>
+    </message>
+</context>
+<context>
     <name>Screens</name>
     <message>
         <source>Off</source>
@@ -1212,8 +1231,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Section d&apos;amplification large bande avec 1 entrée</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Niveau de sortie jusqu&apos;à 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Niveau de sortie jusqu&apos;à 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1240,8 +1259,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Téléalimentation DC commutable pour préamplificateur de mât</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Niveau de sortie jusqu&apos;à 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Niveau de sortie jusqu&apos;à 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

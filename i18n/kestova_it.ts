@@ -1083,6 +1083,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>RuleSets</name>
+    <message>
+        <source>ACMA antenna-installer guidance (summary)</source>
+        <translation>Guida ACMA per antennisti (sintesi)</translation>
+    </message>
+    <message>
+        <source>EN 60728-1 outlet levels (summary)</source>
+        <translation>EN 60728-1: livelli alle prese (sintesi)</translation>
+    </message>
+    <message>
+        <source>Italy: Guida CEI 100-7 outlet levels (as quoted)</source>
+        <translation>Italia: Guida CEI 100-7, livelli alle prese (come citati)</translation>
+    </message>
+    <message>
+        <source>UK: RA 415 levels at the down lead</source>
+        <translation>Regno Unito: RA 415, livelli sulla discesa d&apos;antenna</translation>
+    </message>
+</context>
+<context>
     <name>Screens</name>
     <message>
         <source>Off</source>
@@ -1212,8 +1231,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Sezione di amplificazione a banda larga con 1 ingresso</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Livello di uscita fino a 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Livello di uscita fino a 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1240,8 +1259,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Alimentazione DC commutabile per amplificatore da palo</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Livello di uscita fino a 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Livello di uscita fino a 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

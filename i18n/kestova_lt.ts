@@ -1084,6 +1084,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>RuleSets</name>
+    <message>
+        <source>ACMA antenna-installer guidance (summary)</source>
+        <translation>ACMA gairės antenų montuotojams (santrauka)</translation>
+    </message>
+    <message>
+        <source>EN 60728-1 outlet levels (summary)</source>
+        <translation>EN 60728-1: lygiai lizduose (santrauka)</translation>
+    </message>
+    <message>
+        <source>Italy: Guida CEI 100-7 outlet levels (as quoted)</source>
+        <translation>Italija: Guida CEI 100-7, lygiai lizduose (kaip cituojama)</translation>
+    </message>
+    <message>
+        <source>UK: RA 415 levels at the down lead</source>
+        <translation>JK: RA 415, lygiai nuleidžiamajame kabelyje</translation>
+    </message>
+</context>
+<context>
     <name>Screens</name>
     <message>
         <source>Off</source>
@@ -1213,8 +1232,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Plačiajuostė stiprinimo sekcija su 1 įėjimu</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Išėjimo lygis iki 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Išėjimo lygis iki 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1241,8 +1260,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Perjungiamas DC maitinimas stiebo stiprintuvui</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Išėjimo lygis iki 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Išėjimo lygis iki 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

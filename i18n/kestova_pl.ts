@@ -1084,6 +1084,25 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
+    <name>RuleSets</name>
+    <message>
+        <source>ACMA antenna-installer guidance (summary)</source>
+        <translation>Wytyczne ACMA dla instalatorów anten (streszczenie)</translation>
+    </message>
+    <message>
+        <source>EN 60728-1 outlet levels (summary)</source>
+        <translation>EN 60728-1: poziomy w gniazdach (streszczenie)</translation>
+    </message>
+    <message>
+        <source>Italy: Guida CEI 100-7 outlet levels (as quoted)</source>
+        <translation>Włochy: Guida CEI 100-7, poziomy w gniazdach (według cytatu)</translation>
+    </message>
+    <message>
+        <source>UK: RA 415 levels at the down lead</source>
+        <translation>Wielka Brytania: RA 415, poziomy na kablu zejściowym</translation>
+    </message>
+</context>
+<context>
     <name>Screens</name>
     <message>
         <source>Off</source>
@@ -1213,8 +1232,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Szerokopasmowa sekcja wzmocnienia z 1 wejściem</translation>
     </message>
     <message>
-        <source>Output level up to 120 dBμV</source>
-        <translation>Poziom wyjściowy do 120 dBμV</translation>
+        <source>Output level up to 120 dBµV</source>
+        <translation>Poziom wyjściowy do 120 dBµV</translation>
     </message>
     <message>
         <source>Adjustable slope equalizer</source>
@@ -1241,8 +1260,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Przełączane zasilanie DC dla przedwzmacniacza masztowego</translation>
     </message>
     <message>
-        <source>Output level up to 110 dBμV</source>
-        <translation>Poziom wyjściowy do 110 dBμV</translation>
+        <source>Output level up to 110 dBµV</source>
+        <translation>Poziom wyjściowy do 110 dBµV</translation>
     </message>
     <message>
         <source>48 programmable channel filters (32 + 16)</source>

@@ -74,7 +74,7 @@ QString ScanEstimate::interruption() const
     //: Said before a channel search starts (and by kestova-cli scan); %1 is the section's number, %2 seconds.
     return QCoreApplication::translate("ChannelScan",
                                        "TV on section %1 will be interrupted for about %2 s while Kestova searches.")
-        .arg(section)
+        .arg(section + 1) // a person counts sections from 1
         .arg(seconds);
 }
 

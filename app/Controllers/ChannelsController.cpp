@@ -352,7 +352,7 @@ QCoro::Task<bool> ChannelsController::writeChannelInPlace(USBAPI *link, int sect
         throw OperationError(QCoreApplication::translate("ChannelLayout",
                                                          "Section %1: the unit does not hold channel %2 in a slot "
                                                          "known to Kestova; send the configuration first.")
-                                 .arg(sectionIndex)
+                                 .arg(sectionIndex + 1)
                                  .arg(channel->label.isEmpty() ? figures::megahertz(channel->outfreq) + QStringLiteral(" MHz") : channel->label));
     const QList<int> address{section->id, *slot};
     const bool accepted = co_await link->writeData(frame::WriteChannel, channel->toBinary(), address);
@@ -367,7 +367,7 @@ QString ChannelsController::layoutProblem(int sectionIndex) const
         return QCoreApplication::translate("ChannelLayout",
                                            "Section %1: where the unit holds its channels is not known (a write did "
                                            "not finish, or no unit was read). Send the configuration first.")
-            .arg(sectionIndex);
+            .arg(sectionIndex + 1);
     bool inOrder = own.size() <= layout->held.size();
     for (int p = 0; inOrder && p < own.size(); ++p)
         inOrder = layout->held.at(p) == own.at(p);
@@ -385,11 +385,11 @@ QString ChannelsController::layoutProblem(int sectionIndex) const
                                            "Section %1: the unit holds its channels with empty slots between them, so "
                                            "their levels cannot be told apart. Send the configuration first: it "
                                            "writes them in order.")
-            .arg(sectionIndex);
+            .arg(sectionIndex + 1);
     return QCoreApplication::translate("ChannelLayout",
                                        "Section %1: the channels shown are not those the unit holds. Send the "
                                        "configuration first.")
-        .arg(sectionIndex);
+        .arg(sectionIndex + 1);
 }
 
 QList<std::shared_ptr<Channel>> ChannelsController::measurableChannels(int sectionIndex) const
@@ -416,7 +416,7 @@ QString ChannelsController::gapNote() const
     std::sort(keys.begin(), keys.end());
     for (int i : keys)
         if (m_layouts.value(i).known && m_layouts.value(i).gapped)
-            gapped << QString::number(i);
+            gapped << QString::number(i + 1); // counted from 1, as a person reads them
     if (gapped.isEmpty())
         return {};
     //: %1 lists the sections' numbers.

@@ -51,7 +51,7 @@ QString TrimEstimate::interruption() const
 {
     QStringList numbers;
     for (int s : sections)
-        numbers << QString::number(s);
+        numbers << QString::number(s + 1); // a person counts sections from 1
     //: Said before levelling starts (and by kestova-cli trim); %1 is the sections' numbers, %2 seconds.
     return QCoreApplication::translate("LevelTrim",
                                        "While Kestova levels the channels on section %1, what viewers see may change "

@@ -340,6 +340,9 @@ void facts(Layout &l, const QList<std::pair<QString, QString>> &pairs)
     }
 }
 
+// A section as a person counts it: from 1, where the unit and the files count from 0.
+QString sectionNumber(int id) { return figures::integer(id + 1); }
+
 // The level chart of one section: measured bars in the accent colour against outlined
 // target bars, on the chart's 40-120 dBµV scale with a line every 10.
 void levelChart(Layout &l, int section, const QList<ReportChannel> &channels)
@@ -350,7 +353,7 @@ void levelChart(Layout &l, int section, const QList<ReportChannel> &channels)
     constexpr int low = 40, high = 120;
     l.need(chartHeight + labelRoom + 22);
     //: Title of a section's level chart; %1 is the section's number.
-    l.text(0, l.width(), reportText(QT_TRANSLATE_NOOP("InstallationReport", "Section %1")).arg(figures::integer(section)),
+    l.text(0, l.width(), reportText(QT_TRANSLATE_NOOP("InstallationReport", "Section %1")).arg(sectionNumber(section)),
            l.font(9, QFont::DemiBold), kText);
     l.advance(14);
     const double top = l.y() + 4;
@@ -438,6 +441,21 @@ void addCheck(ReportData &report, const InstallationReport &check, const RuleSet
         for (QString &line : own)
             line = translate(line);
     report.check = ReportCheck{rules.title, own};
+}
+
+QString ruleSetTitle(const QString &title)
+{
+    // The titles of the rule sets in assets/rules, which hold English only.
+    static constexpr const char *shipped[] = {
+        QT_TRANSLATE_NOOP("RuleSets", "ACMA antenna-installer guidance (summary)"),
+        QT_TRANSLATE_NOOP("RuleSets", "EN 60728-1 outlet levels (summary)"),
+        QT_TRANSLATE_NOOP("RuleSets", "Italy: Guida CEI 100-7 outlet levels (as quoted)"),
+        QT_TRANSLATE_NOOP("RuleSets", "UK: RA 415 levels at the down lead"),
+    };
+    for (const char *source : shipped)
+        if (title == QLatin1String(source))
+            return QCoreApplication::translate("RuleSets", source);
+    return title;
 }
 
 QPageSize reportPageSize(const QLocale &locale)
@@ -591,7 +609,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
                                             .arg(figures::integer(*s.level), s.levelRange)
                                       : none;
         const QString eq = s.equalizer ? figures::integer(*s.equalizer) : none;
-        const QString id = figures::integer(s.id);
+        const QString id = sectionNumber(s.id);
         if (s.inputs.isEmpty())
             sectionRows.append({id, level, eq, none, none, none});
         for (int i = 0; i < s.inputs.size(); ++i) {
@@ -646,7 +664,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
     }
     QList<QStringList> channelRows;
     for (const ReportChannel &c : r.channels) {
-        QStringList row{figures::integer(c.section), c.label, figures::megahertz(c.infreq), figures::megahertz(c.outfreq),
+        QStringList row{sectionNumber(c.section), c.label, figures::megahertz(c.infreq), figures::megahertz(c.outfreq),
                         c.input, signedNumber(c.trim), c.measured ? figures::integer(*c.measured) : none,
                         figures::integer(c.target)};
         if (graded)
@@ -664,7 +682,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
         // The check's footnote: the rule set, the tool's own figures, what a unit cannot measure.
         QStringList notes;
         //: %1 is the rule set's title.
-        notes << t(QT_TRANSLATE_NOOP("InstallationReport", "Graded against: %1.")).arg(r.check->ruleSet);
+        notes << t(QT_TRANSLATE_NOOP("InstallationReport", "Graded against: %1.")).arg(ruleSetTitle(r.check->ruleSet));
         if (!r.check->ownFigures.isEmpty())
             //: %1 lists the figures the rule set marks as the tool's own choice.
             notes << t(QT_TRANSLATE_NOOP("InstallationReport", "The tool's own figures, no published source: %1."))

@@ -89,6 +89,9 @@ ReportData collectReport(const ProductController &product, const QList<MeasuredL
 void addCheck(ReportData &report, const InstallationReport &check, const RuleSet &rules,
               const std::function<QString(const QString &)> &translate = {});
 
+// A shipped rule set's title in the language of the run; another's as its file writes it.
+QString ruleSetTitle(const QString &title);
+
 // A4, or Letter where the locale measures in US units.
 QPageSize reportPageSize(const QLocale &locale = QLocale::system());
 

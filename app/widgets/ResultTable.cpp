@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -109,6 +110,17 @@ void ResultTable::setRows(const QList<Row> &rows)
             setItem(r, c, item);
         }
     }
+    updateGeometry();
+}
+
+QSize ResultTable::minimumSizeHint() const
+{
+    QSize size = QTableWidget::minimumSizeHint();
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columnCount(); ++c)
+        width += std::max(horizontalHeader()->sectionSizeHint(c), sizeHintForColumn(c));
+    size.setWidth(std::max(size.width(), width));
+    return size;
 }
 
 QStringList ResultTable::rowTexts(int row) const

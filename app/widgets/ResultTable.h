@@ -44,6 +44,10 @@ public:
 
     // Rows shown before the table scrolls (fewer, down to three, in a short window).
     void setVisibleRows(int rows);
+
+    // As wide as its columns' titles and cells: a longer language widens the dialog rather
+    // than cut the last column.
+    QSize minimumSizeHint() const override;
 };
 
 } // namespace kestova

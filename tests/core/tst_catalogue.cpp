@@ -354,7 +354,7 @@ void TestCatalogue::jsonRoundTrip()
     d.vendorId = 0x0483;
     d.imagePath = QStringLiteral("assets/images/devices/CA-2216.svg");
     d.profilePath = QStringLiteral("assets/profiles/CA-2216.json");
-    d.features = QStringList{QStringLiteral("Output level up to 120 dBμV"), QStringLiteral("Says \"hi\", [ok]"),
+    d.features = QStringList{QStringLiteral("Output level up to 120 dBµV"), QStringLiteral("Says \"hi\", [ok]"),
                              QStringLiteral("back\\slash")};
     d.compatibleDevices = QStringList{QStringLiteral("CA-2216"), QStringLiteral("CA-2216 rev B")};
 

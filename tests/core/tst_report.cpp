@@ -165,7 +165,8 @@ private slots:
     }
 
     // The same visit in English and in German: titles, column titles, grades and the country's
-    // name translated; frequencies with the language's decimal point; English as it was.
+    // name translated; frequencies with the language's decimal point; sections counted from 1;
+    // English as it was.
     void inTheLanguageOfTheRun_data()
     {
         QTest::addColumn<QString>("language");
@@ -175,15 +176,17 @@ private slots:
                             << QStringList{QStringLiteral("INSTALLATION REPORT"), QStringLiteral("MEASURED"), QStringLiteral("SECTIONS"),
                                            QStringLiteral("Germany (DE)"), QStringLiteral("177.5"), QStringLiteral("pass"),
                                            QStringLiteral("No earlier visit of this unit is recorded."),
-                                           QStringLiteral("16 December 2026, 10:30"), QStringLiteral("Page 1")}
-                            << QStringList{QStringLiteral("177,5")};
+                                           QStringLiteral("16 December 2026, 10:30"), QStringLiteral("Page 1"),
+                                           QStringLiteral("Section 1")}
+                            << QStringList{QStringLiteral("177,5"), QStringLiteral("Section 0")};
         QTest::newRow("de") << QStringLiteral("de")
                             << QStringList{QStringLiteral("INSTALLATIONSBERICHT"), QStringLiteral("GEMESSEN"), QStringLiteral("SEKTIONEN"),
                                            QStringLiteral("Deutschland (DE)"), QStringLiteral("177,5"), QStringLiteral("bestanden"),
                                            QStringLiteral("Kein früherer Einsatz an diesem Gerät protokolliert."),
-                                           QStringLiteral("16. Dezember 2026, 10:30"), QStringLiteral("Seite 1")}
+                                           QStringLiteral("16. Dezember 2026, 10:30"), QStringLiteral("Seite 1"),
+                                           QStringLiteral("Sektion 1")}
                             << QStringList{QStringLiteral("177.5"), QStringLiteral("INSTALLATION REPORT"),
-                                           QStringLiteral("MEASURED")};
+                                           QStringLiteral("MEASURED"), QStringLiteral("Sektion 0")};
     }
 
     void inTheLanguageOfTheRun()

@@ -28,6 +28,7 @@
 #include "screens/devicechooser/DeviceRow.h"
 
 #include "Controllers/InstallationRecord.h"
+#include "Services/StorageFolders.h"
 #include "Services/VisitHistory.h"
 
 #include <QAbstractItemView>
@@ -37,6 +38,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -255,8 +257,14 @@ int main(int argc, char **argv)
     {
         UnitFixture unit(QStringLiteral("CA-2216"));
         blockingWait(unit.product->readDeviceInformation());
+        // A team's shared folder with a long path, as a synchronised folder has.
+        QTemporaryDir shared;
+        const QString sharedPath = shared.filePath(QStringLiteral("Nextcloud/Kestova Team/Profiles and visits"));
+        QDir().mkpath(sharedPath);
+        const QString storedShared = storage::storedSharedFolder();
+        storage::storeSharedFolder(sharedPath);
         // Two earlier visits of this unit, as the records card lists them.
-        for (const QString &event : {QStringLiteral("read"), QStringLiteral("write")})
+        for (const QString &event : {QStringLiteral("report"), QStringLiteral("write")})
             VisitHistory().add(currentVisit(*unit.product, event));
         DrawerHandle drawer;
         MenuView menu(drawer);
@@ -276,6 +284,7 @@ int main(int argc, char **argv)
             scroll->verticalScrollBar()->setValue(0);
             settle();
         }
+        storage::storeSharedFolder(storedShared);
 
         // The picker over the menu, narrowed by a search.
         CountryPicker *picker = menu.openPicker();

@@ -8,6 +8,7 @@
 #include "Controllers/MainInfoController.h"
 #include "Controllers/SupportedDevicesController.h"
 #include "Languages.h"
+#include "Services/InstallationRules.h"
 #include "Services/MobileBands.h"
 #include "gui/Theme.h"
 #include "models/Channel.h"
@@ -31,6 +32,7 @@
 #include "widgets/countryPicker.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QDoubleSpinBox>
@@ -48,12 +50,21 @@ namespace {
 const QString open = QStringLiteral("\u27E6");
 const QString close = QStringLiteral("\u27E7");
 
-// Every text of every context comes back marked.
+const QString argOpen = QStringLiteral("\u2039");
+const QString argClose = QStringLiteral("\u203A");
+
+// Every text of every context comes back marked, and so does each of its placeholders: what
+// fills one (a name, a title, a country) must be translated or data itself.
 class PseudoTranslator : public QTranslator {
 public:
     QString translate(const char *, const char *source, const char *, int) const override
     {
-        return source && *source ? open + QString::fromUtf8(source) + close : QString();
+        static const QRegularExpression placeholder(QStringLiteral("%(L?\\d+)"));
+        if (!source || !*source)
+            return {};
+        QString text = QString::fromUtf8(source);
+        text.replace(placeholder, argOpen + QStringLiteral("%\\1") + argClose);
+        return open + text + close;
     }
     bool isEmpty() const override { return false; }
 };
@@ -73,6 +84,10 @@ QStringList shownTexts(QWidget *root, bool hiddenToo = false)
             out << b->text();
         else if (auto *e = qobject_cast<QLineEdit *>(w))
             out << e->placeholderText();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            out << spin->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            out << combo->currentText();
         else if (auto *tabs = qobject_cast<PillTabBar *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 out << tabs->tabText(i);
@@ -107,7 +122,13 @@ QStringList dataTexts()
         data << language.nativeName;
     for (const auto &band : MobileBands::load().bandsOf(QStringLiteral("DE")))
         data << band.name;
-    data << QStringLiteral("dBμV") << QStringLiteral("°C");
+    // The rule sets' file names and their signal types ("DVB-T 64-QAM 2/3"), alike in every language.
+    for (const QString &name : RuleSet::available()) {
+        data << name;
+        for (const SignalWindow &w : RuleSet::load(name).windows)
+            data << w.name;
+    }
+    data << QStringLiteral("dBµV") << QStringLiteral("dB") << QStringLiteral("MHz") << QStringLiteral("°C");
     // The longest first, so that a name inside a longer one does not leave its rest.
     std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     return data;
@@ -117,20 +138,33 @@ QStringList dataTexts()
 QStringList untranslated(const QStringList &texts)
 {
     // Innermost first: a translated text may carry another as its argument.
-    static const QRegularExpression marked(QStringLiteral("\u27E6[^\u27E6\u27E7]*\u27E7"));
+    static const QRegularExpression marked(QStringLiteral("\u27E6[^\u27E6\u27E7\u2039\u203A]*\u27E7"));
     static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    static const QRegularExpression filled(QStringLiteral("\u2039([^\u2039\u203A\u27E6\u27E7]*)\u203A"));
+    // A figure with a dot where the language writes a comma ("30.0 dB" in German).
+    static const QRegularExpression englishFigure(QStringLiteral("\\d\\.\\d+\\s?(dB|MHz)"));
+    const bool commaLocale = QLocale().decimalPoint() != QLatin1String(".");
     const QStringList data = dataTexts();
-    QStringList out;
-    for (const QString &text : texts) {
-        QString rest = text;
-        for (qsizetype before = -1; before != rest.size();) {
-            before = rest.size();
-            rest.remove(marked);
-        }
+    const auto hasWord = [&](QString rest) {
         for (const QString &d : data)
             if (!d.isEmpty())
                 rest.remove(d);
-        if (rest.contains(word))
+        return rest.contains(word);
+    };
+    QStringList out;
+    for (const QString &text : texts) {
+        QString rest = text;
+        bool bad = commaLocale && text.contains(englishFigure);
+        for (qsizetype before = -1; before != rest.size();) {
+            before = rest.size();
+            // What fills a placeholder, once the translated texts inside it are gone.
+            for (QRegularExpressionMatch m = filled.match(rest); m.hasMatch(); m = filled.match(rest)) {
+                bad = bad || hasWord(m.captured(1));
+                rest.remove(m.capturedStart(), m.capturedLength());
+            }
+            rest.remove(marked);
+        }
+        if (bad || hasWord(rest))
             out << text;
     }
     out.removeDuplicates();
@@ -155,6 +189,8 @@ class TestPseudoLocale : public QObject {
 
 private slots:
     void initTestCase() { theme::loadFonts(); }
+    // A failed walk leaves neither its language nor its marks to the next.
+    void cleanup() { i18n::apply(QStringLiteral("en")); }
     void everyShownTextIsTranslated();
     void siteScreensAreTranslated();
     void languageChangeReachesBuiltScreens();
@@ -203,9 +239,10 @@ void TestPseudoLocale::everyShownTextIsTranslated()
 
 void TestPseudoLocale::siteScreensAreTranslated()
 {
-    // The adjustment tab and the site assistant's dialogs, at a site, with their results.
+    // The adjustment tab and the site assistant's dialogs, at a site, with their results. The tab
+    // is built in English and then switched live, as the side menu does, to German (its
+    // locale writes decimal commas) with every text marked.
     PseudoTranslator pseudo;
-    QCoreApplication::installTranslator(&pseudo);
     InstallationCheckModel::forget();
     UnitFixture fx(QStringLiteral("sites/CA-3432"));
     fx.questions->answer = true;
@@ -213,7 +250,8 @@ void TestPseudoLocale::siteScreensAreTranslated()
     QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
     // The questions before levelling and a search: the title, the question and what it names.
     auto askedMarked = [&] {
-        const QString content = fx.questions->contents.value(fx.questions->contents.size() - 1);
+        QString content = fx.questions->contents.value(fx.questions->contents.size() - 1);
+        content.remove(argOpen).remove(argClose);
         return fx.questions->asked.last().startsWith(open) && content.startsWith(open + open) && content.count(QChar(0x27E7)) == 2;
     };
     QWidget window;
@@ -223,6 +261,9 @@ void TestPseudoLocale::siteScreensAreTranslated()
     window.show();
     tab->refreshNow();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(i18n::apply(QStringLiteral("de")));
+    QCoreApplication::installTranslator(&pseudo);
+    QCoreApplication::processEvents();
     lookAt("the adjustment tab", tab);
 
     tab->levelButton()->click();
@@ -258,6 +299,7 @@ void TestPseudoLocale::siteScreensAreTranslated()
     lookAt("the channel search", scan);
     scan->closeButton()->click();
     QCoreApplication::removeTranslator(&pseudo);
+    i18n::apply(QStringLiteral("en"));
 }
 
 void TestPseudoLocale::languageChangeReachesBuiltScreens()

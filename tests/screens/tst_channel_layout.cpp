@@ -128,7 +128,7 @@ void TestChannelLayout::readSaysSoOnce()
     QCOMPARE(g.fx.channels().channels.size(), 6);
     QCOMPARE(g.fx.channels().slotOf(0, *g.fx.channels().channels.at(2)), 3);
     QCOMPARE(g.fx.notices->seen.size(), 1);
-    QVERIFY(g.fx.notices->seen.first().second.contains(QStringLiteral("not in consecutive slots (section 0)")));
+    QVERIFY(g.fx.notices->seen.first().second.contains(QStringLiteral("not in consecutive slots (section 1)")));
     // Nothing measured that could belong to another slot.
     QVERIFY(g.fx.channels().channelBars.isEmpty());
     QVERIFY(g.fx.channels().layoutProblem(0).contains(QStringLiteral("empty slots between them")));
@@ -313,14 +313,14 @@ void TestChannelLayout::estimatesNameSectionAndDuration()
     QCOMPARE(scan.batches, (scan.channels + 7) / 8);
     // Every batch settles a second: the time is at least that, said in steps of 5 s.
     QVERIFY(scan.seconds >= scan.batches && scan.seconds % 5 == 0);
-    QVERIFY2(scan.interruption().startsWith(QStringLiteral("TV on section 0 will be interrupted for about ")),
+    QVERIFY2(scan.interruption().startsWith(QStringLiteral("TV on section 1 will be interrupted for about ")),
              qPrintable(scan.interruption()));
 
     const TrimEstimate trim = LevelTrim(g.fx.link(), TrimOptions{}).estimate();
     QCOMPARE(trim.channels, 6);
     QCOMPARE(trim.sections, QList<int>{0});
     QVERIFY(trim.seconds >= 4 && trim.seconds % 5 == 0);
-    QVERIFY2(trim.interruption().startsWith(QStringLiteral("While Kestova levels the channels on section 0, ")),
+    QVERIFY2(trim.interruption().startsWith(QStringLiteral("While Kestova levels the channels on section 1, ")),
              qPrintable(trim.interruption()));
     // A dry run writes nothing, so there is nothing to ask.
     TrimOptions dry;

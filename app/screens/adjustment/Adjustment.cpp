@@ -135,7 +135,7 @@ Adjustment::Adjustment(QWidget *parent)
     auto *chartColumn = new QVBoxLayout(chartPage);
     chartColumn->setContentsMargins(0, 0, 0, 0);
     chartColumn->setSpacing(0);
-    auto *unit = new QLabel(QStringLiteral("dBμV"), chartPage);
+    auto *unit = new QLabel(QStringLiteral("dBµV"), chartPage);
     theme::applyTextStyle(unit, theme::TextRole::TitleMedium, scale);
     unit->setFixedHeight(unitStripHeight);
     unit->setContentsMargins(4, 8, 0, 0);
@@ -341,8 +341,11 @@ QString Adjustment::legendText() const { return m_legend->text(); }
 
 void Adjustment::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::LanguageChange && m_legend)
+    if (e->type() == QEvent::LanguageChange && m_legend) {
         refreshLegend();
+        m_levelButton->setText(tr("Level channels"));
+        m_checkButton->setText(tr("Check installation"));
+    }
     QWidget::changeEvent(e);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/adjustment/InstallationCheckDialog.h"
 
+#include "report/InstallationReport.h"
 #include "screens/adjustment/InstallationCheckModel.h"
 #include "widgets/ResultTable.h"
 #include "gui/TaskRunner.h"
@@ -8,6 +9,9 @@
 #include "widgets/DropdownSelector.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/Snackbar.h"
+#include "widgets/countryPicker.h"
+#include "Controllers/MainInfoController.h"
+#include "models/MainInfo.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -244,12 +249,20 @@ void InstallationCheckDialog::showReport(const InstallationReport &report)
     m_table->setColumnWidth(signalColumn, signalWidth);
     m_table->show();
     //: %1 is the rule set's title, %2 the overall grade (pass, warn, fail).
-    m_status->setText(tr("%1. Result: %2").arg(rules.title, InstallationCheckModel::gradeText(report.overall())));
+    m_status->setText(tr("%1. Result: %2").arg(ruleSetTitle(rules.title), InstallationCheckModel::gradeText(report.overall())));
     m_band->setText(InstallationCheckModel::bandText(report, rules));
     m_band->show();
+    // The core names the unit's country by its code ("in DE"): a person reads its name.
+    const auto info = MainInfoController::to().mainInfo.value();
+    const auto country = info ? countries::find(info->country.value()) : std::nullopt;
+    const QRegularExpression code(country ? QStringLiteral("\\b%1\\b").arg(country->code) : QString());
     QStringList warnings;
-    for (const QString &w : report.warnings)
-        warnings.append(InstallationCheckModel::checkText(w));
+    for (const QString &w : report.warnings) {
+        QString text = InstallationCheckModel::checkText(w);
+        if (country)
+            text.replace(code, countries::displayName(*country));
+        warnings.append(text);
+    }
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->setVisible(!report.warnings.isEmpty());
     m_notes->setText(InstallationCheckModel::notesText(rules));

@@ -224,20 +224,21 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     auto *records = new QVBoxLayout(m_recordsCard);
     records->setContentsMargins(cardPadding, 6, 8, 10);
     records->setSpacing(4);
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(4);
+    // One above the other: side by side they do not fit the column in every language.
+    auto *actions = new QVBoxLayout;
+    actions->setSpacing(0);
     m_report = new TextButton(QString(), theme::TextRole::TitleSmall, plainTextButtonStyle(),
                               lineTextScale, m_recordsCard);
     m_report->setTextColor(accent);
     m_folder = new TextButton(QString(), theme::TextRole::TitleSmall, plainTextButtonStyle(),
                               lineTextScale, m_recordsCard);
     m_folder->setTextColor(accent);
-    actions->addWidget(m_report);
-    actions->addStretch(1);
-    actions->addWidget(m_folder);
+    actions->addWidget(m_report, 0, Qt::AlignLeft);
+    actions->addWidget(m_folder, 0, Qt::AlignLeft);
     records->addLayout(actions);
     m_folderLine = new QLabel(m_recordsCard);
     m_folderLine->setTextFormat(Qt::PlainText);
+    m_folderLine->setWordWrap(true);
     theme::applyTextStyle(m_folderLine, theme::TextRole::LabelLarge, 1.0);
     records->addWidget(m_folderLine);
     const auto box = [&](const QString &text) {
@@ -300,6 +301,19 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     refreshNow();
 }
 
+namespace {
+
+// A path that wraps after its separators: a long one would widen the column past the window.
+QString breakablePath(const QString &folder)
+{
+    QString path = QDir::toNativeSeparators(folder);
+    const QChar separator = QDir::separator();
+    path.replace(separator, QString(separator) + QChar(0x200B));
+    return path;
+}
+
+} // namespace
+
 void MenuView::retranslate()
 {
     m_close->setToolTip(tr("Close"));
@@ -358,7 +372,7 @@ void MenuView::refreshRecords()
     m_verify->setChecked(m_records.verifiesWrites());
     const QString folder = m_records.sharedFolder();
     m_folderLine->setText(folder.isEmpty() ? tr("Profiles and visits: this computer")
-                                           : tr("Profiles and visits: %1").arg(QDir::toNativeSeparators(folder)));
+                                           : tr("Profiles and visits: %1").arg(breakablePath(folder)));
     m_folderLine->setToolTip(folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder));
     const QStringList lines = m_records.lastVisits(visitsShown);
     for (int i = 0; i < m_visitLines.size(); ++i) {
