@@ -47,7 +47,7 @@ int main(int argc, char **argv)
         }
         const InstallationReport check =
             blockingWait(installationCheck::run(*unit.api, rules, loss.value_or(OutletLoss{}), choices));
-        addCheck(data, check, rules, &InstallationCheckModel::checkText);
+        addCheck(data, check, rules, Wording::Translated);
     }
     data.installer = QStringLiteral("Ana Kowalska");
     data.site = argc > 2 ? QStringLiteral("12 Elm Road, Leeds") : QStringLiteral("Block C, Vilnius");

@@ -247,10 +247,7 @@ void InstallationCheckDialog::showReport(const InstallationReport &report)
     m_status->setText(tr("%1. Result: %2").arg(rules.title, InstallationCheckModel::gradeText(report.overall())));
     m_band->setText(InstallationCheckModel::bandText(report, rules));
     m_band->show();
-    QStringList warnings;
-    for (const QString &w : report.warnings)
-        warnings.append(InstallationCheckModel::checkText(w));
-    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setText(InstallationCheckModel::warningTexts(report).join(QLatin1Char('\n')));
     m_warnings->setVisible(!report.warnings.isEmpty());
     m_notes->setText(InstallationCheckModel::notesText(rules));
     m_notes->show();
