@@ -10,7 +10,6 @@
 #include "core/Assets.h"
 #include "models/MainInfo.h"
 #include "report/InstallationReport.h"
-#include "screens/adjustment/InstallationCheckModel.h"
 #include "support/UnitFixture.h"
 
 #include <QFile>
