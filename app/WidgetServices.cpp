@@ -19,13 +19,12 @@ void addSessionCheck(ReportData &data, const QString &serial)
     const auto &check = InstallationCheckModel::sessionCheck();
     if (!check || check->serial != serial)
         return;
-    addCheck(data, check->report, check->rules, &InstallationCheckModel::checkText);
+    addCheck(data, check->report, check->rules, Wording::Translated);
     ReportCheck::Session session;
     session.loss = check->loss;
     session.overall = gradeName(check->report.overall());
     session.band = InstallationCheckModel::bandText(check->report, check->rules);
-    for (const QString &warning : check->report.warnings)
-        session.warnings.append(InstallationCheckModel::checkText(warning));
+    session.warnings = InstallationCheckModel::warningTexts(check->report);
     session.when = check->when;
     data.check->session = session;
 }

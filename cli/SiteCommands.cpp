@@ -9,6 +9,7 @@
 #include "Controllers/ProductController.h"
 #include "Services/InstallationRules.h"
 #include "Services/USB_API.h"
+#include "core/Figures.h"
 #include "core/NoticeTexts.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
@@ -41,15 +42,12 @@ int sectionNumber(const QString &text, const char *command)
     return n;
 }
 
-QString mhz(int khz)
-{
-    return QString::number(khz / 1000.0, 'f', khz % 1000 ? 1 : 0);
-}
+// The tables are read by scripts: their figures stay as the machine output writes them.
+QString mhz(int khz) { return figures::megahertz(khz, Wording::English); }
+QString dbCell(double v) { return figures::db(v, Wording::English); }
 
-QString dbText(double v)
-{
-    return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
-}
+// Lines for a person: in the terminal's language and its figures.
+QString dbText(double v) { return figures::db(v, Wording::Translated); }
 
 } // namespace
 
@@ -149,7 +147,7 @@ QCoro::Task<int> trim(Context ctx)
         QString note;
         if (row.atLimit) {
             note = QStringLiteral("cannot reach its aim: trim at its limit");
-            atLimit << (row.label.isEmpty() ? mhz(row.outfreq) : row.label);
+            atLimit << (row.label.isEmpty() ? figures::megahertz(row.outfreq) : row.label);
         } else if (a.dryRun && row.trimAfter != row.trimBefore) {
             note = QStringLiteral("would change");
         }
@@ -263,18 +261,18 @@ QCoro::Task<int> check(Context ctx)
             .join(QLatin1Char('\t')));
     for (const ChannelGrade &g : report.channels)
         out(QStringList{g.channel.label, QString::number(g.channel.section), mhz(g.channel.freqKhz),
-                        dbText(g.channel.level), dbText(g.atBest), dbText(g.atWorst), gradeName(g.grade),
-                        g.reasons.join(QStringLiteral("; ")), g.signal}
+                        dbCell(g.channel.level), dbCell(g.atBest), dbCell(g.atWorst), gradeName(g.grade),
+                        worded(g.reasons, Wording::English).join(QStringLiteral("; ")), g.signal}
                 .join(QLatin1Char('\t')));
     //: The band's spread; %3 is the grade (pass, warn, fail), kept in English.
     out(QCoreApplication::translate("SiteCommands", "Spread: %1 dB (at most %2): %3")
             .arg(dbText(report.spread), dbText(rules.bandSpanMaxDb), gradeName(report.spreadGrade)));
     out(QCoreApplication::translate("SiteCommands", "Tilt: %1 dB from the lowest to the highest channel").arg(dbText(report.tilt)));
-    for (const QString &w : report.warnings)
+    for (const QString &w : worded(report.warnings, Wording::Translated))
         out(QCoreApplication::translate("SiteCommands", "Warning: %1").arg(w));
-    const QStringList own = rules.ownFigures();
+    const QStringList own = worded(rules.ownFigures(), Wording::Translated);
     if (!own.isEmpty())
-        //: %1 lists the figures the rule file marks as the tool's own choice (English, as the file's).
+        //: %1 lists the figures the rule file marks as the tool's own choice.
         out(QCoreApplication::translate("SiteCommands", "The tool's own figures, no published source: %1").arg(own.join(QStringLiteral("; "))));
     //: Said once per check: what a unit cannot measure.
     out(QCoreApplication::translate("SiteCommands", "A unit measures levels only: MER, C/N and BER need a meter at the outlet."));

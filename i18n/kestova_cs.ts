@@ -222,6 +222,14 @@
     </message>
 </context>
 <context>
+    <name>Figures</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
         <source>%1
@@ -233,23 +241,7 @@ Zapsat kopii „%2“ s těmito přesunutými kanály? Samotný profil zůstane 
     </message>
 </context>
 <context>
-    <name>InstallationCheckModel</name>
-    <message>
-        <source>pass</source>
-        <translation>vyhovuje</translation>
-    </message>
-    <message>
-        <source>warn</source>
-        <translation>na hraně</translation>
-    </message>
-    <message>
-        <source>fail</source>
-        <translation>nevyhovuje</translation>
-    </message>
-    <message>
-        <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
-        <translation>Rozptyl %1 dB (nejvýše %2): %3 · sklon %4 dB</translation>
-    </message>
+    <name>InstallationCheck</name>
     <message>
         <source>%1 dBuV at the worst outlet, below %2</source>
         <extracomment>Why a channel fails: its level (dBµV) at the worst outlet, below the rule set&apos;s minimum.</extracomment>
@@ -324,6 +316,25 @@ Zapsat kopii „%2“ s těmito přesunutými kanály? Samotný profil zůstane 
         <source>the window of %1</source>
         <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
         <translation>okno pro %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationCheckModel</name>
+    <message>
+        <source>pass</source>
+        <translation>vyhovuje</translation>
+    </message>
+    <message>
+        <source>warn</source>
+        <translation>na hraně</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nevyhovuje</translation>
+    </message>
+    <message>
+        <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
+        <translation>Rozptyl %1 dB (nejvýše %2): %3 · sklon %4 dB</translation>
     </message>
     <message>
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
@@ -836,11 +847,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
 </context>
 <context>
     <name>ProfileDiff</name>
-    <message>
-        <source>%1 MHz</source>
-        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
-        <translation>%1 MHz</translation>
-    </message>
     <message>
         <source>channel at %1</source>
         <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
@@ -1478,7 +1484,7 @@ Odeslat tyto změny?</translation>
     </message>
     <message>
         <source>The tool&apos;s own figures, no published source: %1</source>
-        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice.</extracomment>
         <translation>Vlastní hodnoty programu bez zveřejněného zdroje: %1</translation>
     </message>
     <message>

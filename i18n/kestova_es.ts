@@ -221,6 +221,14 @@
     </message>
 </context>
 <context>
+    <name>Figures</name>
+    <message>
+        <source>%1 MHz</source>
+        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+</context>
+<context>
     <name>FileManager</name>
     <message>
         <source>%1
@@ -232,23 +240,7 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
     </message>
 </context>
 <context>
-    <name>InstallationCheckModel</name>
-    <message>
-        <source>pass</source>
-        <translation>apto</translation>
-    </message>
-    <message>
-        <source>warn</source>
-        <translation>al límite</translation>
-    </message>
-    <message>
-        <source>fail</source>
-        <translation>no apto</translation>
-    </message>
-    <message>
-        <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
-        <translation>Dispersión %1 dB (como máximo %2): %3 · pendiente %4 dB</translation>
-    </message>
+    <name>InstallationCheck</name>
     <message>
         <source>%1 dBuV at the worst outlet, below %2</source>
         <extracomment>Why a channel fails: its level (dBµV) at the worst outlet, below the rule set&apos;s minimum.</extracomment>
@@ -323,6 +315,25 @@ Write a copy of &quot;%2&quot; with these channels moved? The profile itself sta
         <source>the window of %1</source>
         <extracomment>%1: a signal type whose window is the tool&apos;s own choice.</extracomment>
         <translation>la ventana de %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationCheckModel</name>
+    <message>
+        <source>pass</source>
+        <translation>apto</translation>
+    </message>
+    <message>
+        <source>warn</source>
+        <translation>al límite</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>no apto</translation>
+    </message>
+    <message>
+        <source>Spread %1 dB (at most %2): %3 · tilt %4 dB</source>
+        <translation>Dispersión %1 dB (como máximo %2): %3 · pendiente %4 dB</translation>
     </message>
     <message>
         <source>A unit measures levels only: MER, C/N and BER need a meter at the outlet.</source>
@@ -835,11 +846,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
 </context>
 <context>
     <name>ProfileDiff</name>
-    <message>
-        <source>%1 MHz</source>
-        <extracomment>A frequency; the number in megahertz comes first.</extracomment>
-        <translation>%1 MHz</translation>
-    </message>
     <message>
         <source>channel at %1</source>
         <extracomment>%1 is the channel&apos;s name in the plan (&quot;21&quot;), %2 its frequency.</extracomment>
@@ -1477,7 +1483,7 @@ Send these changes?</source>
     </message>
     <message>
         <source>The tool&apos;s own figures, no published source: %1</source>
-        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice (English, as the file&apos;s).</extracomment>
+        <extracomment>%1 lists the figures the rule file marks as the tool&apos;s own choice.</extracomment>
         <translation>Valores propios del programa, sin fuente publicada: %1</translation>
     </message>
     <message>

@@ -353,7 +353,7 @@ QCoro::Task<bool> ChannelsController::writeChannelInPlace(USBAPI *link, int sect
                                                          "Section %1: the unit does not hold channel %2 in a slot "
                                                          "known to Kestova; send the configuration first.")
                                  .arg(sectionIndex + 1)
-                                 .arg(channel->label.isEmpty() ? figures::megahertz(channel->outfreq) + QStringLiteral(" MHz") : channel->label));
+                                 .arg(channel->label.isEmpty() ? figures::frequency(channel->outfreq) : channel->label));
     const QList<int> address{section->id, *slot};
     const bool accepted = co_await link->writeData(frame::WriteChannel, channel->toBinary(), address);
     co_return accepted;

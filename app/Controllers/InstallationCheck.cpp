@@ -29,21 +29,18 @@ QCoro::Task<QList<MeasuredChannel>> measure(USBAPI &link)
     co_return out;
 }
 
-QStringList mobileWarnings(const MobileBands &bands, const QString &country)
+QList<Sentence> mobileWarnings(const MobileBands &bands, const QString &country)
 {
-    QStringList warnings;
+    QList<Sentence> warnings;
     auto &channels = ChannelsController::to();
     const auto all = channels.channels.value();
     const auto sections = SectionsController::to().sections.value();
-    auto name = [](const Channel &c) {
-        return c.label.isEmpty() ? QStringLiteral("%1 MHz").arg(c.outfreq / 1000.0) : c.label;
-    };
+    auto name = [](const Channel &c) { return c.label.isEmpty() ? Sentence::frequency(c.outfreq) : Sentence::Arg(c.label); };
     for (const auto &c : all) {
         if (const auto band = bands.bandOf(country, c->outfreq, c->bandwidth))
-            warnings.append(QStringLiteral("%1 (%2 MHz) lies in the %3 mobile band in %4")
-                                .arg(name(*c))
-                                .arg(c->outfreq / 1000.0)
-                                .arg(band->name, country));
+            //: %1: channel name, %2: its frequency, %3: the mobile band ("LTE 800"), %4: country code.
+            warnings.append({"InstallationCheck", QT_TRANSLATE_NOOP("InstallationCheck", "%1 (%2 MHz) lies in the %3 mobile band in %4"),
+                             {name(*c), Sentence::megahertz(c->outfreq), band->name, country}});
     }
     // The LTE flag as the next send of the section parameters sets it: once set by a section
     // it stays set for the later ones.
@@ -58,9 +55,10 @@ QStringList mobileWarnings(const MobileBands &bands, const QString &country)
             continue;
         for (const auto &c : channels.channelsOfSection(i)) {
             if (const auto band = bands.bandOf(country, c->outfreq, c->bandwidth)) {
-                warnings.append(QStringLiteral("Section %1: the LTE filter stays off while %2 lies in the %3 mobile band")
-                                    .arg(i)
-                                    .arg(name(*c), band->name));
+                //: %1: section number, %2: channel name, %3: the mobile band ("LTE 800").
+                warnings.append({"InstallationCheck",
+                                 QT_TRANSLATE_NOOP("InstallationCheck", "Section %1: the LTE filter stays off while %2 lies in the %3 mobile band"),
+                                 {Sentence::integer(i), name(*c), band->name}});
                 break;
             }
         }

@@ -21,7 +21,7 @@ QCoro::Task<QList<MeasuredChannel>> measure(USBAPI &link);
 
 // The selected channels that lie in a mobile band of `country`, and each section whose LTE
 // filter the next send would leave off while one of its channels lies in such a band.
-QStringList mobileWarnings(const MobileBands &bands, const QString &country);
+QList<Sentence> mobileWarnings(const MobileBands &bands, const QString &country);
 
 // Each channel is graded against the type the installer set for its label in `choices`,
 // else the rule set's default.

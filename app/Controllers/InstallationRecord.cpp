@@ -7,6 +7,7 @@
 #include "Controllers/SectionsController.h"
 #include "Services/ProfileDiff.h"
 #include "Services/USB_API.h"
+#include "core/Figures.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "models/Channel.h"
@@ -57,8 +58,8 @@ QString slotText(const UnitConfiguration::Slot &s)
 {
     if (s.blank)
         return QStringLiteral("an empty slot");
-    const QString name = s.label.isEmpty() ? QStringLiteral("%1 MHz").arg(profile::megahertz(s.infreq))
-                                           : QStringLiteral("%1 (%2 MHz)").arg(s.label, profile::megahertz(s.infreq));
+    const QString name = s.label.isEmpty() ? QStringLiteral("%1 MHz").arg(figures::megahertz(s.infreq, Wording::English))
+                                           : QStringLiteral("%1 (%2 MHz)").arg(s.label, figures::megahertz(s.infreq, Wording::English));
     return QStringLiteral("%1 level %2").arg(name).arg(s.level);
 }
 

@@ -1,6 +1,7 @@
 #include "Services/InstallationRules.h"
 
 #include "core/Assets.h"
+#include "core/Figures.h"
 #include "core/Json.h"
 #include "core/OperationError.h"
 #include "core/Preferences.h"
@@ -58,9 +59,10 @@ QString signalKey(const QString &serial)
     return QStringLiteral("signalTypes/%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
 }
 
-QString dbFigure(double v)
+// A sentence of the check, its figures worded with it.
+Sentence said(const char *source, QList<Sentence::Arg> args)
 {
-    return QString::number(v, 'f', std::abs(v - std::round(v)) < 1e-9 ? 0 : 1);
+    return Sentence{"InstallationCheck", source, std::move(args)};
 }
 
 } // namespace
@@ -198,27 +200,33 @@ QString RuleSet::signalName(const QString &anyCase) const
     return {};
 }
 
-QStringList RuleSet::ownFigures() const
+QList<Sentence> RuleSet::ownFigures() const
 {
-    QStringList out;
+    QList<Sentence> out;
     const bool ownBelow = isOwn(warnBelowSource) && warnBelowDb > 0;
     const bool ownAbove = isOwn(warnAboveSource) && warnAboveDb > 0;
     if (ownBelow && ownAbove && warnBelowDb == warnAboveDb) {
-        out.append(QStringLiteral("warn %1 dB inside each window").arg(dbFigure(warnBelowDb)));
+        //: %1: dB; a warning when a level is less than this inside the window's ends.
+        out.append(said(QT_TRANSLATE_NOOP("InstallationCheck", "warn %1 dB inside each window"), {Sentence::db(warnBelowDb)}));
     } else {
         if (ownBelow)
-            out.append(QStringLiteral("warn %1 dB above each minimum").arg(dbFigure(warnBelowDb)));
+            //: %1: dB; a warning when a level is less than this above the window's minimum.
+            out.append(said(QT_TRANSLATE_NOOP("InstallationCheck", "warn %1 dB above each minimum"), {Sentence::db(warnBelowDb)}));
         if (ownAbove)
-            out.append(QStringLiteral("warn %1 dB below each maximum").arg(dbFigure(warnAboveDb)));
+            //: %1: dB; a warning when a level is less than this below the window's maximum.
+            out.append(said(QT_TRANSLATE_NOOP("InstallationCheck", "warn %1 dB below each maximum"), {Sentence::db(warnAboveDb)}));
     }
     if (isOwn(limitsSource))
-        out.append(QStringLiteral("neighbours within %1 dB, all channels within %2 dB")
-                       .arg(dbFigure(adjacentMaxDb), dbFigure(bandSpanMaxDb)));
+        //: %1: largest difference between neighbouring channels, %2: over all channels (dB).
+        out.append(said(QT_TRANSLATE_NOOP("InstallationCheck", "neighbours within %1 dB, all channels within %2 dB"),
+                        {Sentence::db(adjacentMaxDb), Sentence::db(bandSpanMaxDb)}));
     for (const SignalWindow &w : windows) {
         if (!w.gradeAs.isEmpty())
-            out.append(QStringLiteral("%1 graded as %2").arg(w.name, w.gradeAs));
+            //: %1: a signal type, %2: the signal type whose window it borrows.
+            out.append(said(QT_TRANSLATE_NOOP("InstallationCheck", "%1 graded as %2"), {w.name, w.gradeAs}));
         else if (isOwn(w.minSource) || isOwn(w.maxSource))
-            out.append(QStringLiteral("the window of %1").arg(w.name));
+            //: %1: a signal type whose window is the tool's own choice.
+            out.append(said(QT_TRANSLATE_NOOP("InstallationCheck", "the window of %1"), {w.name}));
     }
     return out;
 }
@@ -300,7 +308,7 @@ std::optional<OutletLoss> OutletLoss::parse(const QString &text)
 
 QString OutletLoss::toString() const
 {
-    return QStringLiteral("%1:%2").arg(dbFigure(best), dbFigure(worst));
+    return QStringLiteral("%1:%2").arg(figures::db(best, Wording::English), figures::db(worst, Wording::English));
 }
 
 std::optional<OutletLoss> OutletLoss::stored(const QString &serial)
@@ -350,24 +358,34 @@ InstallationReport gradeInstallation(const RuleSet &rules, QList<MeasuredChannel
         g.window = w.gradeAs.isEmpty() ? w.name : w.gradeAs;
         g.atBest = c.level - loss.best;
         g.atWorst = c.level - loss.worst;
-        auto raise = [&](Grade to, const QString &why) {
+        auto raise = [&](Grade to, const Sentence &why) {
             g.grade = std::max(g.grade, to);
             g.reasons.append(why);
         };
         if (g.atWorst < w.min)
-            raise(Grade::Fail, QStringLiteral("%1 dBuV at the worst outlet, below %2").arg(dbFigure(g.atWorst), dbFigure(w.min)));
+            //: Why a channel fails: its level (dBµV) at the worst outlet, below the rule set's minimum.
+            raise(Grade::Fail, said(QT_TRANSLATE_NOOP("InstallationCheck", "%1 dBuV at the worst outlet, below %2"),
+                                    {Sentence::db(g.atWorst), Sentence::db(w.min)}));
         else if (g.atWorst < w.warnBelow)
-            raise(Grade::Warn,
-                  QStringLiteral("%1 dBuV at the worst outlet, less than %2").arg(dbFigure(g.atWorst), dbFigure(w.warnBelow)));
+            //: Why a channel is a warning: its level (dBµV) at the worst outlet, below the rule set's comfortable level.
+            raise(Grade::Warn, said(QT_TRANSLATE_NOOP("InstallationCheck", "%1 dBuV at the worst outlet, less than %2"),
+                                    {Sentence::db(g.atWorst), Sentence::db(w.warnBelow)}));
         if (g.atBest > w.max)
-            raise(Grade::Fail, QStringLiteral("%1 dBuV at the best outlet, above %2").arg(dbFigure(g.atBest), dbFigure(w.max)));
+            //: Why a channel fails: its level (dBµV) at the best outlet, above the rule set's maximum.
+            raise(Grade::Fail, said(QT_TRANSLATE_NOOP("InstallationCheck", "%1 dBuV at the best outlet, above %2"),
+                                    {Sentence::db(g.atBest), Sentence::db(w.max)}));
         else if (g.atBest > w.warnAbove)
-            raise(Grade::Warn,
-                  QStringLiteral("%1 dBuV at the best outlet, more than %2").arg(dbFigure(g.atBest), dbFigure(w.warnAbove)));
+            //: Why a channel is a warning: its level (dBµV) at the best outlet, above the rule set's comfortable level.
+            raise(Grade::Warn, said(QT_TRANSLATE_NOOP("InstallationCheck", "%1 dBuV at the best outlet, more than %2"),
+                                    {Sentence::db(g.atBest), Sentence::db(w.warnAbove)}));
         if (!c.signal.isEmpty() && !rules.hasSignal(c.signal))
-            g.reasons.append(QStringLiteral("%1 has no window in this rule set: graded as %2").arg(c.signal, w.name));
+            //: %1: the signal type set for the channel, %2: the rule set's default type used instead.
+            g.reasons.append(said(QT_TRANSLATE_NOOP("InstallationCheck", "%1 has no window in this rule set: graded as %2"),
+                                  {c.signal, w.name}));
         if (!w.gradeAs.isEmpty())
-            g.reasons.append(QStringLiteral("no published window for %1: graded as %2").arg(w.name, w.gradeAs));
+            //: %1: a signal type with no published level window, %2: the type whose window it is graded against.
+            g.reasons.append(said(QT_TRANSLATE_NOOP("InstallationCheck", "no published window for %1: graded as %2"),
+                                  {w.name, w.gradeAs}));
         report.channels.append(g);
     }
     // Neighbours: channels of one section whose bands touch.
@@ -383,10 +401,11 @@ InstallationReport gradeInstallation(const RuleSet &rules, QList<MeasuredChannel
                 continue;
             const double diff = std::abs(a.channel.level - b.channel.level);
             if (diff > rules.adjacentMaxDb) {
-                const QString why = QStringLiteral("%1 dB from its neighbour %2, more than %3");
+                //: %1: level difference in dB, %2: the neighbouring channel's name, %3: the largest difference allowed (dB).
+                const char *why = QT_TRANSLATE_NOOP("InstallationCheck", "%1 dB from its neighbour %2, more than %3");
                 a.grade = b.grade = Grade::Fail;
-                a.reasons.append(why.arg(dbFigure(diff), b.channel.label, dbFigure(rules.adjacentMaxDb)));
-                b.reasons.append(why.arg(dbFigure(diff), a.channel.label, dbFigure(rules.adjacentMaxDb)));
+                a.reasons.append(said(why, {Sentence::db(diff), b.channel.label, Sentence::db(rules.adjacentMaxDb)}));
+                b.reasons.append(said(why, {Sentence::db(diff), a.channel.label, Sentence::db(rules.adjacentMaxDb)}));
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Wording.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -55,10 +57,10 @@ struct RuleSet {
     // The type as the file spells it, or empty when the rule set has no such type.
     QString signalName(const QString &anyCase) const;
     bool isOwn(const QString &sourceId) const { return sourceId == QLatin1String("own"); }
-    // The tool's own figures of this rule set, one short English line each ("warn 3 dB
-    // inside each window", "neighbours within 3 dB, ...", a stand-in's window), for the check
-    // and the report. (A default type of the tool's choosing is marked in the file only.)
-    QStringList ownFigures() const;
+    // The tool's own figures of this rule set, one short sentence each ("warn 3 dB inside
+    // each window", "neighbours within 3 dB, ...", a stand-in's window), for the check and the
+    // report. (A default type of the tool's choosing is marked in the file only.)
+    QList<Sentence> ownFigures() const;
 
     // Throws OperationError naming the file and what is wrong.
     static RuleSet fromJson(const QByteArray &text, const QString &name);
@@ -105,7 +107,7 @@ struct ChannelGrade {
     double atBest = 0;  // level at the best outlet
     double atWorst = 0; // at the worst
     Grade grade = Grade::Pass;
-    QStringList reasons;
+    QList<Sentence> reasons;
     QString signal;  // the type graded
     QString window;  // the window it was graded against (differs for a stand-in)
 };
@@ -115,7 +117,7 @@ struct InstallationReport {
     double spread = 0;            // highest less lowest level, dB
     Grade spreadGrade = Grade::Pass;
     double tilt = 0;              // highest-frequency channel less the lowest, dB
-    QStringList warnings;         // added by the caller (mobile bands, LTE filter)
+    QList<Sentence> warnings;     // added by the caller (mobile bands, LTE filter)
     OutletLoss loss;              // the losses graded with
     Grade overall() const;
 };

@@ -1,13 +1,13 @@
 #include "Services/PlanCheck.h"
 
 #include "Services/ProfileDiff.h"
+#include "core/Figures.h"
 #include "core/Files.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
 #include "models/ProfileDocument.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -66,11 +66,10 @@ std::pair<int, int> bandOf(int frequecyRange, int infreq)
 
 // Where a move's channel is: its section's input, or only the input when the document
 // does not describe it.
-QString placeOf(const Move &move, profile::Wording wording)
+QString placeOf(const Move &move, Wording wording)
 {
     if (move.sectionId < 0)
-        return wording == profile::Wording::Translated ? QCoreApplication::translate("PlanCheck", "input %1").arg(move.inputId)
-                                                       : QStringLiteral("input %1").arg(move.inputId);
+        return wording("PlanCheck", QT_TRANSLATE_NOOP("PlanCheck", "input %1")).arg(move.inputId);
     return profile::inputText(profile::sectionText(move.sectionId, wording), move.inputId, move.inputTitle, wording);
 }
 
@@ -109,13 +108,13 @@ QList<Move> check(const Json &document, const QList<std::shared_ptr<Channel>> &p
         const int inputId = intOf(c, "inputID");
         int range = 0;
         move.inputId = inputId;
-        move.place = placeOf(move, profile::Wording::English);
+        move.place = placeOf(move, Wording::English);
         for (const Json &input : inputs) {
             if (input.is_object() && intOf(input, "id") == inputId) {
                 range = intOf(input, "frequecyRange");
                 move.sectionId = intOf(input, "sectionId");
                 move.inputTitle = textOf(input, "title");
-                move.place = placeOf(move, profile::Wording::English);
+                move.place = placeOf(move, Wording::English);
                 break;
             }
         }
@@ -174,16 +173,13 @@ QString describe(const QString &profile, const Move &move, const QString &countr
     return QStringLiteral("%1: %2").arg(profile, describe(move, country));
 }
 
-QString describe(const Move &move, const QString &country, profile::Wording wording)
+QString describe(const Move &move, const QString &country, Wording wording)
 {
-    const auto say = [wording](const char *english) {
-        return wording == profile::Wording::Translated ? QCoreApplication::translate("PlanCheck", english)
-                                                       : QString::fromUtf8(english);
-    };
+    const auto say = [wording](const char *english) { return wording("PlanCheck", english); };
     const QString proposal = move.proposal
         //: The plan's channel to move to: its name, then its frequency.
         ? say(QT_TRANSLATE_NOOP("PlanCheck", "nearest free: %1 (%2)"))
-              .arg(move.proposal->label, profile::frequencyText(move.proposal->infreq, wording))
+              .arg(move.proposal->label, figures::frequency(move.proposal->infreq, wording))
         : say(QT_TRANSLATE_NOOP("PlanCheck", "no free channel left in its band"));
     //: %1 is where the channel is (section and input), %2 the channel, %3 the country's code, %4 the proposal.
     return say(QT_TRANSLATE_NOOP("PlanCheck", "%1: %2 is not in the plan of %3; %4"))

@@ -42,7 +42,7 @@ Json apply(const Json &document, const QList<Move> &moves, const QList<std::shar
 // The one-line form of a move for a profile named `profile`.
 QString describe(const QString &profile, const Move &move, const QString &country);
 // The same without the profile's name; in the installer's language for the window.
-QString describe(const Move &move, const QString &country, profile::Wording wording = profile::Wording::English);
+QString describe(const Move &move, const QString &country, Wording wording = Wording::English);
 
 // The country code a profile names in its mainInfo; empty when it names none.
 QString countryOf(const Json &document);

@@ -2,7 +2,6 @@
 
 #include "core/Figures.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,14 +18,7 @@ namespace diff_detail {
 // The texts a difference is made of, in English or in the installer's language.
 struct Words {
     Wording wording = Wording::English;
-    QString operator()(const char *english, const char *context = "ProfileDiff") const
-    {
-        return wording == Wording::Translated ? QCoreApplication::translate(context, english) : QString::fromUtf8(english);
-    }
-    QString mhz(qint64 kHz) const
-    {
-        return wording == Wording::Translated ? figures::megahertz(kHz) : megahertz(kHz);
-    }
+    QString operator()(const char *english, const char *context = "ProfileDiff") const { return wording(context, english); }
 };
 
 qint64 number(const Json &object, const char *key)
@@ -106,7 +98,7 @@ qint64 sentLevel(const Json &channel)
 // gets; a document that lacks the trim carries only that level.
 bool speaksOfTrim(const Words &say, const Json &channel)
 {
-    return say.wording == Wording::Translated && channel.is_object() && channel.contains("adjustlvl");
+    return say.wording.translated() && channel.is_object() && channel.contains("adjustlvl");
 }
 
 QString channelName(const Words &say, const Json &channel)
@@ -148,17 +140,10 @@ void compareNumbers(const Words &say, QList<Difference> &out, const QString &pla
 
 using namespace diff_detail;
 
-QString frequencyText(qint64 kHz, Wording wording)
-{
-    const Words say{wording};
-    //: A frequency; the number in megahertz comes first.
-    return say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 MHz")).arg(say.mhz(kHz));
-}
-
 QString channelText(const QString &label, qint64 kHz, Wording wording)
 {
     const Words say{wording};
-    const QString mhz = frequencyText(kHz, wording);
+    const QString mhz = figures::frequency(kHz, wording);
     //: %1 is the channel's name in the plan ("21"), %2 its frequency.
     return label.isEmpty() ? say(QT_TRANSLATE_NOOP("ProfileDiff", "channel at %1")).arg(mhz)
                            : say(QT_TRANSLATE_NOOP("ProfileDiff", "channel %1 (%2)")).arg(label, mhz);
@@ -176,23 +161,6 @@ QString inputText(const QString &section, qint64 input, const QString &title, Wo
         .arg(section)
         .arg(input)
         .arg(title.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(title));
-}
-
-QString megahertz(qint64 kHz)
-{
-    QString digits = QString::number(kHz / 1000);
-    qint64 rest = kHz % 1000;
-    if (rest == 0)
-        return digits;
-    if (rest < 0) {
-        rest = -rest;
-        if (kHz > -1000)
-            digits = QStringLiteral("-0");
-    }
-    QString fraction = QStringLiteral("%1").arg(rest, 3, 10, QLatin1Char('0'));
-    while (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    return digits + QLatin1Char('.') + fraction;
 }
 
 QList<Difference> differences(const Json &from, const Json &to, Wording wording)

@@ -6,6 +6,7 @@
 // installation report (changes since the previous visit).
 
 #include "core/Json.h"
+#include "core/Wording.h"
 
 #include <QList>
 #include <QString>
@@ -23,7 +24,7 @@ struct Difference {
 // English for what scripts and records read (`kestova-cli diff`); the installer's language,
 // with the locale's figures and a channel's trim as the screens show it (not its slot's
 // level), for what the window and the report show.
-enum class Wording { English, Translated };
+using Wording = kestova::Wording;
 
 // The differences that turn document `from` into document `to`. Documents are outside
 // data: a missing or mistyped member reads as empty, never as a failure. The description
@@ -34,11 +35,7 @@ QList<Difference> differences(const Json &from, const Json &to, Wording wording 
 // name and frequency ("channel 21 (474 MHz)", "channel at 177.5 MHz"), a section, and an
 // input of a section (`section` as sectionText gives it; `title` may be empty).
 QString channelText(const QString &label, qint64 kHz, Wording wording);
-QString frequencyText(qint64 kHz, Wording wording); // "474 MHz"
 QString sectionText(qint64 section, Wording wording);
 QString inputText(const QString &section, qint64 input, const QString &title, Wording wording);
-
-// kHz as MHz text: 474000 -> "474", 50500 -> "50.5".
-QString megahertz(qint64 kHz);
 
 } // namespace kestova::profile

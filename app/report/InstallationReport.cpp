@@ -88,7 +88,7 @@ QString signedNumber(int v) { return v > 0 ? QStringLiteral("+") + figures::inte
 
 QString temperatureText(const std::optional<int> &t)
 {
-    return t ? QStringLiteral("%1 °C").arg(figures::integer(*t)) : QStringLiteral("--");
+    return t ? figures::celsius(*t) : QStringLiteral("--");
 }
 
 // A grade of the installation check as the window shows it; other texts as they are.
@@ -424,8 +424,7 @@ void levelChart(Layout &l, int section, const QList<ReportChannel> &channels)
 
 } // namespace
 
-void addCheck(ReportData &report, const InstallationReport &check, const RuleSet &rules,
-              const std::function<QString(const QString &)> &translate)
+void addCheck(ReportData &report, const InstallationReport &check, const RuleSet &rules, Wording wording)
 {
     for (ReportChannel &c : report.channels) {
         for (const ChannelGrade &g : check.channels) {
@@ -436,11 +435,7 @@ void addCheck(ReportData &report, const InstallationReport &check, const RuleSet
             }
         }
     }
-    QStringList own = rules.ownFigures();
-    if (translate)
-        for (QString &line : own)
-            line = translate(line);
-    report.check = ReportCheck{rules.title, own};
+    report.check = ReportCheck{rules.title, worded(rules.ownFigures(), wording)};
 }
 
 QString ruleSetTitle(const QString &title)

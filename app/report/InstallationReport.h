@@ -51,7 +51,7 @@ struct ReportChannel {
 // What the report says of the installation check under the channel table.
 struct ReportCheck {
     QString ruleSet;        // "EN 60728-1 outlet levels (summary)"
-    QStringList ownFigures; // the rule set's figures with no published source (English)
+    QStringList ownFigures; // the rule set's figures with no published source, worded
     // The window's last check of the session, as the installer ran it: the losses it was
     // graded with, how it came out and when. None for a check the caller grades itself.
     struct Session {
@@ -84,10 +84,9 @@ ReportData collectReport(const ProductController &product, const QList<MeasuredL
 
 // The grades and signal types of an installation check onto the report's channels (matched
 // by section and output frequency), and the check's notes.
-// `translate` puts the rule set's English notes into the report's language (the window's
-// InstallationCheckModel::checkText); without it they stay as the rule set writes them.
+// The rule set's notes are worded in `wording`: the report's language for the installer.
 void addCheck(ReportData &report, const InstallationReport &check, const RuleSet &rules,
-              const std::function<QString(const QString &)> &translate = {});
+              Wording wording = Wording::Translated);
 
 // A shipped rule set's title in the language of the run; another's as its file writes it.
 QString ruleSetTitle(const QString &title);

@@ -203,7 +203,8 @@ private slots:
         QCOMPARE(german.exitCode, 1);
         const QString text = QString::fromUtf8(german.out);
         for (const QString &w : {QStringLiteral("Vorgabensatz: en60728-1 ("), QStringLiteral("\nDämpfung bis zur Dose: beste 0 dB, schlechteste 0 dB (angegeben, gemerkt für SIM1108)\n"),
-                                 QStringLiteral("\nErgebnis: fail\n"), QStringLiteral("\nSchräglage: ")})
+                                 QStringLiteral("\nErgebnis: fail\n"), QStringLiteral("\nSchräglage: "),
+                                 QStringLiteral("\nEigene Werte des Programms, ohne veröffentlichte Quelle: Warnung 3 dB innerhalb jedes Fensters;")})
             QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" in:\n") + text));
         QVERIFY2(german.err.endsWith(QStringLiteral("Fehler: die Anlage erfüllt en60728-1 nicht\n")), qPrintable(german.err));
         // The table between the report's lines stays as scripts read it: its header, channels,
@@ -220,6 +221,13 @@ private slots:
         QVERIFY(table(english.out).size() > 1);
         QCOMPARE(table(english.out).first(), QByteArray("channel\tsection\tMHz\tgrade\tsignal"));
         QCOMPARE(table(german.out), table(english.out));
+        // The reasons in the table are the core's English sentences, worded from what they say.
+        QByteArray reasons;
+        for (const QByteArray &line : german.out.split('\n'))
+            if (const QList<QByteArray> f = line.split('\t'); f.size() == 9)
+                reasons += f[7] + '\n';
+        QVERIFY2(reasons.contains(" dBuV at the ") || reasons.contains(" from its neighbour "), reasons.constData());
+        QVERIFY2(!reasons.contains("Dose") && !reasons.contains("Nachbar"), reasons.constData());
     }
 };
 

@@ -111,7 +111,7 @@ void TestInstallationCheck::gradesOneChannel()
     QCOMPARE(r.channels[0].atBest, output - best);
     QCOMPARE(r.channels[0].atWorst, output - worst);
     QCOMPARE(r.channels[0].grade, grade);
-    QCOMPARE(r.channels[0].reasons.join(u';'), reason);
+    QCOMPARE(worded(r.channels[0].reasons, Wording::English).join(u';'), reason);
     QCOMPARE(r.overall(), grade);
 }
 
@@ -127,7 +127,7 @@ void TestInstallationCheck::bandLimits()
         order << g.channel.label;
     QCOMPARE(order, (QStringList{"21", "22", "23", "30", "31", "40"}));
     QCOMPARE(r.channels[0].grade, Grade::Fail); // 21-22: 3.5 dB
-    QCOMPARE(r.channels[0].reasons, QStringList{QStringLiteral("3.5 dB from its neighbour 22, more than 3")});
+    QCOMPARE(worded(r.channels[0].reasons, Wording::English), QStringList{QStringLiteral("3.5 dB from its neighbour 22, more than 3")});
     QCOMPARE(r.channels[1].grade, Grade::Fail);
     QCOMPARE(r.channels[2].grade, Grade::Pass); // 22-23: 0.5 dB
     QCOMPARE(r.channels[3].grade, Grade::Pass); // 30 and 31 are in different sections
@@ -139,7 +139,7 @@ void TestInstallationCheck::bandLimits()
 
     InstallationReport clean = gradeInstallation(en(), {ch("21", 474, 60), ch("23", 490, 66)}, OutletLoss{0, 0});
     QCOMPARE(clean.overall(), Grade::Pass);
-    clean.warnings << QStringLiteral("mobile band");
+    clean.warnings << Sentence{"test", "mobile band", {}};
     QCOMPARE(clean.overall(), Grade::Warn);
 }
 
@@ -177,7 +177,7 @@ void TestInstallationCheck::gradesBySignalType()
     const InstallationReport r = gradeInstallation(RuleSet::load(QStringLiteral("en60728-1")), {c}, OutletLoss{7, 30});
     QCOMPARE(r.channels[0].signal, graded);
     QCOMPARE(r.channels[0].grade, grade);
-    QCOMPARE(r.channels[0].reasons.join(u';'), reasons);
+    QCOMPARE(worded(r.channels[0].reasons, Wording::English).join(u';'), reasons);
 }
 
 void TestInstallationCheck::ruleFiles()
@@ -195,7 +195,7 @@ void TestInstallationCheck::ruleFiles()
             QVERIFY2(!s.title.isEmpty() && !s.issuer.isEmpty() && !s.date.isEmpty() && !s.read.isEmpty(), qPrintable(s.id));
         // Limits without a DVB source are the tool's own and say so.
         QVERIFY2(r.isOwn(r.limitsSource), qPrintable(name));
-        QVERIFY2(r.ownFigures().contains(QStringLiteral("neighbours within 3 dB, all channels within 12 dB")), qPrintable(name));
+        QVERIFY2(worded(r.ownFigures(), Wording::English).contains(QStringLiteral("neighbours within 3 dB, all channels within 12 dB")), qPrintable(name));
     }
     struct Figure {
         const char *rules, *signal;
@@ -219,10 +219,10 @@ void TestInstallationCheck::ruleFiles()
     const RuleSet uk = RuleSet::load(QStringLiteral("uk"));
     QCOMPARE(uk.window().warnBelow, 54.0);
     QCOMPARE(uk.defaultSignal, QStringLiteral("DVB-T 64-QAM 3/4"));
-    QVERIFY(!uk.ownFigures().join(u';').contains(QStringLiteral("above each minimum")));
-    QVERIFY(RuleSet::load(QStringLiteral("en60728-1")).ownFigures().contains(QStringLiteral("warn 3 dB inside each window")));
-    QVERIFY(RuleSet::load(QStringLiteral("australia")).ownFigures().contains(QStringLiteral("warn 6 dB below each maximum")));
-    QVERIFY(uk.ownFigures().contains(QStringLiteral("DVB-T2 256-QAM 2/3 graded as DVB-T 64-QAM 3/4")));
+    QVERIFY(!worded(uk.ownFigures(), Wording::English).join(u';').contains(QStringLiteral("above each minimum")));
+    QVERIFY(worded(RuleSet::load(QStringLiteral("en60728-1")).ownFigures(), Wording::English).contains(QStringLiteral("warn 3 dB inside each window")));
+    QVERIFY(worded(RuleSet::load(QStringLiteral("australia")).ownFigures(), Wording::English).contains(QStringLiteral("warn 6 dB below each maximum")));
+    QVERIFY(worded(uk.ownFigures(), Wording::English).contains(QStringLiteral("DVB-T2 256-QAM 2/3 graded as DVB-T 64-QAM 3/4")));
     for (const char *code : {"GB", "JE", "GG", "IM"})
         QCOMPARE(RuleSet::defaultFor(QString::fromLatin1(code)), QStringLiteral("uk"));
     QCOMPARE(RuleSet::defaultFor(QStringLiteral("it")), QStringLiteral("italy"));
@@ -413,7 +413,7 @@ void TestInstallationCheck::warningsForTheUnitRead()
     // cleared 700 MHz band; its last channel (714 MHz) is below 790, so no LTE filter is on.
     UnitFixture fx(QStringLiteral("CA-3432"));
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-    const QStringList warnings = installationCheck::mobileWarnings(MobileBands::load(), QStringLiteral("DE"));
+    const QStringList warnings = worded(installationCheck::mobileWarnings(MobileBands::load(), QStringLiteral("DE")), Wording::English);
     QCOMPARE(warnings.size(), 4);
     QVERIFY2(warnings[0].startsWith(QStringLiteral("49 (698 MHz) lies in the 700 MHz mobile band in DE")), qPrintable(warnings[0]));
     QVERIFY(warnings[1].startsWith(QStringLiteral("51 (714 MHz)")));
@@ -425,7 +425,7 @@ void TestInstallationCheck::warningsForTheUnitRead()
     const InstallationReport r =
         blockingWait(installationCheck::run(fx.link(), RuleSet::load(QStringLiteral("en60728-1")), OutletLoss{45, 60}));
     QCOMPARE(r.channels.size(), 13 + 6);
-    QCOMPARE(r.warnings, warnings);
+    QCOMPARE(worded(r.warnings, Wording::English), warnings);
 }
 
 QTEST_GUILESS_MAIN(TestInstallationCheck)

@@ -12,6 +12,7 @@
 #include "Services/StorageFolders.h"
 #include "Services/VisitHistory.h"
 #include "Services/fileManagment.h"
+#include "core/Figures.h"
 #include "core/Files.h"
 #include "core/Json.h"
 #include "core/OperationError.h"
@@ -174,12 +175,52 @@ private slots:
         QCOMPARE(lines(profile::differences(from, to, profile::Wording::Translated)), englishOnScreen);
     }
 
-    void megahertzText()
+    // One figure, either wording: English as scripts read it (exact, no rounding through a
+    // double), translated in the language's locale.
+    void figuresInEitherWording_data()
     {
-        QCOMPARE(profile::megahertz(474000), QStringLiteral("474"));
-        QCOMPARE(profile::megahertz(50500), QStringLiteral("50.5"));
-        QCOMPARE(profile::megahertz(177125), QStringLiteral("177.125"));
-        QCOMPARE(profile::megahertz(-500), QStringLiteral("-0.5"));
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<std::function<QString(Wording)>>("say");
+        using F = std::function<QString(Wording)>;
+        QTest::newRow("whole MHz") << "474" << "474" << F([](Wording w) { return figures::megahertz(474000, w); });
+        QTest::newRow("half MHz") << "50.5" << "50,5" << F([](Wording w) { return figures::megahertz(50500, w); });
+        QTest::newRow("quarter MHz, not rounded") << "174.75" << "174,75" << F([](Wording w) { return figures::megahertz(174750, w); });
+        QTest::newRow("kHz") << "177.125" << "177,125" << F([](Wording w) { return figures::megahertz(177125, w); });
+        QTest::newRow("below one MHz") << "-0.5" << "-0,5" << F([](Wording w) { return figures::megahertz(-500, w); });
+        QTest::newRow("no group separator") << "2150.125 MHz" << "2150,125 MHz" << F([](Wording w) { return figures::frequency(2150125, w); });
+        QTest::newRow("whole dB") << "-3" << "-3" << F([](Wording w) { return figures::db(-3.0, w); });
+        QTest::newRow("dB to one decimal") << "12.5" << "12,5" << F([](Wording w) { return figures::db(12.46, w); });
+        QTest::newRow("temperature") << "41 °C" << "41 °C" << F([](Wording w) { return figures::celsius(41, w); });
+        QTest::newRow("a section as a person counts it") << "0" << "1" << F([](Wording w) { return w.sectionNumber(0); });
+        QTest::newRow("a sentence with figures") << "44.5 dBuV at the worst outlet, below 45"
+                                                 << "44,5 dBµV an der schlechtesten Dose, unter dem Mindestpegel 45"
+                                                 << F([](Wording w) {
+                                                        return Sentence{"InstallationCheck", "%1 dBuV at the worst outlet, below %2",
+                                                                        {Sentence::db(44.5), Sentence::db(45)}}
+                                                            .text(w);
+                                                    });
+        // A name that looks like a placeholder is shown as it is, never filled in.
+        QTest::newRow("a name holding %2") << "%2 dB from its neighbour 22, more than 3"
+                                           << "%2 dB Unterschied zum Nachbarkanal 22, mehr als 3"
+                                           << F([](Wording w) {
+                                                  return Sentence{"InstallationCheck", "%1 dB from its neighbour %2, more than %3",
+                                                                  {QStringLiteral("%2"), QStringLiteral("22"), Sentence::integer(3)}}
+                                                      .text(w);
+                                              });
+    }
+
+    void figuresInEitherWording()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QFETCH(std::function<QString(Wording)>, say);
+        QVERIFY(i18n::apply(QStringLiteral("de")));
+        const QString translated = say(Wording::Translated);
+        const QString scripted = say(Wording::English);
+        i18n::apply(QStringLiteral("en"));
+        QCOMPARE(translated, german);
+        QCOMPARE(scripted, english);
     }
 
     void unitFolderNames_data()
@@ -361,7 +402,7 @@ private slots:
         QVERIFY(lost.written);
         QVERIFY(!lost.verified);
         QCOMPARE(lost.difference, QStringLiteral("section 0 slot 3: written %1 (%2 MHz) level %3, the unit has %1 (%2 MHz) level %4")
-                                      .arg(slot3->label, profile::megahertz(slot3->infreq))
+                                      .arg(slot3->label, figures::megahertz(slot3->infreq, Wording::English))
                                       .arg(oldLevel + 1)
                                       .arg(oldLevel));
 

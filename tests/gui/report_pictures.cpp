@@ -10,7 +10,6 @@
 #include "core/Assets.h"
 #include "models/MainInfo.h"
 #include "report/InstallationReport.h"
-#include "screens/adjustment/InstallationCheckModel.h"
 #include "support/UnitFixture.h"
 
 #include <QFile>
@@ -47,7 +46,7 @@ int main(int argc, char **argv)
         }
         const InstallationReport check =
             blockingWait(installationCheck::run(*unit.api, rules, loss.value_or(OutletLoss{}), choices));
-        addCheck(data, check, rules, &InstallationCheckModel::checkText);
+        addCheck(data, check, rules, Wording::Translated);
     }
     data.installer = QStringLiteral("Ana Kowalska");
     data.site = argc > 2 ? QStringLiteral("12 Elm Road, Leeds") : QStringLiteral("Block C, Vilnius");

@@ -236,6 +236,10 @@ private slots:
         const InstallationReport report =
             gradeInstallation(rules, {MeasuredChannel{QString(), 177500, 7000, 0, 80.5, QString()}}, OutletLoss{8, 22});
         const auto rows = InstallationCheckModel::rows(report);
+        // A warning as the core says it; its figure is worded in the window's language.
+        InstallationReport warned;
+        warned.warnings = {Sentence{"InstallationCheck", "%1 (%2 MHz) lies in the %3 mobile band in %4",
+                                    {QStringLiteral("K5"), Sentence::megahertz(177500), QStringLiteral("LTE 700"), QStringLiteral("DE")}}};
         TrimProgress progress;
         progress.within = 3;
         progress.total = 4;
@@ -245,7 +249,7 @@ private slots:
         trim.rows = {far};
         const QStringList shown{rows.value(0).channel, rows.value(0).output, rows.value(0).atBest, rows.value(0).atWorst,
                                 rows.value(0).why,
-                                InstallationCheckModel::checkText(QStringLiteral("K5 (177.5 MHz) lies in the LTE 700 mobile band in DE")),
+                                InstallationCheckModel::warningTexts(warned).value(0),
                                 LevelTrimModel::progressText(&progress, 0.5), LevelTrimModel::rows(trim).value(0).channel};
         i18n::apply(QStringLiteral("en"));
         QCOMPARE(shown, expected);

@@ -12,6 +12,7 @@
 #include "widgets/countryPicker.h"
 #include "Controllers/MainInfoController.h"
 #include "models/MainInfo.h"
+#include "core/Wording.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -255,15 +255,12 @@ void InstallationCheckDialog::showReport(const InstallationReport &report)
     // The core names the unit's country by its code ("in DE"): a person reads its name.
     const auto info = MainInfoController::to().mainInfo.value();
     const auto country = info ? countries::find(info->country.value()) : std::nullopt;
-    const QRegularExpression code(country ? QStringLiteral("\\b%1\\b").arg(country->code) : QString());
-    QStringList warnings;
-    for (const QString &w : report.warnings) {
-        QString text = InstallationCheckModel::checkText(w);
-        if (country)
-            text.replace(code, countries::displayName(*country));
-        warnings.append(text);
-    }
-    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    QList<Sentence> warnings = report.warnings;
+    for (Sentence &sentence : warnings)
+        for (Sentence::Arg &arg : sentence.args)
+            if (country && arg.kind == Sentence::Arg::Text && arg.text == country->code)
+                arg.text = countries::displayName(*country);
+    m_warnings->setText(worded(warnings, Wording::Translated).join(QLatin1Char('\n')));
     m_warnings->setVisible(!report.warnings.isEmpty());
     m_notes->setText(InstallationCheckModel::notesText(rules));
     m_notes->show();

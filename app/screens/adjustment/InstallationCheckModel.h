@@ -68,9 +68,8 @@ public:
     static QList<Row> rows(const InstallationReport &report);
     // "pass", "warn", "fail" as the window writes them.
     static QString gradeText(Grade grade);
-    // A reason or warning of the check (the core's English) in the window's language, its
-    // figures in the locale; a text it does not know is shown as it is.
-    static QString checkText(const QString &english);
+    // The check's warnings (mobile bands, the LTE filter) in the window's language.
+    static QStringList warningTexts(const InstallationReport &report);
     // The band: "Spread 6 dB (at most 12): pass · tilt +2 dB".
     static QString bandText(const InstallationReport &report, const RuleSet &rules);
     // Under the table: the rule set's own figures and what a unit cannot measure.

@@ -16,12 +16,6 @@
 #include <cmath>
 
 namespace kestova {
-namespace {
-
-QString dbText(double v) { return figures::db(v); }
-
-} // namespace
-
 TrimOptions LevelTrimModel::runOptions() const
 {
     TrimOptions options = m_options;
@@ -116,13 +110,13 @@ QString LevelTrimModel::progressText(const TrimProgress *p, double tolerance)
     if (!p)
         return tr("Measuring the channels");
     if (p->round == 0)
-        return tr("Measured: %1 of %2 channels within %3 dB").arg(p->within).arg(p->total).arg(dbText(tolerance));
+        return tr("Measured: %1 of %2 channels within %3 dB").arg(p->within).arg(p->total).arg(figures::db(tolerance));
     return tr("Round %1 of %2: %3 of %4 channels within %5 dB")
         .arg(p->round)
         .arg(p->maxRounds)
         .arg(p->within)
         .arg(p->total)
-        .arg(dbText(tolerance));
+        .arg(figures::db(tolerance));
 }
 
 QString LevelTrimModel::summary(const TrimResult &r, double tolerance)
@@ -139,7 +133,7 @@ QString LevelTrimModel::summary(const TrimResult &r, double tolerance)
     return tr("%1 of %2 channels within %3 dB after %4 round(s).")
         .arg(within)
         .arg(r.rows.size())
-        .arg(dbText(tolerance))
+        .arg(figures::db(tolerance))
         .arg(r.rounds);
 }
 
@@ -148,7 +142,7 @@ QList<LevelTrimModel::Row> LevelTrimModel::rows(const TrimResult &result)
     QList<Row> out;
     for (const TrimRow &r : result.rows) {
         Row row;
-        row.channel = r.label.isEmpty() ? QStringLiteral("%1 MHz").arg(figures::megahertz(r.outfreq)) : r.label;
+        row.channel = r.label.isEmpty() ? figures::frequency(r.outfreq) : r.label;
         row.measuredBefore = QString::number(r.measuredBefore);
         row.trimBefore = QString::number(r.trimBefore);
         row.trimAfter = QString::number(r.trimAfter);

@@ -151,7 +151,7 @@ QList<ChannelScanModel::Row> ChannelScanModel::rows(const ScanResult &r, const I
             continue;
         Row row;
         row.channel = f.planChannel->label;
-        row.mhz = figures::decimal(f.planChannel->outfreq / 1000.0, f.planChannel->outfreq % 1000 ? 1 : 0);
+        row.mhz = figures::megahertz(f.planChannel->outfreq);
         row.level = QString::number(f.level);
         row.onAir = f.onAir;
         row.mobileBand = mobileBandOf(*f.planChannel).value_or(QString());

@@ -51,7 +51,7 @@ QString tileText(const Channel &channel)
     // A channel always carries its plan label; the frequency stands in should one lack it.
     if (!channel.label.isEmpty())
         return channel.label;
-    return figures::decimal(channel.infreq / 1000.0, channel.infreq % 1000 ? 1 : 0);
+    return figures::megahertz(channel.infreq);
 }
 
 } // namespace
