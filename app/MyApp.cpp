@@ -8,6 +8,7 @@
 #include "screens/splash/SplashScreen.h"
 #include "Services/fileManagment.h"
 #include "core/ControllerRegistry.h"
+#include "gui/StartupTrace.h"
 #include "gui/TaskRunner.h"
 #include "gui/Theme.h"
 #include "models/Translations.h"
@@ -94,15 +95,15 @@ MyApp::MyApp(AppSettings settings, QWidget *parent)
     setObjectName(QStringLiteral("myApp"));
     ControllerRegistry::setLogging(true);
     registerCatalogue();
+    startupTrace::mark("catalogue registered");
 
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        theme::install(*app);
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         app->installEventFilter(new SelectKeyActivator(this));
-    }
     // The installer's language: chosen in the side menu and remembered, else the system's.
     // KESTOVA_LANGUAGE overrides both for a run (tests, screenshots).
     const QString forced = qEnvironmentVariable("KESTOVA_LANGUAGE");
     i18n::apply(i18n::startLanguage(forced.isEmpty() ? preferences::text(i18n::preferenceKey) : forced));
+    startupTrace::mark("language applied");
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,7 +111,10 @@ MyApp::MyApp(AppSettings settings, QWidget *parent)
                                 m_settings.splashAsset.isEmpty() ? SplashScreen::defaultAsset : m_settings.splashAsset);
     layout->addWidget(m_splash);
     connect(m_splash, &SplashScreen::finished, this, &MyApp::showHome);
+    // The splash draws with the theme's colour alone: the fonts load once its first frame is up.
+    connect(m_splash, &SplashScreen::firstFrameShown, this, &MyApp::finishStartUp);
     resize(WindowMetrics::initialSize);
+    startupTrace::mark("splash built");
 }
 
 MyApp::~MyApp()
@@ -133,10 +137,22 @@ void MyApp::registerSessionControllers()
     runTask(this, m_root->registerSession());
 }
 
+void MyApp::finishStartUp()
+{
+    if (m_startUpFinished)
+        return;
+    m_startUpFinished = true;
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        theme::install(*app);
+    startupTrace::mark("theme installed");
+}
+
 void MyApp::showHome()
 {
     if (m_home)
         return;
+    // A splash never painted (a hidden window) hands over all the same.
+    finishStartUp();
     registerSessionControllers();
     m_home = new HomePage(this);
     connect(m_home, &HomePage::exitConfirmed, this, [this] {

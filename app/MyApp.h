@@ -43,9 +43,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// The application root and its window: built with the catalogue registered, the theme, the
-// locale and the Select key; shows the splash, then (once) the home page with a fade, after
-// registering the instances that live for the whole run.
+// The application root and its window: built with the catalogue registered, the locale and
+// the Select key; shows the splash (the theme and its fonts follow its first frame), then
+// (once) the home page with a fade, after registering the instances that live for the run.
 class MyApp : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +75,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // What the splash's first frame does not need (the theme's fonts), loaded after it.
+    void finishStartUp();
     void showHome();
 
     AppSettings m_settings;
@@ -82,6 +84,7 @@ private:
     QPointer<SplashScreen> m_splash;
     QPointer<HomePage> m_home;
     bool m_exitConfirmed = false;
+    bool m_startUpFinished = false;
 };
 
 } // namespace kestova

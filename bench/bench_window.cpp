@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace kestova;
@@ -127,7 +128,9 @@ int firstFrameChild(int argc, char **argv)
     installWidgetServices(window.get());
     FirstPaint watch;
     watch.painted = [] {
-        std::printf("%lld\n", static_cast<long long>(monotonicNs()));
+        // The process's CPU time too (the loader's share before main included): load on the
+        // machine stretches the wall time far more than it.
+        std::printf("%lld %.3f\n", static_cast<long long>(monotonicNs()), double(std::clock()) * 1000.0 / CLOCKS_PER_SEC);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     };
@@ -165,7 +168,7 @@ int main(int argc, char **argv)
     setLogSink([](const QString &) {});
 
     // 1. Process start to first frame, measured from outside the process.
-    std::vector<double> firstFrameMs;
+    std::vector<double> firstFrameMs, firstFrameCpuMs;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setProgram(QString::fromLocal8Bit(argv[0]));
@@ -177,14 +180,18 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the window did not start: %s\n", child.readAllStandardError().constData());
             return 1;
         }
-        const qint64 painted = child.readAllStandardOutput().trimmed().toLongLong();
-        firstFrameMs.push_back((painted - started) / 1e6);
+        const QList<QByteArray> figures = child.readAllStandardOutput().simplified().split(' ');
+        firstFrameMs.push_back((figures.value(0).toLongLong() - started) / 1e6);
+        firstFrameCpuMs.push_back(figures.value(1).toDouble());
     }
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("process start to first painted frame (splash), %d runs: median %.0f ms, best %.0f ms, worst %.0f ms\n",
                 runs, median(firstFrameMs), *std::min_element(firstFrameMs.begin(), firstFrameMs.end()),
                 *std::max_element(firstFrameMs.begin(), firstFrameMs.end()));
+    std::printf("CPU time of the process to that frame: median %.0f ms, best %.0f ms, worst %.0f ms\n",
+                median(firstFrameCpuMs), *std::min_element(firstFrameCpuMs.begin(), firstFrameCpuMs.end()),
+                *std::max_element(firstFrameCpuMs.begin(), firstFrameCpuMs.end()));
 
     // 2. A full read of the largest unit with the window open.
     SimProcess sim({QStringLiteral("--unit"), QStringLiteral(KESTOVA_SIM_UNITS "/CA-3432.json")});

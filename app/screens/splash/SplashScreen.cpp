@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "core/Log.h"
+#include "gui/StartupTrace.h"
 #include "gui/Theme.h"
 
 #include <QPainter>
@@ -133,6 +134,23 @@ void SplashScreen::renderFrame()
 }
 
 void SplashScreen::paintEvent(QPaintEvent *)
+{
+    const bool first = !m_painted;
+    if (first)
+        startupTrace::mark("splash first paint");
+    paintFrame();
+    if (!first)
+        return;
+    m_painted = true;
+    startupTrace::mark("splash first paint done");
+    // The frame reaches the screen when this paint returns; the next turn of the loop comes after.
+    QTimer::singleShot(0, this, [this] {
+        startupTrace::mark("splash first frame shown");
+        emit firstFrameShown();
+    });
+}
+
+void SplashScreen::paintFrame()
 {
     QPainter p(this);
     p.fillRect(rect(), theme::color(theme::ColorRole::Background));

@@ -64,6 +64,8 @@ public:
 
 signals:
     void finished();
+    // Once, in the turn of the event loop after the first frame was painted and flushed.
+    void firstFrameShown();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -75,6 +77,7 @@ private:
     void tick();
     int frameAt(std::chrono::milliseconds elapsed) const;
     void renderFrame();
+    void paintFrame();
 
     std::shared_ptr<SplashClock> m_clock;
     std::unique_ptr<rlottie::Animation> m_animation;
@@ -88,6 +91,7 @@ private:
     QTimer m_ticker;
     bool m_started = false;
     bool m_finished = false;
+    bool m_painted = false;
 };
 
 } // namespace kestova
