@@ -435,7 +435,7 @@ void addCheck(ReportData &report, const InstallationReport &check, const RuleSet
             }
         }
     }
-    report.check = ReportCheck{rules.title, worded(rules.ownFigures(), wording)};
+    report.check = ReportCheck{rules.title, worded(rules.ownFigures(), wording), std::nullopt};
 }
 
 QString ruleSetTitle(const QString &title)
