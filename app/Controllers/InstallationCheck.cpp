@@ -58,7 +58,7 @@ QList<Sentence> mobileWarnings(const MobileBands &bands, const QString &country)
                 //: %1: section number, %2: channel name, %3: the mobile band ("LTE 800").
                 warnings.append({"InstallationCheck",
                                  QT_TRANSLATE_NOOP("InstallationCheck", "Section %1: the LTE filter stays off while %2 lies in the %3 mobile band"),
-                                 {Sentence::integer(i), name(*c), band->name}});
+                                 {Sentence::section(i), name(*c), band->name}});
                 break;
             }
         }

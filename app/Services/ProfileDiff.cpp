@@ -151,7 +151,7 @@ QString channelText(const QString &label, qint64 kHz, Wording wording)
 
 QString sectionText(qint64 section, Wording wording)
 {
-    return Words{wording}(QT_TRANSLATE_NOOP("ProfileDiff", "section %1")).arg(section);
+    return Words{wording}(QT_TRANSLATE_NOOP("ProfileDiff", "section %1")).arg(wording.sectionNumber(section));
 }
 
 QString inputText(const QString &section, qint64 input, const QString &title, Wording wording)

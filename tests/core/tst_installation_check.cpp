@@ -418,6 +418,9 @@ void TestInstallationCheck::warningsForTheUnitRead()
     QVERIFY2(warnings[0].startsWith(QStringLiteral("49 (698 MHz) lies in the 700 MHz mobile band in DE")), qPrintable(warnings[0]));
     QVERIFY(warnings[1].startsWith(QStringLiteral("51 (714 MHz)")));
     QCOMPARE(warnings[2], QStringLiteral("Section 0: the LTE filter stays off while 49 lies in the 700 MHz mobile band"));
+    // A person counts sections from 1; the machine output keeps the unit's 0.
+    const QStringList shown = worded(installationCheck::mobileWarnings(MobileBands::load(), QStringLiteral("DE")), Wording::Translated);
+    QCOMPARE(shown[2], QStringLiteral("Section 1: the LTE filter stays off while 49 lies in the 700 MHz mobile band"));
     QCOMPARE(warnings[3], QStringLiteral("Section 2: the LTE filter stays off while 51 lies in the 700 MHz mobile band"));
     // A code the file does not name has no bands: nothing to say.
     QVERIFY(installationCheck::mobileWarnings(MobileBands::load(), QStringLiteral("ZZ")).isEmpty());

@@ -152,20 +152,20 @@ private slots:
         const QString germanMove = plancheck::describe(move, QStringLiteral("IT"), profile::Wording::Translated);
         const QString scriptedMove = plancheck::describe(move, QStringLiteral("IT"));
         i18n::apply(QStringLiteral("en"));
-        QCOMPARE(germanMove, QStringLiteral("Sektion 0 Eingang 2 \"VHF\": Kanal D (178 MHz) ist nicht im Kanalraster von IT; "
+        QCOMPARE(germanMove, QStringLiteral("Sektion 1 Eingang 2 \"VHF\": Kanal D (178 MHz) ist nicht im Kanalraster von IT; "
                                             "nächster freier: D (177,5 MHz)"));
         QCOMPARE(scriptedMove, QStringLiteral("section 0 input 2 \"VHF\": channel D (178 MHz) is not in the plan of IT; "
                                               "nearest free: D (177.5 MHz)"));
-        QCOMPARE(german, (QStringList{"Sektion 0: Pegel 110 -> 112", "Sektion 0 Eingang 1 \"UHF 1\": Fernspeisung Aus -> Auto",
-                                      "Sektion 0 Eingang 1 \"UHF 1\": Kanal bei 177,5 MHz hinzugefügt, Abgleich 0"}));
+        QCOMPARE(german, (QStringList{"Sektion 1: Pegel 110 -> 112", "Sektion 1 Eingang 1 \"UHF 1\": Fernspeisung Aus -> Auto",
+                                      "Sektion 1 Eingang 1 \"UHF 1\": Kanal bei 177,5 MHz hinzugefügt, Abgleich 0"}));
         QCOMPARE(scripted, english);
 
         // The screens show a channel's trim, the records the level its slot gets.
         const Json trimmedFrom = document(110, 3, 0, Json::array({channel("22", 482, -1, 1)}));
         const Json trimmedTo = document(110, 3, 0, Json::array({channel("22", 482, -1, 3), channel("50", 706, 0, 2)}));
         QCOMPARE(lines(profile::differences(trimmedFrom, trimmedTo, profile::Wording::Translated)),
-                 (QStringList{"section 0 input 1 \"UHF 1\": channel 22 (482 MHz) trim 1 -> 3",
-                              "section 0 input 1 \"UHF 1\": channel 50 (706 MHz) added, trim 2"}));
+                 (QStringList{"section 1 input 1 \"UHF 1\": channel 22 (482 MHz) trim 1 -> 3",
+                              "section 1 input 1 \"UHF 1\": channel 50 (706 MHz) added, trim 2"}));
         QCOMPARE(lines(profile::differences(trimmedFrom, trimmedTo)),
                  (QStringList{"section 0 input 1 \"UHF 1\": channel 22 (482 MHz) level 0 -> 2",
                               "section 0 input 1 \"UHF 1\": channel 50 (706 MHz) added, level 2"}));

@@ -214,7 +214,7 @@ private slots:
             fx.sections().sections.at(0)->selectedLevelValue = level - 2;
         QCOMPARE(SendFlow::changesToSend().isEmpty(), !changeLevel);
         if (changeLevel)
-            QVERIFY2(SendFlow::changesToSend().join(QLatin1Char('\n')).contains(QStringLiteral("section 0")),
+            QVERIFY2(SendFlow::changesToSend().join(QLatin1Char('\n')).contains(QStringLiteral("section 1")),
                      qPrintable(SendFlow::changesToSend().join(QLatin1Char('\n'))));
         fx.questions->answer = answer;
 
