@@ -169,9 +169,12 @@ private slots:
         QCOMPARE(lines(profile::differences(trimmedFrom, trimmedTo)),
                  (QStringList{"section 0 input 1 \"UHF 1\": channel 22 (482 MHz) level 0 -> 2",
                               "section 0 input 1 \"UHF 1\": channel 50 (706 MHz) added, level 2"}));
-        // In English the window's wording is the records' but for the trim.
+        // In English the window's wording is the records' but for the trim and the section,
+        // which a person counts from 1.
         QStringList englishOnScreen = english;
         englishOnScreen[2].replace(QStringLiteral("added, level 0"), QStringLiteral("added, trim 0"));
+        for (QString &line : englishOnScreen)
+            line.replace(QStringLiteral("section 0"), QStringLiteral("section 1"));
         QCOMPARE(lines(profile::differences(from, to, profile::Wording::Translated)), englishOnScreen);
     }
 
