@@ -280,6 +280,7 @@ QCoro::Task<bool> ChannelsController::writeSection(USBAPI *link, int sectionInde
     SlotLayout layout;
 
     int slot = 0;
+    bool refused = false;
     const auto selected = channelsForSection(id, channels.value());
     for (const auto &channel : selected) {
         // Slot numbers past the section's last slot address nothing on the unit.
@@ -294,8 +295,11 @@ QCoro::Task<bool> ChannelsController::writeSection(USBAPI *link, int sectionInde
         const QList<int> address{id, slot};
         const bool accepted = co_await link->writeData(frame::WriteChannel, channel->toBinary(), address);
         ++slot;
-        if (!accepted)
-            co_return false;
+        if (!accepted) {
+            // The blanks still follow; where the unit holds what stays unknown.
+            refused = true;
+            break;
+        }
         layout.held.append(channel);
     }
     while (slot < slotCount) {
@@ -308,6 +312,8 @@ QCoro::Task<bool> ChannelsController::writeSection(USBAPI *link, int sectionInde
         layout.held.append(nullptr);
         ++slot;
     }
+    if (refused)
+        co_return false;
     layout.known = true;
     m_layouts.insert(sectionIndex, layout);
     co_return true;
@@ -424,6 +430,16 @@ QString ChannelsController::gapNote() const
                                        "This unit's channels are not in consecutive slots (section %1); the next Send "
                                        "writes them in order. Until then their levels are not measured.")
         .arg(gapped.join(QStringLiteral(", ")));
+}
+
+void ChannelsController::layoutFromList(int sectionIndex)
+{
+    SlotLayout layout;
+    layout.known = true;
+    const auto own = channelsOfSection(sectionIndex);
+    for (int slot = 0; slot < sectionAt(sectionIndex)->maxChannelCnt; ++slot)
+        layout.held.append(slot < own.size() ? own.at(slot) : nullptr);
+    m_layouts.insert(sectionIndex, layout);
 }
 
 void ChannelsController::forgetLayout(int sectionIndex)

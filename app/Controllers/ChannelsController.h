@@ -82,6 +82,9 @@ public:
     // could not write them back): nothing is measured or written in place until a full write.
     void forgetLayout(int sectionIndex);
     void forgetLayouts() { m_layouts.clear(); }
+    // The unit holds the section's channels in list order from slot 0, as a full write leaves
+    // them: for lists built by hand (tests) or written by another path.
+    void layoutFromList(int sectionIndex);
     // The wait before the chart's level reads: what a site operation lets the unit settle.
     int chartSettleMs() const { return m_chartSettleMs; }
 

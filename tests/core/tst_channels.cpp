@@ -270,6 +270,7 @@ private slots:
             c->adjustlvl.setValue(adjust[i]);
             ch.channels.append(c);
         }
+        ch.layoutFromList(0); // as a full write leaves them
         scripted->answer(readReply(3, 0, 0, {}));                  // no value
         scripted->answer(readReply(3, 0, 1, QByteArray("\x00", 1))); // 0
         scripted->answer(readReply(3, 0, 2, QByteArray("\x32", 1))); // 50
