@@ -10,8 +10,6 @@
 #include "widgets/QuestionDialog.h"
 #include "widgets/Snackbar.h"
 #include "widgets/countryPicker.h"
-#include "Controllers/MainInfoController.h"
-#include "models/MainInfo.h"
 #include "core/Wording.h"
 
 #include <QComboBox>
@@ -253,8 +251,7 @@ void InstallationCheckDialog::showReport(const InstallationReport &report)
     m_band->setText(InstallationCheckModel::bandText(report, rules));
     m_band->show();
     // The core names the unit's country by its code ("in DE"): a person reads its name.
-    const auto info = MainInfoController::to().mainInfo.value();
-    const auto country = info ? countries::find(info->country.value()) : std::nullopt;
+    const auto country = countries::find(InstallationCheckModel::unitCountry());
     QList<Sentence> warnings = report.warnings;
     for (Sentence &sentence : warnings)
         for (Sentence::Arg &arg : sentence.args)

@@ -154,6 +154,12 @@ QString InstallationCheckModel::gradeText(Grade grade)
     return {};
 }
 
+QString InstallationCheckModel::unitCountry()
+{
+    const auto info = MainInfoController::to().mainInfo.value();
+    return info ? info->country.value() : QString();
+}
+
 QStringList InstallationCheckModel::warningTexts(const InstallationReport &report)
 {
     return worded(report.warnings, Wording::Translated);

@@ -69,6 +69,8 @@ public:
     // "pass", "warn", "fail" as the window writes them.
     static QString gradeText(Grade grade);
     // The check's warnings (mobile bands, the LTE filter) in the window's language.
+    // The unit's country code, empty before a read.
+    static QString unitCountry();
     static QStringList warningTexts(const InstallationReport &report);
     // The band: "Spread 6 dB (at most 12): pass · tilt +2 dB".
     static QString bandText(const InstallationReport &report, const RuleSet &rules);
