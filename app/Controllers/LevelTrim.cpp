@@ -71,15 +71,11 @@ TrimEstimate LevelTrim::estimate() const
         e.problem = QStringLiteral("No configuration read from a unit");
         return e;
     }
-    const auto sections = sectionsController->sections.value();
     try {
-        for (int i = 0; i < sections.size(); ++i) {
-            if (sections.at(i)->maxChannelCnt <= 0 || (m_options.section && *m_options.section != i))
-                continue;
-            const int n = int(channelsController->measurableChannels(i).size());
-            if (n > 0)
-                e.sections.append(i);
-            e.channels += n;
+        for (const TrimRow &row : plannedRows(false)) {
+            if (!e.sections.contains(row.section))
+                e.sections.append(row.section);
+            ++e.channels;
         }
     } catch (const std::exception &ex) {
         e.problem = errorText(ex);
@@ -95,6 +91,36 @@ TrimEstimate LevelTrim::estimate() const
     const qint64 exchanges = qint64(e.channels) * (1 + 2 * rounds);
     e.seconds = m_link.timing().aboutSeconds(exchanges, qint64(rounds) * std::max(0, m_options.settleMs));
     return e;
+}
+
+QList<TrimRow> LevelTrim::plannedRows(bool equalize) const
+{
+    auto &channelsController = ChannelsController::to();
+    const auto sections = SectionsController::to().sections.value();
+    QList<TrimRow> rows;
+    for (int i = 0; i < sections.size(); ++i) {
+        if (sections.at(i)->maxChannelCnt <= 0 || (m_options.section && *m_options.section != i))
+            continue;
+        if (equalize)
+            channelsController.equalize(i, false);
+        // Measured by position, written to its slot: only where the two are the same
+        // channel, which a section whose channels have gaps between them does not promise.
+        const auto own = channelsController.measurableChannels(i);
+        for (int position = 0; position < own.size(); ++position) {
+            const auto &c = own.at(position);
+            TrimRow row;
+            row.channel = c;
+            row.label = c->label;
+            row.section = i;
+            row.position = position;
+            row.slot = channelsController.slotOf(i, *c).value_or(position);
+            row.outfreq = c->outfreq;
+            row.aim = trimSum(sections.at(i)->selectedLevelValue.value(), c->eqlvl.value());
+            row.trimBefore = row.trimAfter = c->adjustlvl.value();
+            rows.append(row);
+        }
+    }
+    return rows;
 }
 
 bool LevelTrim::withinTolerance(int measured, int aim) const
@@ -177,30 +203,9 @@ QCoro::Task<TrimResult> LevelTrim::run()
         co_return result;
     }
 
-    // The rows: each section's own channels in the slots the full write gives them.
     QList<TrimRow> rows;
     try {
-        for (int i = 0; i < sections.size(); ++i) {
-            if (sections.at(i)->maxChannelCnt <= 0 || (m_options.section && *m_options.section != i))
-                continue;
-            channelsController->equalize(i, false);
-            // Measured by position, written to its slot: only where the two are the same
-            // channel, which a section whose channels have gaps between them does not promise.
-            const auto own = channelsController->measurableChannels(i);
-            for (int position = 0; position < own.size(); ++position) {
-                const auto &c = own.at(position);
-                TrimRow row;
-                row.channel = c;
-                row.label = c->label;
-                row.section = i;
-                row.position = position;
-                row.slot = channelsController->slotOf(i, *c).value_or(position);
-                row.outfreq = c->outfreq;
-                row.aim = trimSum(sections.at(i)->selectedLevelValue.value(), c->eqlvl.value());
-                row.trimBefore = row.trimAfter = c->adjustlvl.value();
-                rows.append(row);
-            }
-        }
+        rows = plannedRows(true);
     } catch (const std::exception &e) {
         fail(errorText(e), QStringLiteral("Nothing was written."));
         co_return result;

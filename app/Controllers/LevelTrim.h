@@ -85,6 +85,10 @@ public:
     QCoro::Task<TrimResult> run();
 
 private:
+    // The rows of a run, section by section in slot order: each section's own channels, with
+    // the equalizer offsets brought up to date when asked. Throws OperationError where a
+    // section's levels cannot be told apart.
+    QList<TrimRow> plannedRows(bool equalize) const;
     QCoro::Task<bool> measure(QList<TrimRow> &rows, bool after);
     QCoro::Task<bool> settle();
     void report(int round, const QList<TrimRow> &rows) const;

@@ -313,6 +313,18 @@ void table(Layout &l, const QList<Column> &columns, const QList<QStringList> &ro
     }
 }
 
+// Lines of running text across the page, each wrapped and kept on one page.
+void paragraphs(Layout &l, const QStringList &lines, double size, double gap, const QColor &colour)
+{
+    const QFont f = l.font(size);
+    for (const QString &line : lines) {
+        const double h = l.textHeight(l.width(), line, f) + gap;
+        l.need(h);
+        l.text(0, l.width(), line, f, colour);
+        l.advance(h);
+    }
+}
+
 // Label and value pairs in two columns.
 void facts(Layout &l, const QList<std::pair<QString, QString>> &pairs)
 {
@@ -683,13 +695,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
             notes << t(QT_TRANSLATE_NOOP("InstallationReport", "The tool's own figures, no published source: %1."))
                          .arg(r.check->ownFigures.join(QStringLiteral("; ")));
         notes << t(QT_TRANSLATE_NOOP("InstallationReport", "A unit measures levels only: MER, C/N and BER need a meter at the outlet."));
-        for (const QString &line : notes) {
-            const QFont f = l.font(7.5);
-            const double h = l.textHeight(l.width(), line, f) + 2;
-            l.need(h);
-            l.text(0, l.width(), line, f, kMuted);
-            l.advance(h);
-        }
+        paragraphs(l, notes, 7.5, 2, kMuted);
     }
 
     if (r.check && r.check->session) {
@@ -707,13 +713,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
                   {t(QT_TRANSLATE_NOOP("InstallationReport", "Band")), c.band},
                   //: When the check was made.
                   {t(QT_TRANSLATE_NOOP("InstallationReport", "Checked")), locale.toString(c.when, QLocale::ShortFormat)}});
-        for (const QString &warning : c.warnings) {
-            const QFont f = l.font(8.5);
-            const double h = l.textHeight(l.width(), warning, f) + 3;
-            l.need(h);
-            l.text(0, l.width(), warning, f, kText);
-            l.advance(h);
-        }
+        paragraphs(l, c.warnings, 8.5, 3, kText);
     }
 
     // One chart per section that carries channels.
@@ -748,13 +748,7 @@ QByteArray renderReport(const ReportData &r, const QPageSize &pageSize)
             lines << t(QT_TRANSLATE_NOOP("InstallationReport", "Changes since the visit of %1:")).arg(when)
                   << r.changesSincePrevious;
     }
-    for (const QString &line : lines) {
-        const QFont f = l.font(8.5);
-        const double h = l.textHeight(l.width(), line, f) + 3;
-        l.need(h);
-        l.text(0, l.width(), line, f, kText);
-        l.advance(h);
-    }
+    paragraphs(l, lines, 8.5, 3, kText);
 
     if (!painter.end())
         throw OperationError(QStringLiteral("Cannot finish the PDF"));
