@@ -186,7 +186,7 @@ int worker(int first, int count, int percent, quint32 seed)
         if (kind == 0) {
             ok = blockingWait(product.readConfigFromDevice()) && !product.readingDevice.value();
         } else if (kind == 1) {
-            product.configChanged = true;
+            product.markChanged();
             ok = blockingWait(product.writeConfigToDevice(true));
         } else {
             store.files.at(0)->description = QStringLiteral("soak %1 \"quoted\" \\ ą").arg(i);

@@ -1346,6 +1346,15 @@ Odeslat tyto změny?</translation>
         <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
         <translation>Odesláno do %1 a zkontrolováno</translation>
     </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written to %1 now, for about %2 s, so that the levels measured include them. Go on?</source>
+        <extracomment>Before the adjustment tab writes changes not yet sent; %1 is the unit (CA-3432), %2 seconds.</extracomment>
+        <translation>Dosud neodeslané změny se nyní zapíší do %1, asi na %2 s, aby je měřené úrovně zahrnovaly. Pokračovat?</translation>
+    </message>
 </context>
 <context>
     <name>SiteCommands</name>

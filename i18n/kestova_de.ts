@@ -1345,6 +1345,15 @@ Diese Änderungen senden?</translation>
         <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
         <translation>An %1 gesendet und geprüft</translation>
     </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Einpegeln</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written to %1 now, for about %2 s, so that the levels measured include them. Go on?</source>
+        <extracomment>Before the adjustment tab writes changes not yet sent; %1 is the unit (CA-3432), %2 seconds.</extracomment>
+        <translation>Die noch nicht gesendeten Änderungen werden jetzt etwa %2 s lang in %1 geschrieben, damit die gemessenen Pegel sie enthalten. Fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>SiteCommands</name>

@@ -1345,6 +1345,15 @@ Send these changes?</source>
         <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
         <translation>Enviado a %1 y comprobado</translation>
     </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written to %1 now, for about %2 s, so that the levels measured include them. Go on?</source>
+        <extracomment>Before the adjustment tab writes changes not yet sent; %1 is the unit (CA-3432), %2 seconds.</extracomment>
+        <translation>Los cambios aún no enviados se escriben ahora en %1, durante unos %2 s, para que los niveles medidos los incluyan. ¿Continuar?</translation>
+    </message>
 </context>
 <context>
     <name>SiteCommands</name>

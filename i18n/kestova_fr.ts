@@ -1345,6 +1345,15 @@ Envoyer ces modifications ?</translation>
         <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
         <translation>Envoyé à %1 et vérifié</translation>
     </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written to %1 now, for about %2 s, so that the levels measured include them. Go on?</source>
+        <extracomment>Before the adjustment tab writes changes not yet sent; %1 is the unit (CA-3432), %2 seconds.</extracomment>
+        <translation>Les modifications pas encore envoyées sont écrites maintenant dans %1, pendant environ %2 s, pour que les niveaux mesurés en tiennent compte. Continuer ?</translation>
+    </message>
 </context>
 <context>
     <name>SiteCommands</name>

@@ -1345,6 +1345,15 @@ Inviare queste modifiche?</translation>
         <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
         <translation>Inviato a %1 e verificato</translation>
     </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Regolazione</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written to %1 now, for about %2 s, so that the levels measured include them. Go on?</source>
+        <extracomment>Before the adjustment tab writes changes not yet sent; %1 is the unit (CA-3432), %2 seconds.</extracomment>
+        <translation>Le modifiche non ancora inviate vengono scritte ora in %1, per circa %2 s, affinché i livelli misurati le includano. Continuare?</translation>
+    </message>
 </context>
 <context>
     <name>SiteCommands</name>

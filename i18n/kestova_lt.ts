@@ -1346,6 +1346,15 @@ Siųsti šiuos pakeitimus?</translation>
         <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
         <translation>Išsiųsta į %1 ir patikrinta</translation>
     </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Derinimas</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written to %1 now, for about %2 s, so that the levels measured include them. Go on?</source>
+        <extracomment>Before the adjustment tab writes changes not yet sent; %1 is the unit (CA-3432), %2 seconds.</extracomment>
+        <translation>Dar neišsiųsti pakeitimai dabar įrašomi į %1, apie %2 s, kad matuojami lygiai juos apimtų. Tęsti?</translation>
+    </message>
 </context>
 <context>
     <name>SiteCommands</name>

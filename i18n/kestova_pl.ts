@@ -1346,6 +1346,15 @@ Wysłać te zmiany?</translation>
         <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
         <translation>Wysłano do %1 i sprawdzono</translation>
     </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Regulacja</translation>
+    </message>
+    <message>
+        <source>The changes not yet sent are written to %1 now, for about %2 s, so that the levels measured include them. Go on?</source>
+        <extracomment>Before the adjustment tab writes changes not yet sent; %1 is the unit (CA-3432), %2 seconds.</extracomment>
+        <translation>Zmiany jeszcze niewysłane zostaną teraz zapisane w %1, przez około %2 s, aby mierzone poziomy je uwzględniały. Kontynuować?</translation>
+    </message>
 </context>
 <context>
     <name>SiteCommands</name>

@@ -186,7 +186,7 @@ QCoro::Task<TrimResult> LevelTrim::run()
         fail(QStringLiteral("No configuration read from a unit"), QStringLiteral("Nothing was written."));
         co_return result;
     }
-    if (product && product->configChanged.value() && !m_options.dryRun) {
+    if (product && product->configChanged() && !m_options.dryRun) {
         // Single channel writes on top of unsent changes would leave the unit half of each.
         fail(QStringLiteral("The configuration has changes not sent to the unit; send them first"),
              QStringLiteral("Nothing was written."));
@@ -315,7 +315,7 @@ QCoro::Task<TrimResult> LevelTrim::run()
                              .arg(trimLabel(r));
                 // The next send writes every slot again.
                 if (product)
-                    product->configChanged = true;
+                    product->markChanged();
             }
             fail(failure, state);
             result.rows = rows;

@@ -230,6 +230,8 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
         co_return false;
     }
     readingDevice = false;
+    // A completed read replaces the configuration in hand: nothing is left unsent.
+    m_configChanged = false;
     lastReadDocument = std::make_shared<const Json>(currentDocument(*this));
     profileApplied = false;
     if (const QString note = channels.gapNote(); !note.isEmpty())
@@ -299,7 +301,7 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
         Utils::showSnackbar(QStringLiteral("Error"), refused);
         co_return false;
     }
-    configChanged = false;
+    m_configChanged = false;
     ++writesCompleted;
     noteUnitHoldsConfiguration();
     co_return true;
@@ -320,6 +322,18 @@ QCoro::Task<> ProductController::pause(int ms)
     }
 }
 
+int ProductController::aboutWriteSeconds() const
+{
+    // One exchange per section with levels, per slot of every section with slots, per input
+    // with a DC supply; then the wait the adjustment step keeps after writing.
+    qint64 exchanges = 0;
+    for (const auto &section : SectionsController::to().sections.value())
+        exchanges += (section->levelRange >= 1 ? 1 : 0) + std::max(0, section->maxChannelCnt);
+    for (const auto &input : InputController::to().inputs.value())
+        exchanges += input->dcTypeMask >= 1 ? 1 : 0;
+    return usbApi->timing().aboutSeconds(exchanges, m_settings.settleAfterWriteMs);
+}
+
 QCoro::Task<bool> ProductController::adjust()
 {
     if (m_busy) {
@@ -331,7 +345,7 @@ QCoro::Task<bool> ProductController::adjust()
     bool result = true;
     OverlayScope overlay;
     try {
-        if (configChanged.value()) {
+        if (m_configChanged.value()) {
             result = co_await writeConfiguration(false);
             const bool present = co_await usbApi->checkDeviceStatus(false);
             if (present)
@@ -392,7 +406,7 @@ QCoro::Task<bool> ProductController::loadDevicefromJson(Json document)
         m_profilePlan = loadPlanDetached(info->country.value());
 
         configLoaded = true;
-        configChanged = true;
+        m_configChanged = true;
         profileApplied = true;
         co_return true;
     } catch (const std::exception &e) {
@@ -416,7 +430,7 @@ QCoro::Task<bool> ProductController::loadDeviceProfileFromFile(QString name)
     const std::optional<Json> document = profile::decode(text.toUtf8(), QStringLiteral("\"%1\"").arg(name));
     if (!document)
         co_return false;
-    configChanged = true;
+    m_configChanged = true;
     auto result = co_await loadDevicefromJson(*document);
     co_return result;
 }

@@ -30,7 +30,6 @@ public:
     std::unique_ptr<QTimer> timer;
     QProperty<bool> configLoaded{false};
     QProperty<bool> readingDevice{false};
-    QProperty<bool> configChanged{false};
     // The profile document of the configuration as the unit holds it: as the last full read
     // found it or the last completed write left it (null before either), and whether a profile
     // was applied since the last read: what a send is compared with.
@@ -42,6 +41,10 @@ public:
     // A unit that was selected went away while nothing ran: the screens show what it last
     // held until a unit is found again.
     QProperty<bool> unitLost{false};
+    // Whether the configuration in hand holds changes the unit does not: set by every edit
+    // through markChanged(), cleared only by a completed full read or full write.
+    bool configChanged() const { return m_configChanged.value(); }
+    void markChanged() { m_configChanged = true; }
 
     QCoro::Task<> onInit() override;
     QCoro::Task<QString> readCountry();
@@ -49,6 +52,9 @@ public:
     QCoro::Task<bool> readConfigFromDevice();
     QCoro::Task<bool> writeConfigToDevice(bool showLoader);
     QCoro::Task<bool> adjust();
+    // About how long a write of the whole configuration takes, in whole seconds rounded up to
+    // 5: what an installer is told before a write they did not start themselves.
+    int aboutWriteSeconds() const;
     // After site operations that wrote single channels over a configuration with nothing
     // unsent: the configuration in hand is what the unit holds.
     void noteUnitHoldsConfiguration();
@@ -69,6 +75,8 @@ public:
     QCoro::Task<> profilePlanLoaded();
 
 private:
+    friend struct ProductControllerTestAccess;
+    QProperty<bool> m_configChanged{false};
     QCoro::Task<bool> writeConfiguration(bool withLoader);
     QCoro::Task<> pause(int ms);
 

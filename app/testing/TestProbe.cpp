@@ -291,7 +291,7 @@ QJsonObject TestProbe::answer(const QJsonObject &request) const
         return {{QStringLiteral("overlay"), loader && (loader->isShown() || loader->isRequested())},
                 {QStringLiteral("overlayTimes"), loader ? loader->timesShown() : 0},
                 {QStringLiteral("notices"), notices},
-                {QStringLiteral("configChanged"), product && product->configChanged.value()},
+                {QStringLiteral("configChanged"), product && product->configChanged()},
                 {QStringLiteral("unitSelected"), product && product->usbApi && product->usbApi->device() != nullptr}};
     }
     return {{QStringLiteral("error"), QStringLiteral("unknown op \"%1\"").arg(op)}};

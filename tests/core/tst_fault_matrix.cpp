@@ -245,7 +245,7 @@ private slots:
         QVERIFY(b.run(Operation::Read));
         const UnitModel clean = b.unit->model();
         if (op == Operation::Write)
-            b.product->configChanged = true;
+            b.product->markChanged();
         b.forget();
 
         b.unit->addFault(Fault::parse(fault));
@@ -257,7 +257,7 @@ private slots:
             QVERIFY(result);
             QVERIFY(b.notices->seen.isEmpty());
             QVERIFY(b.product->configLoaded.value());
-            QVERIFY(!b.product->configChanged.value());
+            QVERIFY(!b.product->configChanged());
             if (op == Operation::Read) {
                 QCOMPARE(b.root->product().configLoaded.value(), true);
                 QCOMPARE(SectionsController::to().sections.size(), 2);
@@ -268,7 +268,7 @@ private slots:
             QCOMPARE(b.notices->seen.last(), (QPair<QString, QString>{QStringLiteral("Error"), error}));
             if (op == Operation::Write) {
                 QVERIFY(!result);
-                QVERIFY(b.product->configChanged.value());
+                QVERIFY(b.product->configChanged());
             }
         }
 
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(b.run(Operation::Read));
         QVERIFY(b.notices->seen.isEmpty());
         QCOMPARE(SectionsController::to().sections.size(), 2);
-        QVERIFY(!b.product->configChanged.value() || op == Operation::Read);
+        QVERIFY(!b.product->configChanged() || op == Operation::Read);
     }
 
     // The unit pulled out after each exchange of a full read in turn.
@@ -338,7 +338,7 @@ private slots:
     {
         Bench b;
         QVERIFY(b.run(Operation::Read));
-        b.product->configChanged = true;
+        b.product->markChanged();
         b.forget();
         QVERIFY(b.run(Operation::Write));
         const QList<QByteArray> requests = b.recorder->requests();
@@ -346,7 +346,7 @@ private slots:
 
         for (int n = 0; n < requests.size(); ++n) {
             const QString at = QStringLiteral("unplugged after %1 of %2 answers").arg(n).arg(requests.size());
-            b.product->configChanged = true;
+            b.product->markChanged();
             b.forget();
             b.unit->addFault(Fault::parse(QStringLiteral("unplug:%1").arg(n)));
             QVERIFY2(!b.run(Operation::Write), qPrintable(at));
@@ -355,13 +355,13 @@ private slots:
             QVERIFY2(b.notices->seen == (QList<QPair<QString, QString>>{{QStringLiteral("Error"), expected}}),
                      qPrintable(at + QStringLiteral(": ") + b.notices->seen.value(0).second));
             QCOMPARE(b.loader->events, n == 0 ? QStringList{} : kShowHide);
-            QVERIFY2(b.product->configChanged.value(), qPrintable(at));
+            QVERIFY2(b.product->configChanged(), qPrintable(at));
 
             b.unit->setConnected(true);
             b.forget();
             QVERIFY2(b.run(Operation::Write), qPrintable(at));
             QVERIFY2(b.notices->seen.isEmpty(), qPrintable(at));
-            QVERIFY(!b.product->configChanged.value());
+            QVERIFY(!b.product->configChanged());
         }
     }
 

@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(fx.notices->seen, (QList<QPair<QString, QString>>{{QStringLiteral("Error"), error}}));
         QCOMPARE(fx.unit->answeredCount(), answered);
         QVERIFY(fx.unit->model() == before);
-        QVERIFY(fx.product->configChanged.value());
+        QVERIFY(fx.product->configChanged());
     }
 
     // ---- nesting: outside JSON is bounded before it is parsed

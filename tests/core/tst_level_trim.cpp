@@ -144,7 +144,7 @@ void TestLevelTrim::reachesTheAimFromThreeDbSpread()
         QVERIFY(row.within && !row.atLimit);
     }
     verifyUnitMatchesTool(*rec->unit, r.rows);
-    QVERIFY(!fx.product->configChanged.value());
+    QVERIFY(!fx.product->configChanged());
     // Progress: the first measurement, then each round, the last with every channel within.
     QCOMPARE(progress.size(), r.rounds + 1);
     QCOMPARE(progress.first().round, 0);
@@ -357,7 +357,7 @@ void TestLevelTrim::refusesUnsentChanges()
     UnitFixture fx(QString{});
     auto rec = plugModel(fx, withSite(UnitModel::fromJsonFile(twoSections), {60}));
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-    fx.product->configChanged = true;
+    fx.product->markChanged();
     rec->forget();
     LevelTrim trim(fx.link(), quick());
     const TrimResult r = blockingWait(trim.run());

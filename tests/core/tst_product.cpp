@@ -227,7 +227,7 @@ private slots:
         UnitFixture fx(QStringLiteral("CA-3432"));
         if (write) {
             QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-            fx.product->configChanged = true;
+            fx.product->markChanged();
         }
         fx.unit->addFault(Fault::parse(QStringLiteral("unplug:%1").arg(answers)));
 
@@ -238,7 +238,7 @@ private slots:
         QVERIFY2(fx.notices->contains(QStringLiteral("Error"), text),
                  qPrintable(fx.notices->seen.isEmpty() ? QString() : fx.notices->seen.last().second));
         if (write) {
-            QVERIFY(fx.product->configChanged.value());
+            QVERIFY(fx.product->configChanged());
             QCOMPARE(fx.loader->events, showHide);
         } else {
             QVERIFY(!fx.product->readingDevice.value());
@@ -274,11 +274,11 @@ private slots:
         auto rec = plugRecorded(fx, loadUnit(QStringLiteral("CA-2216")));
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         rec->forget();
-        fx.product->configChanged = true;
+        fx.product->markChanged();
 
         QVERIFY(blockingWait(fx.product->writeConfigToDevice(showLoader)));
 
-        QVERIFY(!fx.product->configChanged.value());
+        QVERIFY(!fx.product->configChanged());
         QCOMPARE(fx.loader->events, showLoader ? showHide : QStringList{});
         QList<int> kinds;
         for (const auto &run : runs(rec->codes()))
@@ -294,7 +294,7 @@ private slots:
         v.modelName = QStringLiteral("CA-1108"); // known, but not in CA-3432's list
         v.sectionCnt = 1;
         fx.mainInfo().mainInfo.setValue(std::make_shared<MainInfo>(v));
-        fx.product->configChanged = true;
+        fx.product->markChanged();
         const int before = fx.unit->answeredCount();
 
         QVERIFY(!blockingWait(fx.product->writeConfigToDevice(true)));
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(fx.notices->contains(QStringLiteral("Error"), QStringLiteral("Profile not compatible with device")));
         QCOMPARE(fx.unit->answeredCount(), before);
         QVERIFY(fx.loader->events.isEmpty());
-        QVERIFY(fx.product->configChanged.value());
+        QVERIFY(fx.product->configChanged());
     }
 
     // A refused step does not stop the next one, but the unit then lacks part of the
@@ -323,7 +323,7 @@ private slots:
         auto rec = plugRecorded(fx, loadUnit(QStringLiteral("CA-2216")));
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         rec->forget();
-        fx.product->configChanged = true;
+        fx.product->markChanged();
         rec->unit->addFault(Fault::parse(fault));
 
         QVERIFY(!blockingWait(fx.product->writeConfigToDevice(true)));
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(codes.contains(16));
         QVERIFY(codes.contains(18));
         QVERIFY(fx.notices->contains(QStringLiteral("Error"), text));
-        QVERIFY(fx.product->configChanged.value());
+        QVERIFY(fx.product->configChanged());
         QCOMPARE(fx.loader->events, showHide);
     }
 
@@ -342,14 +342,14 @@ private slots:
         UnitFixture fx(QStringLiteral("CA-2216"));
         QVERIFY(fx.api->device());
         fx.unplug();
-        fx.product->configChanged = true;
+        fx.product->markChanged();
 
         QVERIFY(!blockingWait(fx.product->writeConfigToDevice(true)));
 
         QVERIFY(fx.notices->contains(QStringLiteral("Error"), QStringLiteral("Device not found")));
         QVERIFY(!fx.api->device());
         QVERIFY(fx.loader->events.isEmpty());
-        QVERIFY(fx.product->configChanged.value());
+        QVERIFY(fx.product->configChanged());
     }
 
     void startWithoutUnitThenPoll()
@@ -495,13 +495,14 @@ private slots:
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         rec->forget();
         fx.channels().channelBars.clear();
-        fx.product->configChanged = changed;
+        if (changed)
+            fx.product->markChanged();
 
         QVERIFY(blockingWait(fx.product->adjust()));
 
         QCOMPARE(asked, waits);
         QCOMPARE(fx.loader->events, showHide);
-        QVERIFY(!fx.product->configChanged.value());
+        QVERIFY(!fx.product->configChanged());
         const QList<int> codes = rec->codes();
         QCOMPARE(hasWrites(codes), changed);
         QVERIFY(codes.contains(3));
@@ -534,7 +535,7 @@ private slots:
         UnitFixture fx(QString{});
         auto rec = plugRecorded(fx, loadUnit(QStringLiteral("CA-2216")));
         rec->unit->addFault(Fault::parse(QStringLiteral("slow:50@0x1")));
-        fx.product->configChanged = true;
+        fx.product->markChanged();
 
         auto read = fx.product->readDeviceInformation(); // runs up to its first exchange
         QVERIFY(fx.product->readingDevice.value());
@@ -542,16 +543,18 @@ private slots:
         QVERIFY(!blockingWait(fx.product->adjust()));
         QVERIFY(!blockingWait(fx.product->readDeviceInformation()));
         QVERIFY(fx.loader->events.isEmpty());
+        QVERIFY(fx.product->configChanged()); // the refused write sent nothing
 
         QVERIFY(blockingWait(std::move(read)));
         const QList<int> codes = rec->codes();
         QVERIFY(!hasWrites(codes));
         QCOMPARE(codes.count(0), 1);
-        QVERIFY(fx.product->configChanged.value());
+        QVERIFY(!fx.product->configChanged()); // the completed read replaced what was in hand
+        fx.product->markChanged();
 
         QVERIFY(blockingWait(fx.product->writeConfigToDevice(false)));
         QVERIFY(hasWrites(rec->codes()));
-        QVERIFY(!fx.product->configChanged.value());
+        QVERIFY(!fx.product->configChanged());
     }
 
     void loaderKeepsOrder_data()

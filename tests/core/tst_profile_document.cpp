@@ -194,7 +194,7 @@ void TestProfileDocument::roundTrip()
 
     QVERIFY(blockingWait(f.product->loadDevicefromJson(parse(first))));
     QVERIFY(f.product->configLoaded.value());
-    QVERIFY(f.product->configChanged.value());
+    QVERIFY(f.product->configChanged());
     QVERIFY(f.channels().channelBars.isEmpty());
     QVERIFY(f.notices->seen.isEmpty());
 
@@ -251,7 +251,7 @@ void TestProfileDocument::applyFailures()
 
     QVERIFY(f.notices->contains("Error", "Failed to load device profile from file"));
     QVERIFY(!f.product->configLoaded.value());
-    QVERIFY(!f.product->configChanged.value());
+    QVERIFY(!f.product->configChanged());
     // Steps already done stay done; nothing is rolled back.
     QCOMPARE(f.mainInfo().mainInfo.value()->modelName, applied >= 1 ? QStringLiteral("PROFILE") : QStringLiteral("CA-2216"));
     QCOMPARE(f.sections().sections.size(), applied >= 2 ? 3 : 2);

@@ -430,7 +430,7 @@ void TestProfileStore::namesRefusedAtTheBoundary()
     QCOMPARE(readFile(target), sentinel);
     QCOMPARE(unsortedEntries(s.folder), folderBefore);
     QCOMPARE(s.model(), QStringLiteral("CA-2216"));
-    QVERIFY(!s.unit.product->configChanged.value());
+    QVERIFY(!s.unit.product->configChanged());
     QVERIFY(s.unit.questions->asked.isEmpty());
     QCOMPARE(s.fm->files.size(), 1);
     QStringList titles;
@@ -484,7 +484,7 @@ void TestProfileStore::loadFromFile()
     QCOMPARE(blockingWait(s.unit.product->loadDeviceProfileFromFile(QStringLiteral("prof"))), loaded);
 
     QCOMPARE(s.model(), loaded ? QStringLiteral("PROFILE") : QStringLiteral("CA-2216"));
-    QCOMPARE(s.unit.product->configChanged.value(), changed);
+    QCOMPARE(s.unit.product->configChanged(), changed);
     QCOMPARE(s.unit.product->configLoaded.value(), loaded);
     if (notice.isEmpty()) {
         QVERIFY(s.unit.notices->seen.isEmpty());

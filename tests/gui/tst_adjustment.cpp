@@ -1,6 +1,7 @@
 // The adjustment tab: the chart built from the channels controller's groups (series, axes,
 // bands, titles, value labels), the trim buttons under it, and the tab after a real read.
 
+#include "support/ProductAccess.h"
 #include "support/UnitFixture.h"
 
 #include "screens/adjustment/Adjustment.h"
@@ -265,26 +266,26 @@ private slots:
 
         // Up at 3 stays 3, yet the configuration counts as changed.
         ProductController &product = *fx.product;
-        QVERIFY(!product.configChanged.value());
+        QVERIFY(!product.configChanged());
         QTest::mouseClick(tab.upButton(0), Qt::LeftButton);
         QCOMPARE(a->adjustlvl.value(), 3);
-        QVERIFY(product.configChanged.value());
+        QVERIFY(product.configChanged());
 
         // Down at -3 likewise.
-        product.configChanged.setValue(false);
+        ProductControllerTestAccess::clearChanges(product);
         QTest::mouseClick(tab.downButton(1), Qt::LeftButton);
         QCOMPARE(b->adjustlvl.value(), -3);
-        QVERIFY(product.configChanged.value());
+        QVERIFY(product.configChanged());
 
         // A step within the range shows at once, without waiting for the event loop; the
         // bars stay as they are.
-        product.configChanged.setValue(false);
+        ProductControllerTestAccess::clearChanges(product);
         QTest::mouseClick(tab.downButton(0), Qt::LeftButton);
         QCOMPARE(a->adjustlvl.value(), 2);
         QCOMPARE(tab.adjustLabel(0)->text(), QStringLiteral("2"));
         QTest::mouseClick(tab.upButton(2), Qt::LeftButton);
         QCOMPARE(tab.adjustLabel(2)->text(), QStringLiteral("1"));
-        QVERIFY(product.configChanged.value());
+        QVERIFY(product.configChanged());
         QCOMPARE(values(tab, tab.targetBars()), (QList<qreal>{85, 85, 85}));
         QVERIFY(fx.notices->seen.isEmpty());
 

@@ -318,7 +318,7 @@ void TestChannelSelection::acceptInTheDialogReplacesTheInputsChannels()
     QCOMPARE(vhfNow, vhfBefore);
     for (qsizetype i = 1; i < c.channels.size(); ++i)
         QVERIFY(c.channels.at(i - 1)->infreq <= c.channels.at(i)->infreq);
-    QCOMPARE(d.screen.unit.product->configChanged.value(), true);
+    QCOMPARE(d.screen.unit.product->configChanged(), true);
     QCOMPARE(d.screen.unit.unit->answeredCount(), answered);
 
     // The input's tiles follow.
@@ -344,7 +344,7 @@ void TestChannelSelection::cancelLeavesTheConfigurationAlone()
     for (const auto &ch : c.channels)
         inputIdsAfter << ch->inputID;
     QCOMPARE(inputIdsAfter, inputIds);
-    QCOMPARE(d.screen.unit.product->configChanged.value(), false);
+    QCOMPARE(d.screen.unit.product->configChanged(), false);
 }
 
 void TestChannelSelection::backRequestClearsAndKeepsTheDialogOpen()

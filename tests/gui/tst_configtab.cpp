@@ -1,6 +1,7 @@
 // The configuration tab as the user sees and edits it: section cards in their weighted row,
 // level or gain and equalizer selectors, DC radio groups or their placeholders, the channel
 // tiles, the channel dialog opened from them, and every edit kept in the records only.
+#include "support/ProductAccess.h"
 #include "core/Assets.h"
 #include "ConfigScreen.h"
 
@@ -126,7 +127,7 @@ void TestConfigTab::tabAfterReadingAUnit()
     QCOMPARE(vhf->tileLabels().size(), 2);
     QCOMPARE(uhf->channelCard()->cardSize(), QSize(215, 184));
     QCOMPARE(uhf->channelCard()->tiles()->tileSize(), (215 - 2 * ChannelCard::innerMargin) / 5);
-    QCOMPARE(s.unit.product->configChanged.value(), false);
+    QCOMPARE(s.unit.product->configChanged(), false);
 }
 
 void TestConfigTab::sectionWidthsByWeight_data()
@@ -216,16 +217,16 @@ void TestConfigTab::levelAndEqualizerChosenAreStoredOnly()
     list->scrollTo(entry);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
     QCOMPARE(section0->selectedLevelValue.value(), 117);
-    QCOMPARE(s.unit.product->configChanged.value(), true);
+    QCOMPARE(s.unit.product->configChanged(), true);
     QCOMPARE(level->value(), QStringLiteral("117"));
 
     // The equalizer with the keyboard.
-    s.unit.product->configChanged = false;
+    ProductControllerTestAccess::clearChanges(*s.unit.product);
     DropdownSelector *eq = s.section(0)->eqSelector();
     eq->setFocus();
     QTest::keyClick(eq, Qt::Key_Down);
     QCOMPARE(section0->eqValue.value(), 3);
-    QCOMPARE(s.unit.product->configChanged.value(), true);
+    QCOMPARE(s.unit.product->configChanged(), true);
 
     // The second section's gain.
     DropdownSelector *gain = s.section(1)->levelSelector();
@@ -279,7 +280,7 @@ void TestConfigTab::wheelOverAClosedListPassesOn()
     QVERIFY(!wheel.isAccepted());
     QCOMPARE(list->value(), before);
     QVERIFY(!list->view()->isVisible());
-    QCOMPARE(s.unit.product->configChanged.value(), false);
+    QCOMPARE(s.unit.product->configChanged(), false);
     const auto record = s.unit.sections().sections.at(section);
     QCOMPARE(QString::number(equalizer ? record->eqValue.value() : record->selectedLevelValue.value()), before);
 }
@@ -297,7 +298,7 @@ void TestConfigTab::dcMask5OffersOffAndAuto()
 
     QTest::mouseClick(group->button(1), Qt::LeftButton);
     QCOMPARE(input->dcValue.value(), 1); // the position, not the bit
-    QCOMPARE(s.unit.product->configChanged.value(), true);
+    QCOMPARE(s.unit.product->configChanged(), true);
     QCOMPARE(group->selected(), QStringLiteral("Auto"));
     settle();
     // Shown again from the stored value after the refresh.
@@ -429,7 +430,7 @@ void TestConfigTab::channelCardOpensTheDialog()
     // Cancel: closed, nothing changed.
     QTest::mouseClick(dialog->selection()->cancelButton(), Qt::LeftButton);
     QVERIFY(!dialog->isOpen());
-    QCOMPARE(s.unit.product->configChanged.value(), false);
+    QCOMPARE(s.unit.product->configChanged(), false);
 
     // The keyboard opens it too.
     uhf->channelCard()->setFocus();
@@ -464,7 +465,7 @@ void TestConfigTab::dialogWithoutAPlanOffersOnlyClosing()
     QVERIFY(!dialog->showsNoPlan());
     QTest::mouseClick(dialog->selection()->cancelButton(), Qt::LeftButton);
     QVERIFY(!dialog->isOpen());
-    QCOMPARE(s.unit.product->configChanged.value(), false);
+    QCOMPARE(s.unit.product->configChanged(), false);
 }
 
 QTEST_MAIN(TestConfigTab)

@@ -307,7 +307,7 @@ void TestHomePage::send()
     fx.loader->events.clear();
     fx.notices->seen.clear();
     fx.channels().channelBars.clear();
-    fx.product->configChanged = true;
+    fx.product->markChanged();
     if (!fault.isEmpty())
         rec->unit->addFault(Fault::parse(fault));
 
@@ -327,7 +327,7 @@ void TestHomePage::send()
         QVERIFY2(codes.lastIndexOf(frame::ReadLevel) < firstWrite, "the bars did not come first");
         QVERIFY(fx.channels().channelBars.size() > 0);
     }
-    QCOMPARE(fx.product->configChanged.value(), !written);
+    QCOMPARE(fx.product->configChanged(), !written);
     // A failed regeneration is only logged: the page shows no notice of its own.
     if (!fault.isEmpty())
         QVERIFY(fx.notices->seen.isEmpty());

@@ -225,7 +225,7 @@ private slots:
         // A level changed and not yet sent goes with the rewrite: the question says so.
         const int level = fx.sections().sections.at(0)->selectedLevelValue.value() - 2;
         fx.sections().sections.at(0)->selectedLevelValue = level;
-        fx.product->configChanged = true;
+        fx.product->markChanged();
         const int writesBefore = fx.unit->answeredCount();
         answer(false);
         QTest::qWait(50);

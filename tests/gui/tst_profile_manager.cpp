@@ -533,7 +533,7 @@ void TstProfileManager::loadAppliesTheProfileAndCloses()
 
     QTest::mouseClick(actions(0)->loadButton(), Qt::LeftButton);
     QTRY_VERIFY(product.configLoaded.value());
-    QVERIFY(product.configChanged.value());
+    QVERIFY(product.configChanged());
     QCOMPARE(MainInfoController::to().mainInfo.value()->modelName, QStringLiteral("CA-3432"));
     QTRY_COMPARE(closing.size(), 1);
     QTRY_VERIFY(m_dialog.isNull());

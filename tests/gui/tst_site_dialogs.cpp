@@ -220,7 +220,7 @@ private slots:
         QTRY_VERIFY(!window.findChild<ChannelScanDialog *>());
 
         // Offered in the grid, not yet taken; the grid's tiles in a mobile band are marked.
-        QVERIFY(unit.product->configChanged.value() == false);
+        QVERIFY(unit.product->configChanged() == false);
         QTRY_VERIFY(dialog->selection());
         DragSelectGridView *grid = dialog->selection()->grid();
         bool anyMarked = false;
@@ -240,7 +240,7 @@ private slots:
         const QStringList onAir{"22", "23", "25", "28", "29", "32"};
         for (const QString &label : taken)
             QVERIFY2(onAir.contains(label), qPrintable(label));
-        QVERIFY2(unit.product->configChanged.value(), qPrintable(taken.join(u' ')));
+        QVERIFY2(unit.product->configChanged(), qPrintable(taken.join(u' ')));
     }
 };
 

@@ -215,12 +215,12 @@ void TestChannelLayout::everyStepKeepsEveryChannelOnce()
         QVERIFY2(w.written && w.verified, qPrintable(w.difference));
     } else if (step == QLatin1String("adjust")) {
         channels.channels.at(3)->adjust(true);
-        g.fx.product->configChanged = true;
+        g.fx.product->markChanged();
         QVERIFY(blockingWait(g.fx.product->adjust()));
         QCOMPARE(channels.channelBars.size(), 6);
     } else if (step == QLatin1String("send from adjust")) {
         blockingWait(SendFlow::send(SendFlow::adjustmentTab));
-        QVERIFY(!g.fx.product->configChanged.value());
+        QVERIFY(!g.fx.product->configChanged());
         QCOMPARE(channels.channelBars.size(), 6);
     } else if (step == QLatin1String("plan check")) {
         const Json document = currentDocument(*g.fx.product);

@@ -109,19 +109,19 @@ private slots:
         QFETCH(int, after);
         UnitFixture fx;
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-        QVERIFY(!fx.product->configChanged.value());
+        QVERIFY(!fx.product->configChanged());
         const int answered = fx.unit->answeredCount();
 
         ConfigEditor editor;
         edit(editor, fx);
         // Only marked: nothing goes to the unit until the configuration is sent.
-        QVERIFY(fx.product->configChanged.value());
+        QVERIFY(fx.product->configChanged());
         QCOMPARE(fx.unit->answeredCount(), answered);
         QCOMPARE(onUnit(fx.unit->model()), before);
 
         QVERIFY(blockingWait(fx.product->writeConfigToDevice(false)));
         QCOMPARE(onUnit(fx.unit->model()), after);
-        QVERIFY(!fx.product->configChanged.value());
+        QVERIFY(!fx.product->configChanged());
     }
 
     void dcOptionFollowsTheRecord()
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(vhfNow, vhfBefore);
         for (qsizetype i = 1; i < c.channels.size(); ++i)
             QVERIFY(c.channels.at(i - 1)->infreq <= c.channels.at(i)->infreq);
-        QVERIFY(fx.product->configChanged.value());
+        QVERIFY(fx.product->configChanged());
         QCOMPARE(fx.unit->answeredCount(), answered);
 
         // Sent, the unit's enabled UHF slots carry exactly the chosen frequencies.

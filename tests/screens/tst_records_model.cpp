@@ -109,7 +109,7 @@ private slots:
         if (why != QLatin1String("renderer"))
             RecordsModel::setReportRenderer(drawn.function());
         if (why == QLatin1String("changed"))
-            fx.product->configChanged = true;
+            fx.product->markChanged();
         QTemporaryDir out;
         const QString path = why == QLatin1String("folder") ? out.filePath(QStringLiteral("gone/visit.pdf"))
                                                             : out.filePath(QStringLiteral("visit.pdf"));

@@ -97,14 +97,14 @@ private slots:
         auto rec = readRecording(fx, QStringLiteral("CA-2216"));
         QVERIFY(rec);
         fx.sections().sections.at(0)->selectedLevelValue = 104;
-        fx.product->configChanged = true;
+        fx.product->markChanged();
         fx.questions->answer = answer;
 
         QCOMPARE(blockingWait(SendFlow::read()), answer);
         QCOMPARE(fx.questions->asked, QStringList{QStringLiteral("Discard the changes not sent?")});
         QCOMPARE(fx.sections().sections.at(0)->selectedLevelValue.value(), answer ? 110 : 104);
         QCOMPARE(rec->codes().contains(frame::ReadSectionParams), answer);
-        QCOMPARE(fx.product->configChanged.value(), !answer);
+        QCOMPARE(fx.product->configChanged(), !answer);
     }
 
     // What will change is counted from what the unit holds after each write, in the screen's
@@ -118,13 +118,13 @@ private slots:
         const auto channel = fx.channels().channelsOfSection(0).first();
         const int trim = channel->adjustlvl.value();
         channel->adjustlvl = trim + 2;
-        fx.product->configChanged = true;
+        fx.product->markChanged();
         const QStringList changes = SendFlow::changesToSend();
         QCOMPARE(changes.size(), 1);
         QVERIFY2(changes.first().endsWith(QStringLiteral(" trim %1 -> %2").arg(trim).arg(trim + 2)), qPrintable(changes.first()));
 
         blockingWait(SendFlow::send(SendFlow::configurationTab));
-        QVERIFY(!fx.product->configChanged.value());
+        QVERIFY(!fx.product->configChanged());
         QCOMPARE(SendFlow::changesToSend(), QStringList());
         QVERIFY(fx.notices->contains(QStringLiteral("Success"), QStringLiteral("Sent to CA-3432")));
     }
@@ -153,7 +153,7 @@ private slots:
         auto rec = readRecording(fx, QStringLiteral("CA-2216"));
         QVERIFY(rec);
         fx.channels().channelBars.clear();
-        fx.product->configChanged = true;
+        fx.product->markChanged();
         if (!fault.isEmpty())
             rec->unit->addFault(Fault::parse(fault));
 
@@ -171,7 +171,7 @@ private slots:
             QVERIFY2(codes.lastIndexOf(frame::ReadLevel) < firstWrite, "the bars did not come first");
             QVERIFY(fx.channels().channelBars.size() > 0);
         }
-        QCOMPARE(fx.product->configChanged.value(), !written);
+        QCOMPARE(fx.product->configChanged(), !written);
         // A completed write says so; a failed regeneration is only logged: no notice of the
         // flow's own.
         if (written)
@@ -289,10 +289,20 @@ private slots:
         blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
         QVERIFY(rec->codes().contains(frame::ReadLevel));
         QVERIFY(fx.notices->seen.isEmpty()); // nothing to send: nothing written
-        // Changes not yet sent go first, and that write says so.
+        // Changes not yet sent go first, asked before (what and how long) and said after.
         fx.sections().sections.at(0)->selectedLevelValue = 104;
-        fx.product->configChanged = true;
+        fx.product->markChanged();
+        rec->forget();
+        fx.questions->answer = false;
         blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
+        QCOMPARE(fx.questions->asked, QStringList{QStringLiteral("Adjust")});
+        QVERIFY2(fx.questions->contents.value(0).startsWith(QStringLiteral("The changes not yet sent are written to CA-2216 now, for about ")),
+                 qPrintable(fx.questions->contents.value(0)));
+        QVERIFY(rec->codes().isEmpty()); // "No": nothing written, nothing measured
+        QVERIFY(fx.product->configChanged());
+        fx.questions->answer = true;
+        blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
+        QVERIFY(rec->codes().contains(frame::WriteChannel));
         QCOMPARE(fx.notices->seen, (QList<QPair<QString, QString>>{{QStringLiteral("Success"), QStringLiteral("Sent to CA-2216")}}));
     }
 

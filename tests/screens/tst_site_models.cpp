@@ -83,7 +83,7 @@ private slots:
         QVERIFY(LevelTrimModel::summary(r, 1.0).endsWith(QStringLiteral("channels within 1 dB after %1 round(s).").arg(r.rounds)));
 
         // The trims written are what the unit holds: nothing left to send, and the run is a visit.
-        QVERIFY(!fx.product->configChanged.value());
+        QVERIFY(!fx.product->configChanged());
         QCOMPARE(SendFlow::changesToSend(), QStringList());
         const auto visit = VisitHistory().latest(currentVisit(*fx.product, QString()).serial);
         QVERIFY(visit);
@@ -123,7 +123,7 @@ private slots:
         else if (how == QLatin1String("pull"))
             fx.unplug();
         else
-            fx.product->configChanged = true;
+            fx.product->markChanged();
 
         const TrimResult r = blockingWait(model.run());
         QCOMPARE(int(r.outcome), outcome);

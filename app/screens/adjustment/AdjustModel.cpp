@@ -30,7 +30,7 @@ QList<std::shared_ptr<Channel>> AdjustModel::columns() const
 void AdjustModel::trim(Channel &channel, bool up)
 {
     channel.adjust(up);
-    ProductController::to().configChanged.setValue(true);
+    ProductController::to().markChanged();
 }
 
 } // namespace kestova

@@ -75,7 +75,7 @@ void LevelTrimModel::keepWrittenTrims(const TrimResult &result)
     auto &product = ProductController::to();
     // The trim runs only over a configuration with nothing unsent, and the channels hold what
     // the unit acknowledged; a write whose outcome is unknown leaves the mark for the next send.
-    if (!product.configChanged.value())
+    if (!product.configChanged())
         product.noteUnitHoldsConfiguration();
     const auto sections = SectionsController::to().sections.value();
     QList<MeasuredLevel> levels;

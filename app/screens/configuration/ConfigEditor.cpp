@@ -32,7 +32,7 @@ std::shared_ptr<Section> ConfigEditor::section(int sectionId) const
     return nullptr;
 }
 
-void ConfigEditor::markChanged() { ProductController::to().configChanged = true; }
+void ConfigEditor::markChanged() { ProductController::to().markChanged(); }
 
 void ConfigEditor::setLevel(int sectionId, int level)
 {

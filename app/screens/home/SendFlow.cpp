@@ -67,18 +67,12 @@ QCoro::Task<bool> SendFlow::read()
     const bool keep = co_await confirmDiscard();
     if (!keep)
         co_return false;
-    auto &product = ProductController::to();
-    const auto before = product.lastReadDocument;
-    const bool read = co_await product.readConfigFromDevice();
-    // A completed read leaves nothing unsent: the screens show what the unit holds.
-    if (product.lastReadDocument != before)
-        product.configChanged = false;
-    co_return read;
+    co_return co_await ProductController::to().readConfigFromDevice();
 }
 
 QCoro::Task<bool> SendFlow::confirmDiscard()
 {
-    if (!ProductController::to().configChanged.value())
+    if (!ProductController::to().configChanged())
         co_return true;
     const QStringList changes = SendFlow::changesToSend();
     if (changes.isEmpty())
@@ -97,6 +91,21 @@ QCoro::Task<> SendFlow::adjustBeforeTab(int index)
         co_return;
     try {
         auto &product = ProductController::to();
+        // The step writes the changes not yet sent before it measures: a write the installer
+        // did not start, so asked first. On "No" the tab shows the chart as it is.
+        if (product.configChanged() && product.usbApi->device()) {
+            const QString title = QCoreApplication::translate("SendFlow", "Adjust");
+            //: Before the adjustment tab writes changes not yet sent; %1 is the unit (CA-3432), %2 seconds.
+            const QString question = QCoreApplication::translate("SendFlow",
+                                                                 "The changes not yet sent are written to %1 now, for "
+                                                                 "about %2 s, so that the levels measured include them. "
+                                                                 "Go on?")
+                                         .arg(unitName())
+                                         .arg(product.aboutWriteSeconds());
+            const bool yes = co_await ui::questions().ask(title, question);
+            if (!yes)
+                co_return;
+        }
         const int writes = product.writesCompleted;
         const bool adjusted = co_await product.adjust();
         Q_UNUSED(adjusted);

@@ -157,7 +157,7 @@ QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QS
         error(QCoreApplication::translate("RecordsModel", "Reports cannot be drawn here"));
         co_return false;
     }
-    if (product.configChanged.value()) {
+    if (product.configChanged()) {
         // The report is a record of the unit: settings not yet sent are not in it.
         error(QCoreApplication::translate("RecordsModel", "Send or read the configuration first: the report shows what the unit holds"));
         co_return false;
