@@ -1,11 +1,12 @@
 # Fails when a source of the core includes a header of a layer above its own, or libserialport
 # (the serial-port plug-in carries it; the core reaches ports through serial::PortBackend).
-# The layers of app/, lowest first: core, models, Services, Controllers. The virtual unit
+# The layers of app/, lowest first: core, models, Services, Controllers, jobs (what an
+# installer runs on a unit, used as they are by the window and kestova-cli). The virtual unit
 # (sim/) stands beside Services: it may use the frame code, never a controller.
 #
 #   cmake -DSOURCE_DIR=<source tree> -P tests/core/layers.cmake
 
-set(layers core models Services Controllers)
+set(layers core models Services Controllers jobs)
 file(GLOB_RECURSE sources
   ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/sim/*.h ${SOURCE_DIR}/sim/*.cpp)
 
@@ -28,9 +29,9 @@ foreach(source ${sources})
     string(STRIP "${line}" line)
     list(APPEND faults "${rel} (${own}) includes libserialport, which only the serial-port plug-in may: ${line}")
   endforeach()
-  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(core|models|Services|Controllers)/")
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(core|models|Services|Controllers|jobs)/")
   foreach(line ${includes})
-    string(REGEX MATCH "\"(core|models|Services|Controllers)/" found "${line}")
+    string(REGEX MATCH "\"(core|models|Services|Controllers|jobs)/" found "${line}")
     list(FIND layers ${CMAKE_MATCH_1} includedLevel)
     if(includedLevel GREATER ownLevel)
       string(STRIP "${line}" line)
