@@ -44,13 +44,14 @@ def outline(page):
 
 
 def own_picture(name, lang, screenshots):
-    """The file name the language's page should show for the English picture NAME."""
-    if (screenshots / "lang" / lang / name).exists():
-        return name
+    """The language's own picture for the English picture NAME, or None where it has none."""
+    own = screenshots / "lang" / lang / name
+    if own.exists():
+        return own.resolve()
     localized = re.sub(r"-en\.png$", f"-{lang}.png", name)
-    if localized != name and any(screenshots.rglob(localized)):
-        return localized
-    return name
+    if localized != name:
+        return next((p.resolve() for p in screenshots.rglob(localized)), None)
+    return None
 
 
 def check_page(lang, name, english_dir, page, screenshots):
@@ -89,9 +90,13 @@ def check_page(lang, name, english_dir, page, screenshots):
         if i >= len(en_pictures):
             faults.append(f"{where}: picture {i + 1} {pictures[i]} has none in English")
             continue
-        wanted = own_picture(Path(en_pictures[i]).name, lang, screenshots)
-        if target.name != wanted:
-            faults.append(f"{where}: picture {i + 1} is {target.name}, should be {wanted} "
+        english_name = Path(en_pictures[i]).name
+        own = own_picture(english_name, lang, screenshots)
+        if own is not None and target != own:
+            faults.append(f"{where}: picture {i + 1} is {pictures[i]}, should be the {lang} "
+                          f"picture {own.relative_to(screenshots.resolve())}")
+        elif own is None and target.name != english_name:
+            faults.append(f"{where}: picture {i + 1} is {target.name}, should be {english_name} "
                           f"(English {en_pictures[i]})")
     return faults
 
