@@ -42,8 +42,8 @@ using adjustment::touchPlatform;
 
 } // namespace
 
-Adjustment::Adjustment(QWidget *parent)
-    : QWidget(parent), m_model(std::make_shared<AdjustModel>()), m_trimModel(std::make_shared<LevelTrimModel>()),
+Adjustment::Adjustment(std::shared_ptr<AdjustModel> model, QWidget *parent)
+    : QWidget(parent), m_model(std::move(model)), m_trimModel(std::make_shared<LevelTrimModel>()),
       m_checkModel(std::make_shared<InstallationCheckModel>())
 {
     paintBackground();
@@ -322,7 +322,7 @@ void Adjustment::rebuildAdjusters()
     const auto channels = m_model->columns();
     m_row->setCount(int(channels.size()));
     for (int i = 0; i < channels.size(); ++i)
-        m_row->column(i)->bind(channels[i]);
+        m_row->column(i)->bind(channels[i], m_model);
     alignRow();
 }
 

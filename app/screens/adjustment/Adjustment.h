@@ -37,7 +37,7 @@ class Watcher;
 class Adjustment : public QWidget {
     Q_OBJECT
 public:
-    explicit Adjustment(QWidget *parent = nullptr);
+    explicit Adjustment(std::shared_ptr<AdjustModel> model, QWidget *parent = nullptr);
     ~Adjustment() override;
 
     static constexpr int animationMs = LevelChartView::animationMs;
