@@ -117,6 +117,11 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
                                tr("Why")},
                               scale, this);
     m_table->setVisibleRows(visibleRows);
+    // A reason is read in full: the last column wraps and its rows grow to fit (an installer
+    // with a tablet cannot hover for a tooltip).
+    m_table->setWordWrap(true);
+    m_table->setTextElideMode(Qt::ElideNone);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setMinimumWidth(820);
     // Sized to its drop-downs once there are rows.
     m_table->horizontalHeader()->setSectionResizeMode(signalColumn, QHeaderView::Fixed);
