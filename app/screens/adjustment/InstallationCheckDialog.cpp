@@ -122,6 +122,8 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
     m_table->setWordWrap(true);
     m_table->setTextElideMode(Qt::ElideNone);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of differing heights: a tall one scrolls into view smoothly, not a whole row at a time.
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setMinimumWidth(820);
     // Sized to its drop-downs once there are rows.
     m_table->horizontalHeader()->setSectionResizeMode(signalColumn, QHeaderView::Fixed);
