@@ -50,7 +50,8 @@ QWidget *makeWindow()
     window->setPalette(pal);
     auto *column = new QVBoxLayout(window);
     column->setContentsMargins(5, 5, 5, 5);
-    auto *title = new QLabel(QStringLiteral("Configuration"), window);
+    // The home page's own tab name, so every language's pictures read as the window does.
+    auto *title = new QLabel(QCoreApplication::translate("kestova::HomePage", "Configuration"), window);
     theme::applyTextStyle(title, theme::TextRole::DisplayLarge, 1.2);
     column->addWidget(title);
     auto *card = new Card(window, 4, Qt::white);

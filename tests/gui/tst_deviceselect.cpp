@@ -77,6 +77,51 @@ private slots:
         QCOMPARE(view.header()->mapTo(&view, QPoint(0, 0)), headerAt);
     }
 
+    // Feature lines that wrap at the window's width (as in French): each label gets the
+    // height its text needs, and no line runs into the next one or out of its card.
+    void wrappedFeaturesKeepTheirHeight()
+    {
+        UnitFixture fx{QString()};
+        const QString longLine = QStringLiteral(
+            "Switchable DC supply on the UHF input for a masthead preamplifier, protected against short circuits");
+        const QString wideLine = QStringLiteral(
+            "Broadband amplification section with one input, a separate gain setting and a slope equalizer");
+        SupportedDevicesController::to().suportedDevices.replace(
+            {entry(QStringLiteral("XB-3"), {longLine, wideLine, longLine + QLatin1Char(' ') + wideLine, QStringLiteral("Short")},
+                   QStringLiteral("assets/profiles/CA-1108.json")),
+             entry(QStringLiteral("XB-4"), {wideLine}, QStringLiteral("assets/profiles/CA-1108.json"))});
+        DeviceSelectView view;
+        view.resize(1024, 480);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        QCOMPARE(view.rows().size(), 2);
+        int wrapped = 0;
+        int previousRowBottom = -1;
+        for (const DeviceRow *row : view.rows()) {
+            QVERIFY(row->y() > previousRowBottom);
+            previousRowBottom = row->geometry().bottom();
+            QList<QLabel *> labels;
+            for (QLabel *l : row->findChildren<QLabel *>())
+                if (row->featureLines().contains(l->text()))
+                    labels.append(l);
+            QCOMPARE(labels.size(), row->featureLines().size());
+            int previousBottom = -1;
+            for (const QLabel *l : std::as_const(labels)) {
+                const int needed = l->heightForWidth(l->width());
+                if (needed > l->fontMetrics().height() * 3 / 2)
+                    ++wrapped;
+                QVERIFY2(l->height() >= needed,
+                         qPrintable(QStringLiteral("%1: %2 px high, needs %3").arg(l->text()).arg(l->height()).arg(needed)));
+                QVERIFY2(l->y() > previousBottom, qPrintable(l->text()));
+                QVERIFY(l->geometry().bottom() < row->height());
+                previousBottom = l->geometry().bottom();
+            }
+        }
+        // The fixture does what it says: some lines do wrap at this width.
+        QVERIFY(wrapped >= 2);
+    }
+
     void catalogueChanges()
     {
         UnitFixture fx{QString()};

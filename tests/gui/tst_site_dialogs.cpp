@@ -29,6 +29,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QStyle>
 #include <QTest>
 
 using namespace kestova;
@@ -179,6 +180,38 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return trim->closeButton()->isVisible(); }, 20000));
         QVERIFY(s.tab->markedGroups().isEmpty());
         QVERIFY(s.tab->warnedGroups().isEmpty());
+    }
+
+    // At the window's size every reason in the "Why" column is read in full: its row is as
+    // tall as the wrapped text at the column's width, and the column ends inside the table.
+    void checkReasonsReadInFull()
+    {
+        SitedTab s;
+        s.tab->checkButton()->click();
+        auto *dialog = s.dialog<InstallationCheckDialog>();
+        QVERIFY(dialog);
+        dialog->bestLossBox()->setValue(34);
+        dialog->worstLossBox()->setValue(62);
+        dialog->checkButton()->click();
+        ResultTable *table = dialog->table();
+        QVERIFY(QTest::qWaitFor([&] { return table->isVisible(); }, 20000));
+        QCoreApplication::processEvents();
+        constexpr int why = 6;
+        QVERIFY(table->columnViewportPosition(why) + table->columnWidth(why) <= table->viewport()->width());
+        // The cell's text room: the column less the item padding (8 px a side) and the style's margins.
+        const int room = table->columnWidth(why) - 2 * 8 - 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const QFontMetrics metrics(table->font());
+        int wrapped = 0;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString reason = table->rowTexts(r)[why];
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, reason);
+            if (needed.height() > metrics.height())
+                ++wrapped;
+            QVERIFY2(table->rowHeight(r) >= needed.height(),
+                     qPrintable(QStringLiteral("%1: row %2 px, text %3 px").arg(reason).arg(table->rowHeight(r)).arg(needed.height())));
+        }
+        // The site gives reasons longer than the column: the case that was cut.
+        QVERIFY(wrapped > 0);
     }
 
     void findChannelsFromTheConfigurationTab()

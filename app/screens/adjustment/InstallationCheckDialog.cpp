@@ -117,6 +117,13 @@ InstallationCheckDialog::InstallationCheckDialog(std::shared_ptr<InstallationChe
                                tr("Why")},
                               scale, this);
     m_table->setVisibleRows(visibleRows);
+    // A reason is read in full: the last column wraps and its rows grow to fit (an installer
+    // with a tablet cannot hover for a tooltip).
+    m_table->setWordWrap(true);
+    m_table->setTextElideMode(Qt::ElideNone);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of differing heights: a tall one scrolls into view smoothly, not a whole row at a time.
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setMinimumWidth(820);
     // Sized to its drop-downs once there are rows.
     m_table->horizontalHeader()->setSectionResizeMode(signalColumn, QHeaderView::Fixed);

@@ -72,7 +72,9 @@ DeviceRow::DeviceRow(SupportedDevice supportedDevice, qreal textScale, QWidget *
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(m_device.modelName);
     setMinimumHeight(minimumHeight);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not Fixed: a fixed row is capped at its size hint, which words wrapped at the label's
+    // guessed width, not at the width the list gives it; the list sizes it by height for width.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     m_picture = new QLabel(this);
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
