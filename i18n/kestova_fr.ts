@@ -48,10 +48,6 @@
         <translation>Lecture des canaux de l&apos;appareil</translation>
     </message>
     <message>
-        <source>Scanned %1 of %2 channels</source>
-        <translation>%1 canaux sur %2 balayés</translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
     </message>
@@ -75,6 +71,14 @@
         <source>%1 Go on?</source>
         <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
         <translation>%1 Continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSearchJob</name>
+    <message>
+        <source>Scanned %1 of %2 channels</source>
+        <extracomment>Progress of a channel search: %1 channels of %2 measured.</extracomment>
+        <translation>%1 canaux sur %2 balayés</translation>
     </message>
 </context>
 <context>
@@ -635,18 +639,23 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
-    <name>LevelTrimModel</name>
-    <message>
-        <source>Measuring the channels</source>
-        <translation>Mesure des canaux</translation>
-    </message>
+    <name>LevelTrimJob</name>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
         <translation>Mesuré : %1 canaux sur %2 à %3 dB près</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <extracomment>Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.</extracomment>
         <translation>Passe %1 sur %2 : %3 canaux sur %4 à %5 dB près</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTrimModel</name>
+    <message>
+        <source>Measuring the channels</source>
+        <translation>Mesure des canaux</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
@@ -1388,15 +1397,6 @@ Envoyer ces modifications ?</translation>
         <translation>scan : argument inconnu %1</translation>
     </message>
     <message>
-        <source>Measured: %1 of %2 channels within %3 dB</source>
-        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
-        <translation>Mesuré : %1 canaux sur %2 à %3 dB près</translation>
-    </message>
-    <message>
-        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation>Passe %1 sur %2 : %3 canaux sur %4 à %5 dB près</translation>
-    </message>
-    <message>
         <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
         <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
         <translation>Essai à blanc : %1 canaux sur %2 à %3 dB près ; réglages qui changeraient : %4 ; rien n&apos;a été écrit.</translation>
@@ -1470,11 +1470,6 @@ Envoyer ces modifications ?</translation>
         <source>the installation does not meet %1</source>
         <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
         <translation>l&apos;installation ne satisfait pas à %1</translation>
-    </message>
-    <message>
-        <source>Scanned %1 of %2</source>
-        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
-        <translation>%1 sur %2 balayés</translation>
     </message>
     <message>
         <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>

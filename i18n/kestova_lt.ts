@@ -48,10 +48,6 @@
         <translation>Nuskaitomi įrenginio kanalai</translation>
     </message>
     <message>
-        <source>Scanned %1 of %2 channels</source>
-        <translation>Nuskenuota kanalų: %1 iš %2</translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation>Atšaukta.</translation>
     </message>
@@ -76,6 +72,14 @@
         <source>%1 Go on?</source>
         <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
         <translation>%1 Tęsti?</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSearchJob</name>
+    <message>
+        <source>Scanned %1 of %2 channels</source>
+        <extracomment>Progress of a channel search: %1 channels of %2 measured.</extracomment>
+        <translation>Nuskenuota kanalų: %1 iš %2</translation>
     </message>
 </context>
 <context>
@@ -636,18 +640,23 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
-    <name>LevelTrimModel</name>
-    <message>
-        <source>Measuring the channels</source>
-        <translation>Matuojami kanalai</translation>
-    </message>
+    <name>LevelTrimJob</name>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
         <translation>Išmatuota: %1 iš %2 kanalų %3 dB ribose</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <extracomment>Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.</extracomment>
         <translation>Ciklas %1 iš %2: %3 iš %4 kanalų %5 dB ribose</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTrimModel</name>
+    <message>
+        <source>Measuring the channels</source>
+        <translation>Matuojami kanalai</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
@@ -1389,15 +1398,6 @@ Siųsti šiuos pakeitimus?</translation>
         <translation>scan: nežinomas argumentas %1</translation>
     </message>
     <message>
-        <source>Measured: %1 of %2 channels within %3 dB</source>
-        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
-        <translation>Išmatuota: %1 iš %2 kanalų %3 dB ribose</translation>
-    </message>
-    <message>
-        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation>Ciklas %1 iš %2: %3 iš %4 kanalų %5 dB ribose</translation>
-    </message>
-    <message>
         <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
         <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
         <translation>Bandomasis paleidimas: %1 iš %2 kanalų %3 dB ribose; pasikeistų korekcijų: %4; nieko neįrašyta.</translation>
@@ -1471,11 +1471,6 @@ Siųsti šiuos pakeitimus?</translation>
         <source>the installation does not meet %1</source>
         <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
         <translation>instaliacija neatitinka %1</translation>
-    </message>
-    <message>
-        <source>Scanned %1 of %2</source>
-        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
-        <translation>Nuskenuota: %1 iš %2</translation>
     </message>
     <message>
         <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>

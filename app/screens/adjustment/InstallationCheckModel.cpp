@@ -1,12 +1,13 @@
 #include "screens/adjustment/InstallationCheckModel.h"
 
 #include "Controllers/ChannelsController.h"
-#include "Controllers/InstallationCheck.h"
+#include "jobs/InstallationCheckJob.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Services/USB_API.h"
 #include "Services/functions.h"
 #include "core/ControllerRegistry.h"
+#include "core/OperationError.h"
 #include "models/MainInfo.h"
 #include "core/Figures.h"
 #include "core/Wording.h"
@@ -63,7 +64,11 @@ QCoro::Task<InstallationReport> InstallationCheckModel::run(QString ruleSet, Out
     if (const QString s = unitSerial(); !s.isEmpty())
         OutletLoss::store(s, loss);
     const SignalChoices choices = storedSignals();
-    InstallationReport report = co_await installationCheck::run(*ProductController::to().usbApi, rules, loss, choices);
+    InstallationCheckJob job(*ProductController::to().usbApi, rules, loss, choices);
+    const CheckResult result = co_await job.run();
+    if (!result.ok())
+        throw OperationError(result.error);
+    const InstallationReport &report = result.report;
     last() = report;
     session() = SessionCheck{rules, loss, report, unitSerial(), QDateTime::currentDateTime()};
     checkedBars() = ChannelsController::to().channelBars.value();

@@ -69,7 +69,7 @@ ScanEstimate ChannelScanModel::estimate(const Input &input) const
         e.problem = tr("The unit has no section for %1").arg(input.title);
         return e;
     }
-    return ChannelScan(*ProductController::to().usbApi, *options).estimate();
+    return ChannelSearchJob(*ProductController::to().usbApi, *options).estimate();
 }
 
 QCoro::Task<bool> ChannelScanModel::confirm(std::shared_ptr<Input> input) const
@@ -89,12 +89,12 @@ QCoro::Task<ScanResult> ChannelScanModel::run(std::shared_ptr<Input> input)
     const auto options = optionsFor(*input);
     if (!options) {
         ScanResult r;
-        r.outcome = ScanResult::Outcome::Failed;
+        r.outcome = jobs::Outcome::Failed;
         r.error = tr("The unit has no section for %1").arg(input->title);
         co_return r;
     }
-    ChannelScan scan(*ProductController::to().usbApi, *options);
-    scan.onProgress = [this](const ScanProgress &p) {
+    ChannelSearchJob scan(*ProductController::to().usbApi, *options);
+    scan.onProgress = [this](const jobs::Progress &p) {
         if (onProgress)
             onProgress(p);
     };
@@ -110,24 +110,22 @@ void ChannelScanModel::cancel()
         m_scan->cancel();
 }
 
-QString ChannelScanModel::progressText(const ScanProgress *p)
+QString ChannelScanModel::progressText(const jobs::Progress *p)
 {
-    if (!p)
-        return tr("Reading the unit's channels");
-    return tr("Scanned %1 of %2 channels").arg(p->done).arg(p->total);
+    return p ? p->step : tr("Reading the unit's channels");
 }
 
 QString ChannelScanModel::summary(const ScanResult &r, const Input &input)
 {
     QString text;
     switch (r.outcome) {
-    case ScanResult::Outcome::Failed:
+    case jobs::Outcome::Failed:
         text = QStringLiteral("%1.").arg(r.error);
         break;
-    case ScanResult::Outcome::Cancelled:
+    case jobs::Outcome::Cancelled:
         text = tr("Cancelled.");
         break;
-    case ScanResult::Outcome::Done:
+    case jobs::Outcome::Done:
         text = tr("%n channel(s) on air at %1.", nullptr, int(r.onAirAt(input.id).size())).arg(input.title);
         break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/ChannelScan.h"
+#include "jobs/ChannelSearchJob.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -31,7 +31,7 @@ public:
         QString mobileBand; // "700 MHz" where the channel lies in one, else empty
     };
 
-    std::function<void(const ScanProgress &)> onProgress;
+    std::function<void(const jobs::Progress &)> onProgress;
 
     // Scans the section of `input`. Never throws for what the unit does.
     QCoro::Task<ScanResult> run(std::shared_ptr<Input> input);
@@ -46,7 +46,9 @@ public:
     // For tests: the scan's own options (its section is the input's).
     void setOptions(const ScanOptions &options) { m_options = options; m_ownSettle = true; }
 
-    static QString progressText(const ScanProgress *progress);
+    // The search's own step ("Scanned 12 of 40 channels"); "Reading the unit's channels" before
+    // the first.
+    static QString progressText(const jobs::Progress *progress);
     // How the scan ended at `input`, and whether the unit has its own channels back.
     static QString summary(const ScanResult &result, const Input &input);
     // The findings at `input`, in plan order.
@@ -67,7 +69,7 @@ private:
 
     ScanOptions m_options;
     bool m_ownSettle = false;
-    ChannelScan *m_scan = nullptr;
+    ChannelSearchJob *m_scan = nullptr;
 };
 
 } // namespace kestova

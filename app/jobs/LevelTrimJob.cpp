@@ -1,9 +1,10 @@
-#include "Controllers/LevelTrim.h"
+#include "jobs/LevelTrimJob.h"
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Services/USB_API.h"
+#include "core/Figures.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/PreciseWait.h"
@@ -45,7 +46,7 @@ QString channelNames(const QList<const TrimRow *> &rows)
 
 } // namespace
 
-LevelTrim::LevelTrim(USBAPI &link, TrimOptions options) : m_link(link), m_options(options) {}
+LevelTrimJob::LevelTrimJob(USBAPI &link, TrimOptions options) : m_link(link), m_options(options) {}
 
 QString TrimEstimate::interruption() const
 {
@@ -60,7 +61,7 @@ QString TrimEstimate::interruption() const
         .arg(seconds);
 }
 
-TrimEstimate LevelTrim::estimate() const
+TrimEstimate LevelTrimJob::estimate() const
 {
     TrimEstimate e;
     if (m_options.dryRun)
@@ -93,7 +94,7 @@ TrimEstimate LevelTrim::estimate() const
     return e;
 }
 
-QList<TrimRow> LevelTrim::plannedRows(bool equalize) const
+QList<TrimRow> LevelTrimJob::plannedRows(bool equalize) const
 {
     auto &channelsController = ChannelsController::to();
     const auto sections = SectionsController::to().sections.value();
@@ -123,28 +124,39 @@ QList<TrimRow> LevelTrim::plannedRows(bool equalize) const
     return rows;
 }
 
-bool LevelTrim::withinTolerance(int measured, int aim) const
+bool LevelTrimJob::withinTolerance(int measured, int aim) const
 {
     return std::abs(double(measured) - aim) <= m_options.tolerance;
 }
 
-void LevelTrim::report(int round, const QList<TrimRow> &rows) const
+void LevelTrimJob::report(int round, const QList<TrimRow> &rows) const
 {
-    if (!onProgress)
-        return;
-    TrimProgress p;
-    p.round = round;
-    p.maxRounds = m_options.maxRounds;
+    jobs::Progress p;
     p.total = int(rows.size());
-    p.within = int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }));
-    onProgress(p);
+    p.done = int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }));
+    const QString tolerance = figures::db(m_options.tolerance);
+    if (round == 0)
+        //: Progress of the trim: %1 channels of %2 are within %3 dB of their aim.
+        p.step = QCoreApplication::translate("LevelTrimJob", "Measured: %1 of %2 channels within %3 dB")
+                     .arg(p.done)
+                     .arg(p.total)
+                     .arg(tolerance);
+    else
+        //: Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.
+        p.step = QCoreApplication::translate("LevelTrimJob", "Round %1 of %2: %3 of %4 channels within %5 dB")
+                     .arg(round)
+                     .arg(m_options.maxRounds)
+                     .arg(p.done)
+                     .arg(p.total)
+                     .arg(tolerance);
+    progress(p);
 }
 
-QCoro::Task<bool> LevelTrim::measure(QList<TrimRow> &rows, bool after)
+QCoro::Task<bool> LevelTrimJob::measure(QList<TrimRow> &rows, bool after)
 {
     auto &channels = ChannelsController::to();
     for (TrimRow &row : rows) {
-        if (m_cancelled)
+        if (cancelRequested())
             co_return false;
         const int level = co_await channels.readChLevel(&m_link, row.section, row.position);
         if (after)
@@ -156,24 +168,24 @@ QCoro::Task<bool> LevelTrim::measure(QList<TrimRow> &rows, bool after)
     co_return true;
 }
 
-QCoro::Task<bool> LevelTrim::settle()
+QCoro::Task<bool> LevelTrimJob::settle()
 {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(std::max(0, m_options.settleMs));
     // In short steps, so that a cancel does not wait out the whole settle time.
     do {
-        if (m_cancelled)
+        if (cancelRequested())
             co_return false;
         co_await waitUntil(std::min(deadline, steady_clock::now() + milliseconds(50)));
     } while (steady_clock::now() < deadline);
-    co_return !m_cancelled;
+    co_return !cancelRequested();
 }
 
-QCoro::Task<TrimResult> LevelTrim::run()
+QCoro::Task<TrimResult> LevelTrimJob::run()
 {
     TrimResult result;
     auto fail = [&](QString text, QString state) {
-        result.outcome = TrimResult::Outcome::Failed;
+        result.outcome = jobs::Outcome::Failed;
         result.error = std::move(text);
         result.unitState = std::move(state);
         logLine(QStringLiteral("Trim: %1 %2").arg(result.error, result.unitState));
@@ -230,7 +242,7 @@ QCoro::Task<TrimResult> LevelTrim::run()
     // First measurement.
     try {
         if (!co_await measure(rows, false)) {
-            result.outcome = TrimResult::Outcome::Cancelled;
+            result.outcome = jobs::Outcome::Cancelled;
             result.unitState = stateAfterRounds(0);
             result.rows = rows;
             co_return result;
@@ -244,8 +256,8 @@ QCoro::Task<TrimResult> LevelTrim::run()
 
     const int limit = Channel::maxAdjust;
     while (result.rounds < m_options.maxRounds) {
-        if (m_cancelled) {
-            result.outcome = TrimResult::Outcome::Cancelled;
+        if (cancelRequested()) {
+            result.outcome = jobs::Outcome::Cancelled;
             break;
         }
         if (std::all_of(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }))
@@ -325,7 +337,7 @@ QCoro::Task<TrimResult> LevelTrim::run()
 
         try {
             if (!co_await settle() || !co_await measure(rows, true)) {
-                result.outcome = TrimResult::Outcome::Cancelled;
+                result.outcome = jobs::Outcome::Cancelled;
                 break;
             }
         } catch (const std::exception &e) {

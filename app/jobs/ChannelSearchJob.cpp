@@ -1,4 +1,4 @@
-#include "Controllers/ChannelScan.h"
+#include "jobs/ChannelSearchJob.h"
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
@@ -78,7 +78,7 @@ QString ScanEstimate::interruption() const
         .arg(seconds);
 }
 
-ScanEstimate ChannelScan::estimate() const
+ScanEstimate ChannelSearchJob::estimate() const
 {
     ScanEstimate e;
     e.section = m_options.section;
@@ -105,9 +105,9 @@ QList<std::shared_ptr<Channel>> ScanResult::onAirAt(int inputId) const
     return out;
 }
 
-ChannelScan::ChannelScan(USBAPI &link, ScanOptions options) : m_link(link), m_options(options) {}
+ChannelSearchJob::ChannelSearchJob(USBAPI &link, ScanOptions options) : m_link(link), m_options(options) {}
 
-QCoro::Task<bool> ChannelScan::restore()
+QCoro::Task<bool> ChannelSearchJob::restore()
 {
     for (int slot = 0; slot < m_saved.size(); ++slot) {
         const QList<int> address{m_sectionId, slot};
@@ -119,7 +119,7 @@ QCoro::Task<bool> ChannelScan::restore()
     co_return true;
 }
 
-QCoro::Task<> ChannelScan::writeBack(ScanResult &result)
+QCoro::Task<> ChannelSearchJob::writeBack(ScanResult &result)
 {
     if (m_saved.isEmpty())
         co_return;
@@ -146,11 +146,11 @@ QCoro::Task<> ChannelScan::writeBack(ScanResult &result)
     }
 }
 
-QCoro::Task<ScanResult> ChannelScan::run()
+QCoro::Task<ScanResult> ChannelSearchJob::run()
 {
     ScanResult result;
     auto failBeforeWrites = [&](QString text) {
-        result.outcome = ScanResult::Outcome::Failed;
+        result.outcome = jobs::Outcome::Failed;
         result.error = std::move(text);
         result.unitState = QStringLiteral("Nothing was written.");
         return result;
@@ -176,8 +176,8 @@ QCoro::Task<ScanResult> ChannelScan::run()
     m_saved.clear();
     try {
         for (int slot = 0; slot < used; ++slot) {
-            if (m_cancelled) {
-                result.outcome = ScanResult::Outcome::Cancelled;
+            if (cancelRequested()) {
+                result.outcome = jobs::Outcome::Cancelled;
                 result.unitState = QStringLiteral("Nothing was written.");
                 m_saved.clear();
                 co_return result;
@@ -194,10 +194,10 @@ QCoro::Task<ScanResult> ChannelScan::run()
         co_return failBeforeWrites(errorText(e));
     }
 
-    ScanProgress progress;
-    progress.total = int(jobs.size());
+    jobs::Progress step;
+    step.total = int(jobs.size());
     try {
-        for (int from = 0; from < jobs.size() && !m_cancelled; from += batch) {
+        for (int from = 0; from < jobs.size() && !cancelRequested(); from += batch) {
             const int count = std::min<int>(batch, int(jobs.size()) - from);
             for (int k = 0; k < count; ++k) {
                 const ScanJob &job = jobs.at(from + k);
@@ -220,23 +220,24 @@ QCoro::Task<ScanResult> ChannelScan::run()
             using namespace std::chrono;
             const auto deadline = steady_clock::now() + milliseconds(std::max(0, m_options.settleMs));
             do {
-                if (m_cancelled)
+                if (cancelRequested())
                     break;
                 co_await waitUntil(std::min(deadline, steady_clock::now() + milliseconds(50)));
             } while (steady_clock::now() < deadline);
-            for (int k = 0; k < count && !m_cancelled; ++k) {
+            for (int k = 0; k < count && !cancelRequested(); ++k) {
                 const ScanJob &job = jobs.at(from + k);
                 const int level = co_await channels->readChLevel(&m_link, m_options.section, k);
                 result.findings.append({job.input->id, job.input->title, job.plan, level, level >= threshold});
-                ++progress.done;
-                if (onProgress)
-                    onProgress(progress);
+                ++step.done;
+                //: Progress of a channel search: %1 channels of %2 measured.
+                step.step = QCoreApplication::translate("ChannelSearchJob", "Scanned %1 of %2 channels").arg(step.done).arg(step.total);
+                progress(step);
             }
         }
-        if (m_cancelled)
-            result.outcome = ScanResult::Outcome::Cancelled;
+        if (cancelRequested())
+            result.outcome = jobs::Outcome::Cancelled;
     } catch (const std::exception &e) {
-        result.outcome = ScanResult::Outcome::Failed;
+        result.outcome = jobs::Outcome::Failed;
         result.error = errorText(e);
     }
     co_await writeBack(result);
