@@ -10,7 +10,6 @@
 #include "Services/InstallationRules.h"
 #include "Services/USB_API.h"
 #include "core/Figures.h"
-#include "core/NoticeTexts.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
@@ -149,13 +148,12 @@ QCoro::Task<int> trim(Context ctx)
     }
     if (r.outcome == jobs::Outcome::Failed) {
         error(r.error);
-        err(noticeText(r.unitState));
+        err(r.unitState);
         co_return Failed;
     }
-    const int within = int(std::count_if(r.rows.begin(), r.rows.end(), [](const TrimRow &x) { return x.within; }));
+    const int within = r.within();
     if (a.dryRun) {
-        const int changes = int(std::count_if(r.rows.begin(), r.rows.end(),
-                                              [](const TrimRow &x) { return x.trimAfter != x.trimBefore; }));
+        const int changes = r.changed();
         //: The trim's --dry-run summary: %1 channels of %2 within %3 dB; %4 channels' trims would change.
         err(QCoreApplication::translate("SiteCommands", "Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.")
                 .arg(within)
@@ -169,7 +167,7 @@ QCoro::Task<int> trim(Context ctx)
                 .arg(r.rows.size())
                 .arg(dbText(a.tolerance))
                 .arg(r.rounds)
-                .arg(noticeText(r.unitState)));
+                .arg(r.unitState));
     }
     if (!atLimit.isEmpty())
         //: The channels (labels or MHz) follow.
@@ -311,7 +309,7 @@ QCoro::Task<int> scan(Context ctx)
     if (!r.restored)
         error(r.unitState);
     else if (!r.unitState.isEmpty())
-        err(noticeText(r.unitState));
+        err(r.unitState);
     co_return r.outcome == jobs::Outcome::Done && r.restored ? Ok : Failed;
 }
 

@@ -60,11 +60,6 @@
         </translation>
     </message>
     <message>
-        <source>Nothing was written.</source>
-        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
-        <translation>Nic nebylo zapsáno.</translation>
-    </message>
-    <message>
         <source>Find channels</source>
         <translation>Hledat kanály</translation>
     </message>
@@ -80,6 +75,21 @@
         <source>Scanned %1 of %2 channels</source>
         <extracomment>Progress of a channel search: %1 channels of %2 measured.</extracomment>
         <translation>Prohledáno %1 z %2 kanálů</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Nic nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s own channels were written back.</source>
+        <extracomment>The end of a channel search: the slots it used hold the unit&apos;s own channels again.</extracomment>
+        <translation>Do zařízení byly zapsány zpět jeho vlastní kanály.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s own channels could not be written back (%1): slots 0 to %2 of section %3 may hold channels of the scan.</source>
+        <extracomment>The end of a channel search that could not restore the unit; %1 why, %2 the last slot, %3 the section.</extracomment>
+        <translation>Vlastní kanály zařízení se nepodařilo zapsat zpět (%1): pozice 0 až %2 sekce %3 mohou obsahovat kanály z vyhledávání.</translation>
     </message>
 </context>
 <context>
@@ -651,6 +661,31 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <extracomment>Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.</extracomment>
         <translation>Průchod %1 z %2: %3 z %4 kanálů v rozmezí %5 dB</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a trim that stopped before its first write.</extracomment>
+        <translation>Nic nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; the unit keeps its trims.</source>
+        <extracomment>The end of a trim that wrote nothing.</extracomment>
+        <translation>Nic nebylo zapsáno; zařízení si ponechává své korekce.</translation>
+    </message>
+    <message>
+        <source>The unit holds the trims written in round %1 (the &quot;trim after&quot; column).</source>
+        <extracomment>The end of a trim; %1 is the last round written. &quot;trim after&quot; names the result&apos;s column.</extracomment>
+        <translation>Zařízení má korekce zapsané v průchodu %1 (sloupec „Korekce potom“).</translation>
+    </message>
+    <message>
+        <source>Round %1 was written for %2 of %3 channels (%4); the others keep the trims of the round before.</source>
+        <extracomment>A trim&apos;s round cut short; %1 the round, %2 and %3 channels written of those due, %4 their names.</extracomment>
+        <translation>Průchod %1 byl zapsán pro %2 z %3 kanálů (%4); ostatní si ponechávají korekce z předchozího průchodu.</translation>
+    </message>
+    <message>
+        <source>Whether %1 took its new trim is unknown; send the configuration once the unit answers again.</source>
+        <extracomment>%1 is the channel whose write got no answer.</extracomment>
+        <translation>Není známo, zda %1 přijal novou korekci; odešlete konfiguraci, jakmile zařízení znovu odpoví.</translation>
+    </message>
 </context>
 <context>
     <name>LevelTrimModel</name>
@@ -821,6 +856,24 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1: %2 is not in the plan of %3; %4</source>
         <extracomment>%1 is where the channel is (section and input), %2 the channel, %3 the country&apos;s code, %4 the proposal.</extracomment>
         <translation>%1: %2 není v kanálovém plánu %3; %4</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCheckJob</name>
+    <message>
+        <source>%1: No such folder</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>%1: taková složka neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 není JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 není dokument profilu: obsahuje JSON typu %2, ne objekt</translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1074,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>--country needs a two-letter country code, e.g. --country DE</source>
         <translation>--country vyžaduje dvoupísmenný kód země, např. --country DE</translation>
-    </message>
-    <message>
-        <source>%1: No such folder</source>
-        <translation>%1: taková složka neexistuje</translation>
     </message>
     <message>
         <source>%1 names no country; give one with --country</source>

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/PreciseWait.h"
+#include "core/Wording.h"
 #include "models/Channel.h"
 #include "models/Input.h"
 #include "models/Section.h"
@@ -105,6 +106,23 @@ QList<std::shared_ptr<Channel>> ScanResult::onAirAt(int inputId) const
     return out;
 }
 
+namespace {
+
+// How a search leaves the unit, in the installer's words (the log keeps English).
+Sentence nothingWritten()
+{
+    //: The end of a channel search: the unit was left as it was.
+    return {"ChannelSearchJob", QT_TRANSLATE_NOOP("ChannelSearchJob", "Nothing was written.")};
+}
+
+Sentence writtenBack()
+{
+    //: The end of a channel search: the slots it used hold the unit's own channels again.
+    return {"ChannelSearchJob", QT_TRANSLATE_NOOP("ChannelSearchJob", "The unit's own channels were written back.")};
+}
+
+} // namespace
+
 ChannelSearchJob::ChannelSearchJob(USBAPI &link, ScanOptions options) : m_link(link), m_options(options) {}
 
 QCoro::Task<bool> ChannelSearchJob::restore()
@@ -132,17 +150,19 @@ QCoro::Task<> ChannelSearchJob::writeBack(ScanResult &result)
         result.restoreError = errorText(e);
     }
     if (result.restored) {
-        result.unitState = QStringLiteral("The unit's own channels were written back.");
+        result.unitState = writtenBack().text(Wording::Translated);
     } else {
         // The slots may hold the scan's channels: nothing is measured or written in place
         // there until a full write or read says again what they hold.
         if (auto *channels = ControllerRegistry::find<ChannelsController>())
             channels->forgetLayout(m_options.section);
-        result.unitState = QStringLiteral("The unit's own channels could not be written back (%1): slots 0 to %2 of "
-                                          "section %3 may hold channels of the scan.")
-                               .arg(result.restoreError)
-                               .arg(m_saved.size() - 1)
-                               .arg(m_options.section);
+        //: The end of a channel search that could not restore the unit; %1 why, %2 the last slot, %3 the section.
+        const Sentence state{"ChannelSearchJob",
+                             QT_TRANSLATE_NOOP("ChannelSearchJob", "The unit's own channels could not be written back (%1): "
+                                                                   "slots 0 to %2 of section %3 may hold channels of the scan."),
+                             {result.restoreError, Sentence::integer(m_saved.size() - 1), Sentence::section(m_options.section)}};
+        result.unitState = state.text(Wording::Translated);
+        logLine(QStringLiteral("Scan: %1").arg(state.text(Wording::English)));
     }
 }
 
@@ -152,7 +172,7 @@ QCoro::Task<ScanResult> ChannelSearchJob::run()
     auto failBeforeWrites = [&](QString text) {
         result.outcome = jobs::Outcome::Failed;
         result.error = std::move(text);
-        result.unitState = QStringLiteral("Nothing was written.");
+        result.unitState = nothingWritten().text(Wording::Translated);
         return result;
     };
 
@@ -178,7 +198,7 @@ QCoro::Task<ScanResult> ChannelSearchJob::run()
         for (int slot = 0; slot < used; ++slot) {
             if (cancelRequested()) {
                 result.outcome = jobs::Outcome::Cancelled;
-                result.unitState = QStringLiteral("Nothing was written.");
+                result.unitState = nothingWritten().text(Wording::Translated);
                 m_saved.clear();
                 co_return result;
             }
@@ -241,8 +261,6 @@ QCoro::Task<ScanResult> ChannelSearchJob::run()
         result.error = errorText(e);
     }
     co_await writeBack(result);
-    if (!result.restored)
-        logLine(QStringLiteral("Scan: %1").arg(result.unitState));
     co_return result;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/PreciseWait.h"
+#include "core/Wording.h"
 #include "models/Channel.h"
 #include "models/Section.h"
 
@@ -45,6 +46,16 @@ QString channelNames(const QList<const TrimRow *> &rows)
 }
 
 } // namespace
+
+int TrimResult::within() const
+{
+    return int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }));
+}
+
+int TrimResult::changed() const
+{
+    return int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.trimAfter != r.trimBefore; }));
+}
 
 LevelTrimJob::LevelTrimJob(USBAPI &link, TrimOptions options) : m_link(link), m_options(options) {}
 
@@ -184,34 +195,35 @@ QCoro::Task<bool> LevelTrimJob::settle()
 QCoro::Task<TrimResult> LevelTrimJob::run()
 {
     TrimResult result;
-    auto fail = [&](QString text, QString state) {
+    // What the unit holds, in the installer's words; the log keeps English.
+    auto fail = [&](QString text, const QList<Sentence> &state) {
         result.outcome = jobs::Outcome::Failed;
         result.error = std::move(text);
-        result.unitState = std::move(state);
-        logLine(QStringLiteral("Trim: %1 %2").arg(result.error, result.unitState));
+        result.unitState = worded(state, Wording::Translated).join(QLatin1Char(' '));
+        logLine(QStringLiteral("Trim: %1 %2").arg(result.error, worded(state, Wording::English).join(QLatin1Char(' '))));
     };
+    //: The end of a trim that stopped before its first write.
+    const Sentence nothingWritten{"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "Nothing was written.")};
 
     auto *sectionsController = ControllerRegistry::find<SectionsController>();
     auto *channelsController = ControllerRegistry::find<ChannelsController>();
     auto *product = ControllerRegistry::find<ProductController>();
     if (!sectionsController || !channelsController || sectionsController->sections.value().isEmpty()) {
-        fail(QStringLiteral("No configuration read from a unit"), QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("No configuration read from a unit"), {nothingWritten});
         co_return result;
     }
     if (product && product->configChanged() && !m_options.dryRun) {
         // Single channel writes on top of unsent changes would leave the unit half of each.
-        fail(QStringLiteral("The configuration has changes not sent to the unit; send them first"),
-             QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("The configuration has changes not sent to the unit; send them first"), {nothingWritten});
         co_return result;
     }
     const auto sections = sectionsController->sections.value();
     if (m_options.section && (*m_options.section < 0 || *m_options.section >= sections.size())) {
-        fail(QStringLiteral("The unit has no section %1").arg(*m_options.section), QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("The unit has no section %1").arg(*m_options.section), {nothingWritten});
         co_return result;
     }
     if (m_options.section && sections.at(*m_options.section)->maxChannelCnt <= 0) {
-        fail(QStringLiteral("Section %1 has no channel slots").arg(*m_options.section),
-             QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("Section %1 has no channel slots").arg(*m_options.section), {nothingWritten});
         co_return result;
     }
 
@@ -219,36 +231,39 @@ QCoro::Task<TrimResult> LevelTrimJob::run()
     try {
         rows = plannedRows(true);
     } catch (const std::exception &e) {
-        fail(errorText(e), QStringLiteral("Nothing was written."));
+        fail(errorText(e), {nothingWritten});
         co_return result;
     }
     if (rows.isEmpty()) {
-        fail(QStringLiteral("No channels selected to trim"), QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("No channels selected to trim"), {nothingWritten});
         co_return result;
     }
 
     const bool present = co_await m_link.checkDeviceStatus(false);
     if (!present) {
-        fail(QStringLiteral("Device not found"), QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("Device not found"), {nothingWritten});
         co_return result;
     }
 
-    auto stateAfterRounds = [&](int rounds) {
+    auto stateAfterRounds = [&](int rounds) -> Sentence {
         if (rounds == 0)
-            return QStringLiteral("Nothing was written; the unit keeps its trims.");
-        return QStringLiteral("The unit holds the trims written in round %1 (the \"trim after\" column).").arg(rounds);
+            //: The end of a trim that wrote nothing.
+            return {"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "Nothing was written; the unit keeps its trims.")};
+        //: The end of a trim; %1 is the last round written. "trim after" names the result's column.
+        return {"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "The unit holds the trims written in round %1 (the \"trim after\" column)."),
+                {Sentence::integer(rounds)}};
     };
 
     // First measurement.
     try {
         if (!co_await measure(rows, false)) {
             result.outcome = jobs::Outcome::Cancelled;
-            result.unitState = stateAfterRounds(0);
+            result.unitState = stateAfterRounds(0).text(Wording::Translated);
             result.rows = rows;
             co_return result;
         }
     } catch (const std::exception &e) {
-        fail(errorText(e), stateAfterRounds(0));
+        fail(errorText(e), {stateAfterRounds(0)});
         result.rows = rows;
         co_return result;
     }
@@ -311,20 +326,22 @@ QCoro::Task<TrimResult> LevelTrimJob::run()
             }
             c.adjustlvl = oldTrim;
             c.level = oldLevel;
-            QString state;
+            QList<Sentence> state;
             if (written.isEmpty())
-                state = stateAfterRounds(result.rounds);
+                state.append(stateAfterRounds(result.rounds));
             else
-                state = QStringLiteral("Round %1 was written for %2 of %3 channels (%4); the others keep the trims "
-                                       "of the round before.")
-                            .arg(result.rounds + 1)
-                            .arg(written.size())
-                            .arg(steps.size())
-                            .arg(channelNames(written));
+                //: A trim's round cut short; %1 the round, %2 and %3 channels written of those due, %4 their names.
+                state.append({"LevelTrimJob",
+                              QT_TRANSLATE_NOOP("LevelTrimJob", "Round %1 was written for %2 of %3 channels (%4); the others "
+                                                                "keep the trims of the round before."),
+                              {Sentence::integer(result.rounds + 1), Sentence::integer(written.size()),
+                               Sentence::integer(steps.size()), channelNames(written)}});
             if (uncertain) {
-                state += QStringLiteral(" Whether %1 took its new trim is unknown; send the configuration once the "
-                                        "unit answers again.")
-                             .arg(trimLabel(r));
+                //: %1 is the channel whose write got no answer.
+                state.append({"LevelTrimJob",
+                              QT_TRANSLATE_NOOP("LevelTrimJob", "Whether %1 took its new trim is unknown; send the "
+                                                                "configuration once the unit answers again."),
+                              {trimLabel(r)}});
                 // The next send writes every slot again.
                 if (product)
                     product->markChanged();
@@ -341,7 +358,7 @@ QCoro::Task<TrimResult> LevelTrimJob::run()
                 break;
             }
         } catch (const std::exception &e) {
-            fail(errorText(e), stateAfterRounds(result.rounds));
+            fail(errorText(e), {stateAfterRounds(result.rounds)});
             result.rows = rows;
             co_return result;
         }
@@ -357,7 +374,7 @@ QCoro::Task<TrimResult> LevelTrimJob::run()
         else
             r.atLimit = !r.within && ((missing > 0 && r.trimAfter >= limit) || (missing < 0 && r.trimAfter <= -limit));
     }
-    result.unitState = stateAfterRounds(result.rounds);
+    result.unitState = stateAfterRounds(result.rounds).text(Wording::Translated);
     result.rows = rows;
     co_return result;
 }

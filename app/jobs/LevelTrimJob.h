@@ -45,6 +45,9 @@ struct TrimRow {
 struct TrimResult : jobs::Ending {
     int rounds = 0;      // rounds written and measured
     QList<TrimRow> rows; // section by section, slot order
+
+    int within() const;  // rows within the tolerance at their last measurement
+    int changed() const; // rows whose trim changed (proposed to, in a dry run)
 };
 
 // What a trim will write, for the question before it: its writes change what viewers see.

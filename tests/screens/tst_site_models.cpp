@@ -45,7 +45,7 @@ private slots:
         UnitFixture fx(sited);
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
-        LevelTrimModel model;
+        LevelTrimModel model(SiteSession::registered());
         model.setOptions(quickTrim());
         QStringList progress;
         model.onProgress = [&](const jobs::Progress &p) {
@@ -116,7 +116,7 @@ private slots:
         QList<double> chartBefore;
         for (const auto &g : fx.channels().channelBars.value())
             chartBefore.append(g->measured);
-        LevelTrimModel model;
+        LevelTrimModel model(SiteSession::registered());
         model.setOptions(quickTrim());
         if (how == QLatin1String("cancel"))
             model.onProgress = [&](const jobs::Progress &) { model.cancel(); };
@@ -142,7 +142,7 @@ private slots:
         UnitFixture fx(sited);
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         InstallationCheckModel::forget();
-        InstallationCheckModel model;
+        InstallationCheckModel model(SiteSession::registered());
         QVERIFY(model.ruleSets().contains(model.defaultRuleSet()));
         QCOMPARE(model.defaultRuleSet(), RuleSet::defaultFor(fx.mainInfo().mainInfo.value()->country.value()));
         QVERIFY(!model.storedLoss());
@@ -264,7 +264,7 @@ private slots:
             if (in->id == 1)
                 input = in;
         QVERIFY(input);
-        ChannelScanModel model;
+        ChannelScanModel model(SiteSession::registered());
         ScanOptions quick;
         quick.settleMs = 0;
         model.setOptions(quick);
@@ -320,7 +320,7 @@ private slots:
         UnitFixture fx(sited);
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         auto input = fx.inputs().inputs.value().first();
-        ChannelScanModel model;
+        ChannelScanModel model(SiteSession::registered());
         ScanOptions quick;
         quick.settleMs = 0;
         model.setOptions(quick);

@@ -92,8 +92,8 @@ QString groupTitle(int x, const QList<std::shared_ptr<Channel>> &plan)
 } // namespace
 
 Adjustment::Adjustment(QWidget *parent)
-    : QWidget(parent), m_trimModel(std::make_shared<LevelTrimModel>()),
-      m_checkModel(std::make_shared<InstallationCheckModel>())
+    : QWidget(parent), m_trimModel(std::make_shared<LevelTrimModel>(SiteSession::registered())),
+      m_checkModel(std::make_shared<InstallationCheckModel>(SiteSession::registered()))
 {
     const qreal scale = pageTextScale();
     setAutoFillBackground(true);

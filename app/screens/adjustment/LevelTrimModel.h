@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/LevelTrimJob.h"
+#include "jobs/SiteSession.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -17,6 +18,8 @@ class LevelTrimModel {
     Q_DECLARE_TR_FUNCTIONS(LevelTrimModel)
 
 public:
+    explicit LevelTrimModel(SiteSession session) : m_session(session) {}
+
     struct Row {
         QString channel;
         QString measuredBefore;
@@ -56,8 +59,9 @@ public:
 private:
     TrimOptions runOptions() const;
     // Trims the unit acknowledged are what it holds, and the run is kept as a visit.
-    static void keepWrittenTrims(const TrimResult &result);
+    void keepWrittenTrims(const TrimResult &result) const;
 
+    const SiteSession m_session;
     TrimOptions m_options;
     bool m_ownSettle = false;
     LevelTrimJob *m_trim = nullptr;

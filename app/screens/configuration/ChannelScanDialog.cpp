@@ -72,7 +72,7 @@ ChannelScanDialog *ChannelScanDialog::start(std::shared_ptr<Input> input, std::s
                                             QWidget *host, OnUse onUse, std::shared_ptr<ChannelScanModel> model)
 {
     if (!model)
-        model = std::make_shared<ChannelScanModel>();
+        model = std::make_shared<ChannelScanModel>(SiteSession::registered());
     auto *dialog = new ChannelScanDialog(model, input, std::move(unselectable), room, host);
     dialog->m_onUse = std::move(onUse);
     QPointer<ChannelScanDialog> guard(dialog);

@@ -48,8 +48,8 @@ std::optional<ScanOptions> ChannelScanModel::optionsFor(const Input &input) cons
 {
     ScanOptions options = m_options;
     if (!m_ownSettle)
-        options.settleMs = ChannelsController::to().chartSettleMs();
-    const auto sections = SectionsController::to().sections.value();
+        options.settleMs = m_session.channels->chartSettleMs();
+    const auto sections = m_session.sections->sections.value();
     for (int i = 0; i < sections.size(); ++i) {
         if (sections.at(i)->id == input.sectionId) {
             options.section = i;
@@ -69,7 +69,7 @@ ScanEstimate ChannelScanModel::estimate(const Input &input) const
         e.problem = tr("The unit has no section for %1").arg(input.title);
         return e;
     }
-    return ChannelSearchJob(*ProductController::to().usbApi, *options).estimate();
+    return ChannelSearchJob(m_session.link(), *options).estimate();
 }
 
 QCoro::Task<bool> ChannelScanModel::confirm(std::shared_ptr<Input> input) const
@@ -93,7 +93,7 @@ QCoro::Task<ScanResult> ChannelScanModel::run(std::shared_ptr<Input> input)
         r.error = tr("The unit has no section for %1").arg(input->title);
         co_return r;
     }
-    ChannelSearchJob scan(*ProductController::to().usbApi, *options);
+    ChannelSearchJob scan(m_session.link(), *options);
     scan.onProgress = [this](const jobs::Progress &p) {
         if (onProgress)
             onProgress(p);
@@ -129,14 +129,7 @@ QString ChannelScanModel::summary(const ScanResult &r, const Input &input)
         text = tr("%n channel(s) on air at %1.", nullptr, int(r.onAirAt(input.id).size())).arg(input.title);
         break;
     }
-    // The scan's fixed endings in the window's language; one that names a failure stays as the
-    // core wrote it.
-    if (r.unitState == QLatin1String("The unit's own channels were written back."))
-        text += QLatin1Char(' ') + QCoreApplication::translate("Notices", "The unit's own channels were written back.");
-    else if (r.unitState == QLatin1String("Nothing was written."))
-        //: The end of a channel search: the unit was left as it was.
-        text += QLatin1Char(' ') + tr("Nothing was written.");
-    else if (!r.unitState.isEmpty())
+    if (!r.unitState.isEmpty())
         text += QLatin1Char(' ') + r.unitState;
     return text;
 }

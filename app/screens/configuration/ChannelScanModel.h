@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/ChannelSearchJob.h"
+#include "jobs/SiteSession.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -23,6 +24,8 @@ class ChannelScanModel {
     Q_DECLARE_TR_FUNCTIONS(ChannelScanModel)
 
 public:
+    explicit ChannelScanModel(SiteSession session) : m_session(session) {}
+
     struct Row {
         QString channel;
         QString mhz;
@@ -67,6 +70,7 @@ private:
     // The options of a scan of `input`'s section; none when the unit has no such section.
     std::optional<ScanOptions> optionsFor(const Input &input) const;
 
+    const SiteSession m_session;
     ScanOptions m_options;
     bool m_ownSettle = false;
     ChannelSearchJob *m_scan = nullptr;
