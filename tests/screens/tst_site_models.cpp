@@ -151,7 +151,7 @@ private slots:
         // Losses high enough that the weakest channels fail at the worst outlet.
         const OutletLoss loss{10, 55};
         const InstallationReport report = blockingWait(model.run(model.defaultRuleSet(), loss));
-        QCOMPARE(InstallationCheckModel().storedLoss()->toString(), loss.toString());
+        QCOMPARE(InstallationCheckModel(SiteSession::registered()).storedLoss()->toString(), loss.toString());
 
         const auto rows = InstallationCheckModel::rows(report);
         QCOMPARE(rows.size(), report.channels.size());
