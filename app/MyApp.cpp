@@ -1,9 +1,11 @@
 #include "MyApp.h"
 
 #include "Controllers/CLoader.h"
+#include "Controllers/ChannelsController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Controllers/SupportedDevicesController.h"
+#include "screens/adjustment/AdjustModel.h"
 #include "screens/home/HomePage.h"
 #include "screens/splash/SplashScreen.h"
 #include "Services/fileManagment.h"
@@ -154,7 +156,8 @@ void MyApp::showHome()
     // A splash never painted (a hidden window) hands over all the same.
     finishStartUp();
     registerSessionControllers();
-    m_home = new HomePage(this);
+    // The session's controllers are registered by now: the screen models are made over them.
+    m_home = new HomePage(std::make_shared<AdjustModel>(ChannelsController::to(), m_root->product()), this);
     connect(m_home, &HomePage::exitConfirmed, this, [this] {
         m_exitConfirmed = true;
         close();

@@ -12,6 +12,7 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "StallProbe.h"
+#include "support/AdjustScreen.h"
 #include "support/UnitFixture.h"
 
 #include "screens/adjustment/Adjustment.h"
@@ -117,7 +118,7 @@ int main(int argc, char **argv)
     // The tab at its real size, built and painted once.
     QElapsedTimer build;
     build.start();
-    Adjustment tab;
+    Adjustment tab(testing::adjustModel());
     tab.resize(1024, 420);
     tab.show();
     if (!QTest::qWaitForWindowExposed(&tab)) {

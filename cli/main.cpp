@@ -69,7 +69,7 @@ void usage(FILE *to)
     //: The help text's second form of the command line, under "Usage:".
     const QString orWord = QCoreApplication::translate("kestova-cli", "or:");
     const int indent = int(std::max(usageWord.size(), orWord.size() + 2));
-    QString head = QStringLiteral("%1 kestova-cli [--port PATH@VID:PID:SERIAL]... [--assets DIR] [--verbose] COMMAND [ARGS]\n")
+    QString head = QStringLiteral("%1 kestova-cli [--port PATH@VID:PID:SERIAL]... [--assets DIR] [--profiles DIR] [--verbose] COMMAND [ARGS]\n")
                        .arg(usageWord, -indent);
     head += QStringLiteral("%1 kestova-cli --help | --version\n\n").arg(QStringLiteral("  ") + orWord, -indent);
     //: Heading of the list of commands in the help text.

@@ -836,6 +836,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Profile saved as </source>
         <translation>Profil gespeichert als </translation>
     </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 on %2. Install the kestova package (its device rule gives the logged-in user access to the unit) and plug the unit in again, or join the dialout group (sudo usermod -aG dialout $USER) and log in again.</source>
+        <extracomment>%1 is the unit (CA-3432), %2 the port (/dev/ttyACM0); the command and the group name stay as they are.</extracomment>
+        <translation>Keine Berechtigung, %1 an %2 zu öffnen. Installieren Sie das Paket kestova (seine Geräteregel gibt dem angemeldeten Benutzer Zugriff auf das Gerät) und stecken Sie das Gerät neu ein, oder treten Sie der Gruppe dialout bei (sudo usermod -aG dialout $USER) und melden Sie sich neu an.</translation>
+    </message>
 </context>
 <context>
     <name>PlanCheck</name>

@@ -836,6 +836,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Profile saved as </source>
         <translation>Perfil guardado como </translation>
     </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 on %2. Install the kestova package (its device rule gives the logged-in user access to the unit) and plug the unit in again, or join the dialout group (sudo usermod -aG dialout $USER) and log in again.</source>
+        <extracomment>%1 is the unit (CA-3432), %2 the port (/dev/ttyACM0); the command and the group name stay as they are.</extracomment>
+        <translation>Sin permiso para abrir %1 en %2. Instale el paquete kestova (su regla de dispositivo da acceso a la unidad al usuario conectado) y vuelva a conectar la unidad, o únase al grupo dialout (sudo usermod -aG dialout $USER) y vuelva a iniciar sesión.</translation>
+    </message>
 </context>
 <context>
     <name>PlanCheck</name>

@@ -836,6 +836,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Profile saved as </source>
         <translation>Profil enregistré sous </translation>
     </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 on %2. Install the kestova package (its device rule gives the logged-in user access to the unit) and plug the unit in again, or join the dialout group (sudo usermod -aG dialout $USER) and log in again.</source>
+        <extracomment>%1 is the unit (CA-3432), %2 the port (/dev/ttyACM0); the command and the group name stay as they are.</extracomment>
+        <translation>Pas d&apos;autorisation pour ouvrir %1 sur %2. Installez le paquet kestova (sa règle de périphérique donne à l&apos;utilisateur connecté l&apos;accès à l&apos;unité) et rebranchez l&apos;unité, ou rejoignez le groupe dialout (sudo usermod -aG dialout $USER) et reconnectez-vous.</translation>
+    </message>
 </context>
 <context>
     <name>PlanCheck</name>

@@ -836,6 +836,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Profile saved as </source>
         <translation>Profilo salvato come </translation>
     </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 on %2. Install the kestova package (its device rule gives the logged-in user access to the unit) and plug the unit in again, or join the dialout group (sudo usermod -aG dialout $USER) and log in again.</source>
+        <extracomment>%1 is the unit (CA-3432), %2 the port (/dev/ttyACM0); the command and the group name stay as they are.</extracomment>
+        <translation>Nessun permesso per aprire %1 su %2. Installa il pacchetto kestova (la sua regola di dispositivo dà accesso all&apos;unità all&apos;utente connesso) e ricollega l&apos;unità, oppure entra nel gruppo dialout (sudo usermod -aG dialout $USER) e accedi di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>PlanCheck</name>

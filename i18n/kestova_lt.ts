@@ -837,6 +837,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Profile saved as </source>
         <translation>Profilis išsaugotas kaip </translation>
     </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Netikėta klaida</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 on %2. Install the kestova package (its device rule gives the logged-in user access to the unit) and plug the unit in again, or join the dialout group (sudo usermod -aG dialout $USER) and log in again.</source>
+        <extracomment>%1 is the unit (CA-3432), %2 the port (/dev/ttyACM0); the command and the group name stay as they are.</extracomment>
+        <translation>Nėra teisės atidaryti %1 prievade %2. Įdiekite kestova paketą (jo įrenginio taisyklė suteikia prisijungusiam naudotojui prieigą prie įrenginio) ir vėl prijunkite įrenginį arba prisijunkite prie dialout grupės (sudo usermod -aG dialout $USER) ir vėl prisijunkite prie sistemos.</translation>
+    </message>
 </context>
 <context>
     <name>PlanCheck</name>

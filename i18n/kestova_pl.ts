@@ -837,6 +837,15 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>Profile saved as </source>
         <translation>Profil zapisany jako </translation>
     </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Nieoczekiwany błąd</translation>
+    </message>
+    <message>
+        <source>No permission to open %1 on %2. Install the kestova package (its device rule gives the logged-in user access to the unit) and plug the unit in again, or join the dialout group (sudo usermod -aG dialout $USER) and log in again.</source>
+        <extracomment>%1 is the unit (CA-3432), %2 the port (/dev/ttyACM0); the command and the group name stay as they are.</extracomment>
+        <translation>Brak uprawnień do otwarcia %1 na %2. Zainstaluj pakiet kestova (jego reguła urządzenia daje zalogowanemu użytkownikowi dostęp do urządzenia) i podłącz urządzenie ponownie albo dołącz do grupy dialout (sudo usermod -aG dialout $USER) i zaloguj się ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PlanCheck</name>

@@ -8,6 +8,7 @@
 #include "core/PreciseWait.h"
 #include "models/SupportedDevice.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QDeadlineTimer>
 #include <QStringList>
@@ -46,9 +47,12 @@ struct ExchangeResult {
 // Lacking permission is no broken line: the user can fix it, so it is told as it is.
 [[noreturn]] void failAccess(const QString &unit, const QString &portName)
 {
-    throw PortAccessError(QStringLiteral("No permission to open %1 on %2. Install the kestova package (its device rule gives "
-                                         "the logged-in user access to the unit) and plug the unit in again, or join the "
-                                         "dialout group (sudo usermod -aG dialout $USER) and log in again.")
+    //: %1 is the unit (CA-3432), %2 the port (/dev/ttyACM0); the command and the group name stay as they are.
+    throw PortAccessError(QCoreApplication::translate("Notices",
+                                                      "No permission to open %1 on %2. Install the kestova package (its "
+                                                      "device rule gives the logged-in user access to the unit) and plug "
+                                                      "the unit in again, or join the dialout group (sudo usermod -aG "
+                                                      "dialout $USER) and log in again.")
                               .arg(unit, portName));
 }
 

@@ -39,6 +39,7 @@ constexpr const char *table[] = {
     QT_TRANSLATE_NOOP("Notices", "The unit is no longer connected"),
     QT_TRANSLATE_NOOP("Notices", "The unit refused a slot"),
     QT_TRANSLATE_NOOP("Notices", "The unit's own channels were written back."),
+    QT_TRANSLATE_NOOP("Notices", "Unexpected error"),
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 // Every unit is read in-process from sim/units/<model>.json.
 
 #include "Languages.h"
+#include "support/AdjustScreen.h"
 #include "support/UnitFixture.h"
 
 #include "screens/adjustment/Adjustment.h"
@@ -98,7 +99,7 @@ QImage adjustmentAfterRead(const QString &model)
 {
     UnitFixture unit(model);
     blockingWait(unit.product->readDeviceInformation());
-    Adjustment tab;
+    Adjustment tab(testing::adjustModel());
     tab.resize(windowSize.width(), windowSize.height() - titleBarHeight);
     tab.show();
     save(&tab, QStringLiteral("adjustment-%1").arg(model));
@@ -132,7 +133,7 @@ void siteOperations()
     blockingWait(unit.product->readDeviceInformation());
     blockingWait(unit.channels().generateAllChannelBars(unit.api));
     Frame frame;
-    auto *tab = new Adjustment(&frame.window);
+    auto *tab = new Adjustment(testing::adjustModel(), &frame.window);
     frame.column->addWidget(tab);
     frame.window.show();
     save(&frame.window, QStringLiteral("site-before-trim"));
@@ -178,7 +179,7 @@ void ukSignalTypes()
                          {QStringLiteral("25"), QStringLiteral("DVB-T2 256-QAM 2/3")}};
     SignalChoices::store(unit.mainInfo().mainInfo.value()->serialNumber, choices);
     Frame frame;
-    auto *tab = new Adjustment(&frame.window);
+    auto *tab = new Adjustment(testing::adjustModel(), &frame.window);
     frame.column->addWidget(tab);
     frame.window.show();
     tab->checkInstallation();
@@ -240,14 +241,14 @@ int main(int argc, char **argv)
                 sixty.append(c);
         unit.channels().channels.replace(sixty);
         blockingWait(unit.channels().generateAllChannelBars(unit.api));
-        Adjustment tab;
+        Adjustment tab(testing::adjustModel());
         tab.resize(windowSize.width(), windowSize.height() - titleBarHeight);
         tab.show();
         save(&tab, QStringLiteral("adjustment-%1-channels").arg(sixty.size()));
     }
     {
         UnitFixture none{QString()};
-        Adjustment tab;
+        Adjustment tab(testing::adjustModel());
         tab.resize(windowSize.width(), windowSize.height() - titleBarHeight);
         tab.show();
         save(&tab, QStringLiteral("adjustment-empty"));

@@ -2,6 +2,7 @@
 // bands, titles, value labels), the trim buttons under it, and the tab after a real read.
 
 #include "support/ProductAccess.h"
+#include "support/AdjustScreen.h"
 #include "support/UnitFixture.h"
 
 #include "screens/adjustment/Adjustment.h"
@@ -99,7 +100,7 @@ private slots:
         fx.channels().channelsPlan.replace({planChannel(0, 474000, QStringLiteral("21")),
                                             planChannel(1, 482000, QStringLiteral("22")),
                                             planChannel(2, 482000, QStringLiteral("22b"))});
-        Adjustment tab;
+        Adjustment tab(testing::adjustModel());
         tab.resize(1024, 420);
         tab.show();
         QVERIFY(tab.showsEmptyText());
@@ -190,7 +191,7 @@ private slots:
         UnitFixture fx{QString()};
         fx.channels().channelsPlan.replace({planChannel(0, 474000, QStringLiteral("21"))});
         fx.channels().channelBars.replace({group(474000, 80, 85), group(474000, 70, 75)});
-        Adjustment tab;
+        Adjustment tab(testing::adjustModel());
         tab.refreshNow();
         QCOMPARE(tab.groupCount(), 2);
         QCOMPARE(values(tab, tab.measuredBars()), (QList<qreal>{80, 70}));
@@ -251,7 +252,7 @@ private slots:
         b->adjustlvl.setValue(-3);
         fx.channels().channels.replace({a, b, c});
         fx.channels().channelBars.replace({group(474000, 80, 85), group(482000, 80, 85), group(490000, 80, 85)});
-        Adjustment tab;
+        Adjustment tab(testing::adjustModel());
         tab.resize(1024, 420);
         tab.show();
         tab.refreshNow();
@@ -317,7 +318,7 @@ private slots:
         fx.channels().channelsPlan.replace(plan);
         fx.channels().channels.replace(plan);
         fx.channels().channelBars.replace(bars);
-        Adjustment tab;
+        Adjustment tab(testing::adjustModel());
         tab.resize(1024, 420);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -372,7 +373,7 @@ private slots:
     {
         UnitFixture fx{QString()};
         fx.channels().channelBars.replace({group(474000, 80.4, 85), group(482000, 66.5, 74)});
-        Adjustment tab;
+        Adjustment tab(testing::adjustModel());
         tab.resize(1024, 420);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -399,7 +400,7 @@ private slots:
     {
         UnitFixture fx(QStringLiteral("CA-3432"));
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-        Adjustment tab;
+        Adjustment tab(testing::adjustModel());
         tab.resize(1024, 420);
         tab.show();
         tab.refreshNow();

@@ -16,6 +16,7 @@
 #include "Services/CommandFrame.h"
 #include "Services/fileManagment.h"
 #include "gui/TaskRunner.h"
+#include "support/AdjustScreen.h"
 #include "support/UnitFixture.h"
 #include "widgets/Buttons.h"
 
@@ -41,7 +42,7 @@ std::shared_ptr<RecordingUnit> plugRecording(UnitFixture &fx, const QString &mod
 }
 
 struct Page {
-    HomePage home;
+    HomePage home{testing::adjustModel()};
     Page()
     {
         home.resize(1024, 480);
@@ -447,7 +448,7 @@ void TestHomePage::textScaleClamp()
     theme::setPlatformTextScale(platform);
     UnitFixture fx{QString()};
     {
-        HomePage home;
+        HomePage home{testing::adjustModel()};
         QCOMPARE(HomePage::textScale(), used);
         QCOMPARE(home.tabBar()->textScale(), used);
         QCOMPARE(InputView::textScale(), used); // the configuration tab's text too

@@ -1,6 +1,7 @@
 // The window in a pseudo-language that marks every translated text: a text shown without the
 // mark (and that is not the unit's or the catalogue's data) never went through translation.
 // Then a language change: the screens already built follow it without being rebuilt.
+#include "support/AdjustScreen.h"
 #include "support/UnitFixture.h"
 
 #include "Controllers/ChannelsController.h"
@@ -201,7 +202,7 @@ void TestPseudoLocale::everyShownTextIsTranslated()
     PseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
     UnitFixture fx(QStringLiteral("CA-3432"));
-    HomePage home;
+    HomePage home{testing::adjustModel()};
     home.resize(1024, 480);
     home.show();
     QVERIFY(QTest::qWaitForWindowExposed(&home));
@@ -256,7 +257,7 @@ void TestPseudoLocale::siteScreensAreTranslated()
     };
     QWidget window;
     window.resize(1024, 480);
-    auto *tab = new Adjustment(&window);
+    auto *tab = new Adjustment(testing::adjustModel(), &window);
     tab->resize(window.size());
     window.show();
     tab->refreshNow();
@@ -305,7 +306,7 @@ void TestPseudoLocale::siteScreensAreTranslated()
 void TestPseudoLocale::languageChangeReachesBuiltScreens()
 {
     UnitFixture fx(QStringLiteral("CA-2216"));
-    HomePage home;
+    HomePage home{testing::adjustModel()};
     home.resize(1024, 480);
     home.show();
     QVERIFY(QTest::qWaitForWindowExposed(&home));

@@ -5,6 +5,7 @@
 // channels on air in the channel dialog, which become the input's once accepted, and channels
 // in a mobile band carry their mark.
 
+#include "support/AdjustScreen.h"
 #include "support/UnitFixture.h"
 
 #include "screens/adjustment/Adjustment.h"
@@ -46,7 +47,7 @@ struct SitedTab {
         blockingWait(unit.product->readDeviceInformation());
         blockingWait(unit.channels().generateAllChannelBars(unit.api));
         window.resize(1024, 480);
-        tab = new Adjustment(&window);
+        tab = new Adjustment(testing::adjustModel(), &window);
         tab->resize(window.size());
         window.show();
         tab->refreshNow();

@@ -44,8 +44,9 @@ AdjustColumn::AdjustColumn(QWidget *parent) : QWidget(parent)
     connect(m_down, &QAbstractButton::clicked, this, [this] { step(false); });
 }
 
-void AdjustColumn::bind(std::shared_ptr<Channel> channel)
+void AdjustColumn::bind(std::shared_ptr<Channel> channel, std::shared_ptr<AdjustModel> model)
 {
+    m_model = std::move(model);
     if (channel == m_channel)
         return;
     m_channel = std::move(channel);
@@ -84,9 +85,9 @@ IconButton *AdjustColumn::makeArrow(const QString &icon, const QColor &color)
 
 void AdjustColumn::step(bool up)
 {
-    if (!m_channel)
+    if (!m_channel || !m_model)
         return;
-    AdjustModel().trim(*m_channel, up);
+    m_model->trim(*m_channel, up);
 }
 
 void AdjustColumn::showValue() { m_value->setText(QString::number(m_channel->adjustlvl.value())); }

@@ -9,6 +9,7 @@ class QLabel;
 
 namespace kestova {
 
+class AdjustModel;
 class Channel;
 class IconButton;
 
@@ -17,7 +18,8 @@ class AdjustColumn : public QWidget {
 public:
     explicit AdjustColumn(QWidget *parent);
 
-    void bind(std::shared_ptr<Channel> channel);
+    // The channel shown; a press of up or down trims it through the model.
+    void bind(std::shared_ptr<Channel> channel, std::shared_ptr<AdjustModel> model);
     // Arrows narrower than their icon, and a smaller value, where the columns are crowded.
     void fitWidth(int width);
 
@@ -35,6 +37,7 @@ private:
     QLabel *m_value;
     QFont m_baseFont;
     std::shared_ptr<Channel> m_channel;
+    std::shared_ptr<AdjustModel> m_model;
     QPropertyNotifier m_notifier;
 };
 

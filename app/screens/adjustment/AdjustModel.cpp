@@ -9,10 +9,15 @@
 
 namespace kestova {
 
-ObservableList<BarGroup> &AdjustModel::channelBars() const { return ChannelsController::to().channelBars; }
-ObservableList<Channel> &AdjustModel::channelsPlan() const { return ChannelsController::to().channelsPlan; }
-ObservableList<Channel> &AdjustModel::channels() const { return ChannelsController::to().channels; }
-QProperty<bool> &AdjustModel::unitLost() const { return ProductController::to().unitLost; }
+AdjustModel::AdjustModel(ChannelsController &channels, ProductController &product)
+    : m_channels(channels), m_product(product)
+{
+}
+
+ObservableList<BarGroup> &AdjustModel::channelBars() const { return m_channels.channelBars; }
+ObservableList<Channel> &AdjustModel::channelsPlan() const { return m_channels.channelsPlan; }
+ObservableList<Channel> &AdjustModel::channels() const { return m_channels.channels; }
+QProperty<bool> &AdjustModel::unitLost() const { return m_product.unitLost; }
 
 QList<std::shared_ptr<Channel>> AdjustModel::columns() const
 {
@@ -30,7 +35,7 @@ QList<std::shared_ptr<Channel>> AdjustModel::columns() const
 void AdjustModel::trim(Channel &channel, bool up)
 {
     channel.adjust(up);
-    ProductController::to().markChanged();
+    m_product.markChanged();
 }
 
 } // namespace kestova

@@ -9,13 +9,18 @@
 namespace kestova {
 
 class Channel;
+class ChannelsController;
+class ProductController;
 struct BarGroup;
 
 // What the adjustment tab shows and what a trim does: the level chart's bars and the plan
 // behind their labels, the channels the up/down buttons go with, and one step of a channel's
-// trim, which marks the configuration changed.
+// trim, which marks the configuration changed. Made by the window's start-up over the
+// session's controllers, which outlive it.
 class AdjustModel {
 public:
+    AdjustModel(ChannelsController &channels, ProductController &product);
+
     ObservableList<BarGroup> &channelBars() const;
     ObservableList<Channel> &channelsPlan() const;
     ObservableList<Channel> &channels() const;
@@ -28,6 +33,10 @@ public:
 
     // One step up or down. At the limit the value stays, yet the press still counts as an edit.
     void trim(Channel &channel, bool up);
+
+private:
+    ChannelsController &m_channels;
+    ProductController &m_product;
 };
 
 } // namespace kestova

@@ -69,8 +69,9 @@ private:
 
 // HomePage ----------------------------------------------------------------------------------
 
-HomePage::HomePage(QWidget *parent)
-    : QWidget(parent), m_flow(std::make_shared<SendFlow>()), m_editor(std::make_shared<ConfigEditor>())
+HomePage::HomePage(std::shared_ptr<AdjustModel> adjustModel, QWidget *parent)
+    : QWidget(parent), m_flow(std::make_shared<SendFlow>()), m_editor(std::make_shared<ConfigEditor>()),
+      m_adjustModel(std::move(adjustModel))
 {
     setObjectName(QStringLiteral("homePage"));
     setProperty("textScale", textScale());
@@ -222,7 +223,7 @@ void HomePage::buildTabs()
     m_pages->hide();
     m_configTab = new ConfigTab(m_editor);
     m_configTab->setObjectName(QStringLiteral("configTab"));
-    m_adjustment = new Adjustment;
+    m_adjustment = new Adjustment(m_adjustModel);
     m_adjustment->setObjectName(QStringLiteral("adjustmentTab"));
     m_pages->addPage(m_configTab);
     m_pages->addPage(m_adjustment);

@@ -17,6 +17,7 @@ class QLabel;
 
 namespace kestova {
 
+class AdjustModel;
 class ConfigEditor;
 class IconButton;
 class MenuView;
@@ -43,7 +44,9 @@ public:
 
     enum class Body { Chooser, Reading, Tabs };
 
-    explicit HomePage(QWidget *parent = nullptr);
+    // The adjustment tab's model comes from the window's start-up; the tab is built over it
+    // each time the tabs show.
+    explicit HomePage(std::shared_ptr<AdjustModel> adjustModel, QWidget *parent = nullptr);
     ~HomePage() override;
 
     static qreal textScale();
@@ -105,6 +108,7 @@ private:
 
     std::shared_ptr<SendFlow> m_flow;
     std::shared_ptr<ConfigEditor> m_editor;
+    std::shared_ptr<AdjustModel> m_adjustModel;
     int m_selectedIndex = 0;
     bool m_tabChanging = false;
     Body m_body = Body::Chooser;
