@@ -5,9 +5,9 @@
 #include "support/SimProcess.h"
 #include "VirtualUnit.h"
 
-#include "Controllers/ChannelScan.h"
+#include "jobs/ChannelSearchJob.h"
 #include "Controllers/CoreRoot.h"
-#include "Controllers/LevelTrim.h"
+#include "jobs/LevelTrimJob.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "models/Section.h"
@@ -84,13 +84,13 @@ struct Figures {
 
 Figures trim(USBAPI &link, CountingDevice *counter)
 {
-    LevelTrim run(link, TrimOptions{});
+    LevelTrimJob run(link, TrimOptions{});
     QElapsedTimer clock;
     clock.start();
     const TrimResult r = blockingWait(run.run());
     Figures f;
     f.ms = clock.nsecsElapsed() / 1e6;
-    if (r.outcome != TrimResult::Outcome::Done) {
+    if (r.outcome != jobs::Outcome::Done) {
         std::fprintf(stderr, "trim failed: %s\n", qPrintable(r.error));
         std::exit(1);
     }
@@ -108,13 +108,13 @@ Figures trim(USBAPI &link, CountingDevice *counter)
 
 Figures scan(USBAPI &link, CountingDevice *counter)
 {
-    ChannelScan run(link, ScanOptions{});
+    ChannelSearchJob run(link, ScanOptions{});
     QElapsedTimer clock;
     clock.start();
     const ScanResult r = blockingWait(run.run());
     Figures f;
     f.ms = clock.nsecsElapsed() / 1e6;
-    if (r.outcome != ScanResult::Outcome::Done || !r.restored) {
+    if (r.outcome != jobs::Outcome::Done || !r.restored) {
         std::fprintf(stderr, "scan failed: %s %s\n", qPrintable(r.error), qPrintable(r.unitState));
         std::exit(1);
     }

@@ -11,6 +11,7 @@
 #include "Services/VisitHistory.h"
 #include "Services/fileManagment.h"
 #include "core/Files.h"
+#include "jobs/PlanCheckJob.h"
 #include "core/Json.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
@@ -230,41 +231,22 @@ QCoro::Task<int> planCheck(Context ctx)
     if (folder.isEmpty())
         folder = co_await FileManager::_localPath();
 
-    QDir dir(folder);
-    if (!dir.exists())
-        throw OperationError(QCoreApplication::translate("RecordCommands", "%1: No such folder").arg(folder));
-    QMap<QString, QList<std::shared_ptr<Channel>>> plans;
-    bool failed = false;
-    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-        const QString path = dir.filePath(name);
-        const QString stem = name.chopped(5);
-        Json document;
-        try {
-            const QByteArray bytes = files::readRegularFile(files::fromText(path), FileManager::maxProfileBytes);
-            if (!FileManager::isValidFile(QString::fromUtf8(bytes)))
-                continue; // not a profile: the profile list passes it over too
-            document = decodeDocument(files::fromText(path));
-            const QString country = forced.isEmpty() ? plancheck::countryOf(document) : forced;
-            if (country.isEmpty())
-                //: %1 is a profile file's name.
-                throw OperationError(QCoreApplication::translate("RecordCommands", "%1 names no country; give one with --country").arg(name));
-            if (!plans.contains(country))
-                plans.insert(country, readChannelPlan(country));
-            const auto &plan = plans[country];
-            const QList<plancheck::Move> moves = plancheck::check(document, plan);
-            for (const plancheck::Move &m : moves)
-                out(plancheck::describe(stem, m, country));
-            if (!applying || moves.isEmpty())
-                continue;
-            const Json updated = plancheck::apply(document, moves, plan, forced);
-            const QString written = plancheck::writeCopy(folder, stem, updated, country);
-            out(QStringLiteral("%1: written %2").arg(stem, written));
-        } catch (const OperationError &e) {
-            error(e.text());
-            failed = true;
-        }
+    PlanCheckJob job({folder, forced, applying});
+    const PlanCheckResult result = job.run();
+    if (!result.ok())
+        throw OperationError(result.error);
+    for (const ProfilePlanCheck &p : result.profiles) {
+        for (const plancheck::Move &m : p.moves)
+            out(plancheck::describe(p.stem, m, p.country));
+        if (!p.written.isEmpty())
+            out(QStringLiteral("%1: written %2").arg(p.stem, p.written));
+        if (p.noCountry)
+            //: %1 is a profile file's name.
+            error(QCoreApplication::translate("RecordCommands", "%1 names no country; give one with --country").arg(p.file));
+        if (!p.error.isEmpty())
+            error(p.error);
     }
-    co_return failed ? Failed : Ok;
+    co_return result.anyFailed() ? Failed : Ok;
 }
 
 } // namespace kestova::cli

@@ -2,15 +2,14 @@
 
 #include "Session.h"
 
-#include "Controllers/ChannelScan.h"
-#include "Controllers/InstallationCheck.h"
-#include "Controllers/LevelTrim.h"
+#include "jobs/ChannelSearchJob.h"
+#include "jobs/InstallationCheckJob.h"
+#include "jobs/LevelTrimJob.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Services/InstallationRules.h"
 #include "Services/USB_API.h"
 #include "core/Figures.h"
-#include "core/NoticeTexts.h"
 #include "core/OperationError.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
@@ -117,21 +116,11 @@ QCoro::Task<int> trim(Context ctx)
     options.section = a.section;
     options.tolerance = a.tolerance;
     options.dryRun = a.dryRun;
-    LevelTrim run(*product.usbApi, options);
+    LevelTrimJob run(*product.usbApi, options);
     // Said before anything changes: the trims change what viewers see while they run.
     if (const TrimEstimate e = run.estimate(); e.problem.isEmpty() && !e.sections.isEmpty())
         err(e.interruption());
-    run.onProgress = [&](const TrimProgress &p) {
-        //: Progress of the trim: %1 channels of %2 are within %3 dB of their aim.
-        err(p.round == 0 ? QCoreApplication::translate("SiteCommands", "Measured: %1 of %2 channels within %3 dB").arg(p.within).arg(p.total).arg(dbText(a.tolerance))
-                         //: Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.
-                         : QCoreApplication::translate("SiteCommands", "Round %1 of %2: %3 of %4 channels within %5 dB")
-                               .arg(p.round)
-                               .arg(p.maxRounds)
-                               .arg(p.within)
-                               .arg(p.total)
-                               .arg(dbText(a.tolerance)));
-    };
+    run.onProgress = [](const jobs::Progress &p) { err(p.step); };
     const TrimResult r = co_await run.run();
 
     // The table is read by scripts: English in every language, like the listings.
@@ -157,15 +146,14 @@ QCoro::Task<int> trim(Context ctx)
                         row.measuredAfter ? QString::number(*row.measuredAfter) : QStringLiteral("-"), note}
                 .join(QLatin1Char('\t')));
     }
-    if (r.outcome == TrimResult::Outcome::Failed) {
+    if (r.outcome == jobs::Outcome::Failed) {
         error(r.error);
-        err(noticeText(r.unitState));
+        err(r.unitState);
         co_return Failed;
     }
-    const int within = int(std::count_if(r.rows.begin(), r.rows.end(), [](const TrimRow &x) { return x.within; }));
+    const int within = r.within();
     if (a.dryRun) {
-        const int changes = int(std::count_if(r.rows.begin(), r.rows.end(),
-                                              [](const TrimRow &x) { return x.trimAfter != x.trimBefore; }));
+        const int changes = r.changed();
         //: The trim's --dry-run summary: %1 channels of %2 within %3 dB; %4 channels' trims would change.
         err(QCoreApplication::translate("SiteCommands", "Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.")
                 .arg(within)
@@ -179,7 +167,7 @@ QCoro::Task<int> trim(Context ctx)
                 .arg(r.rows.size())
                 .arg(dbText(a.tolerance))
                 .arg(r.rounds)
-                .arg(noticeText(r.unitState)));
+                .arg(r.unitState));
     }
     if (!atLimit.isEmpty())
         //: The channels (labels or MHz) follow.
@@ -230,7 +218,11 @@ QCoro::Task<int> check(Context ctx)
     if (!a.signalTypes.isEmpty())
         SignalChoices::store(info->serialNumber, choices);
 
-    const InstallationReport report = co_await installationCheck::run(*product.usbApi, rules, loss, choices);
+    InstallationCheckJob job(*product.usbApi, rules, loss, choices);
+    const CheckResult result = co_await job.run();
+    if (!result.ok())
+        throw OperationError(result.error);
+    const InstallationReport &report = result.report;
     // The report's lines are for a person; its table and grade words stay as scripts read them.
     //: %1 is the rule set's name, %2 its title, %3 empty or ", a summary".
     out(QCoreApplication::translate("SiteCommands", "Rule set: %1 (%2)%3")
@@ -292,16 +284,15 @@ QCoro::Task<int> scan(Context ctx)
     if (!co_await readUnit(&product))
         co_return Failed;
 
-    ChannelScan run(*product.usbApi, options);
+    ChannelSearchJob run(*product.usbApi, options);
     // Said before anything changes: the section's TV drops out while its slots are scanned.
     if (const ScanEstimate e = run.estimate(); e.problem.isEmpty())
         err(e.interruption());
     int lastTenth = -1;
-    run.onProgress = [&](const ScanProgress &p) {
+    run.onProgress = [&](const jobs::Progress &p) {
         const int tenth = p.total ? p.done * 10 / p.total : 10;
         if (tenth != lastTenth)
-            //: Progress of the scan: %1 channels of %2 done.
-            err(QCoreApplication::translate("SiteCommands", "Scanned %1 of %2").arg(p.done).arg(p.total));
+            err(p.step);
         lastTenth = tenth;
     };
     const ScanResult r = co_await run.run();
@@ -313,13 +304,13 @@ QCoro::Task<int> scan(Context ctx)
         out(QStringList{f.inputTitle, f.planChannel->label, mhz(f.planChannel->infreq), QString::number(f.level),
                         f.onAir ? QStringLiteral("yes") : QStringLiteral("no")}
                 .join(QLatin1Char('\t')));
-    if (r.outcome == ScanResult::Outcome::Failed)
+    if (r.outcome == jobs::Outcome::Failed)
         error(r.error);
     if (!r.restored)
         error(r.unitState);
     else if (!r.unitState.isEmpty())
-        err(noticeText(r.unitState));
-    co_return r.outcome == ScanResult::Outcome::Done && r.restored ? Ok : Failed;
+        err(r.unitState);
+    co_return r.outcome == jobs::Outcome::Done && r.restored ? Ok : Failed;
 }
 
 } // namespace kestova::cli

@@ -48,10 +48,6 @@
         <translation>Lecture des canaux de l&apos;appareil</translation>
     </message>
     <message>
-        <source>Scanned %1 of %2 channels</source>
-        <translation>%1 canaux sur %2 balayés</translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
     </message>
@@ -63,11 +59,6 @@
         </translation>
     </message>
     <message>
-        <source>Nothing was written.</source>
-        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
-        <translation>Rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
         <source>Find channels</source>
         <translation>Rechercher des canaux</translation>
     </message>
@@ -75,6 +66,29 @@
         <source>%1 Go on?</source>
         <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
         <translation>%1 Continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSearchJob</name>
+    <message>
+        <source>Scanned %1 of %2 channels</source>
+        <extracomment>Progress of a channel search: %1 channels of %2 measured.</extracomment>
+        <translation>%1 canaux sur %2 balayés</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s own channels were written back.</source>
+        <extracomment>The end of a channel search: the slots it used hold the unit&apos;s own channels again.</extracomment>
+        <translation>Les canaux d&apos;origine de l&apos;appareil ont été réécrits.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s own channels could not be written back (%1): slots 0 to %2 of section %3 may hold channels of the scan.</source>
+        <extracomment>The end of a channel search that could not restore the unit; %1 why, %2 the last slot, %3 the section.</extracomment>
+        <translation>Les canaux propres de l&apos;appareil n&apos;ont pas pu être réécrits (%1) : les emplacements 0 à %2 de la section %3 peuvent contenir des canaux de la recherche.</translation>
     </message>
 </context>
 <context>
@@ -635,18 +649,48 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
-    <name>LevelTrimModel</name>
-    <message>
-        <source>Measuring the channels</source>
-        <translation>Mesure des canaux</translation>
-    </message>
+    <name>LevelTrimJob</name>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
         <translation>Mesuré : %1 canaux sur %2 à %3 dB près</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <extracomment>Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.</extracomment>
         <translation>Passe %1 sur %2 : %3 canaux sur %4 à %5 dB près</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a trim that stopped before its first write.</extracomment>
+        <translation>Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; the unit keeps its trims.</source>
+        <extracomment>The end of a trim that wrote nothing.</extracomment>
+        <translation>Rien n&apos;a été écrit ; l&apos;appareil garde ses réglages.</translation>
+    </message>
+    <message>
+        <source>The unit holds the trims written in round %1 (the &quot;trim after&quot; column).</source>
+        <extracomment>The end of a trim; %1 is the last round written. &quot;trim after&quot; names the result&apos;s column.</extracomment>
+        <translation>L&apos;appareil a les réglages écrits lors de la passe %1 (colonne « Réglage après »).</translation>
+    </message>
+    <message>
+        <source>Round %1 was written for %2 of %3 channels (%4); the others keep the trims of the round before.</source>
+        <extracomment>A trim&apos;s round cut short; %1 the round, %2 and %3 channels written of those due, %4 their names.</extracomment>
+        <translation>La passe %1 a été écrite pour %2 canaux sur %3 (%4) ; les autres gardent les réglages de la passe précédente.</translation>
+    </message>
+    <message>
+        <source>Whether %1 took its new trim is unknown; send the configuration once the unit answers again.</source>
+        <extracomment>%1 is the channel whose write got no answer.</extracomment>
+        <translation>On ne sait pas si %1 a pris son nouveau réglage ; envoyez la configuration dès que l&apos;appareil répond de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTrimModel</name>
+    <message>
+        <source>Measuring the channels</source>
+        <translation>Mesure des canaux</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
@@ -820,6 +864,24 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1: %2 is not in the plan of %3; %4</source>
         <extracomment>%1 is where the channel is (section and input), %2 the channel, %3 the country&apos;s code, %4 the proposal.</extracomment>
         <translation>%1 : %2 n&apos;est pas dans le plan de canaux de %3 ; %4</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCheckJob</name>
+    <message>
+        <source>%1: No such folder</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>%1 : dossier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 n&apos;est pas du JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 n&apos;est pas un document de profil : il contient un JSON %2, pas un objet</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1082,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>--country needs a two-letter country code, e.g. --country DE</source>
         <translation>--country attend un code de pays à deux lettres, par ex. --country DE</translation>
-    </message>
-    <message>
-        <source>%1: No such folder</source>
-        <translation>%1 : dossier introuvable</translation>
     </message>
     <message>
         <source>%1 names no country; give one with --country</source>
@@ -1397,15 +1455,6 @@ Envoyer ces modifications ?</translation>
         <translation>scan : argument inconnu %1</translation>
     </message>
     <message>
-        <source>Measured: %1 of %2 channels within %3 dB</source>
-        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
-        <translation>Mesuré : %1 canaux sur %2 à %3 dB près</translation>
-    </message>
-    <message>
-        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation>Passe %1 sur %2 : %3 canaux sur %4 à %5 dB près</translation>
-    </message>
-    <message>
         <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
         <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
         <translation>Essai à blanc : %1 canaux sur %2 à %3 dB près ; réglages qui changeraient : %4 ; rien n&apos;a été écrit.</translation>
@@ -1479,11 +1528,6 @@ Envoyer ces modifications ?</translation>
         <source>the installation does not meet %1</source>
         <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
         <translation>l&apos;installation ne satisfait pas à %1</translation>
-    </message>
-    <message>
-        <source>Scanned %1 of %2</source>
-        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
-        <translation>%1 sur %2 balayés</translation>
     </message>
     <message>
         <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>

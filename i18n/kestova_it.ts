@@ -48,10 +48,6 @@
         <translation>Lettura dei canali del dispositivo</translation>
     </message>
     <message>
-        <source>Scanned %1 of %2 channels</source>
-        <translation>Scansionati %1 di %2 canali</translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation>Annullato.</translation>
     </message>
@@ -63,11 +59,6 @@
         </translation>
     </message>
     <message>
-        <source>Nothing was written.</source>
-        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
-        <translation>Non è stato scritto nulla.</translation>
-    </message>
-    <message>
         <source>Find channels</source>
         <translation>Cerca canali</translation>
     </message>
@@ -75,6 +66,29 @@
         <source>%1 Go on?</source>
         <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
         <translation>%1 Continuare?</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSearchJob</name>
+    <message>
+        <source>Scanned %1 of %2 channels</source>
+        <extracomment>Progress of a channel search: %1 channels of %2 measured.</extracomment>
+        <translation>Scansionati %1 di %2 canali</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s own channels were written back.</source>
+        <extracomment>The end of a channel search: the slots it used hold the unit&apos;s own channels again.</extracomment>
+        <translation>I canali originali del dispositivo sono stati riscritti.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s own channels could not be written back (%1): slots 0 to %2 of section %3 may hold channels of the scan.</source>
+        <extracomment>The end of a channel search that could not restore the unit; %1 why, %2 the last slot, %3 the section.</extracomment>
+        <translation>Non è stato possibile riscrivere i canali propri del dispositivo (%1): le posizioni da 0 a %2 della sezione %3 possono contenere canali della ricerca.</translation>
     </message>
 </context>
 <context>
@@ -635,18 +649,48 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
-    <name>LevelTrimModel</name>
-    <message>
-        <source>Measuring the channels</source>
-        <translation>Misura dei canali in corso</translation>
-    </message>
+    <name>LevelTrimJob</name>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
         <translation>Misurati: %1 di %2 canali entro %3 dB</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <extracomment>Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.</extracomment>
         <translation>Passaggio %1 di %2: %3 di %4 canali entro %5 dB</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a trim that stopped before its first write.</extracomment>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; the unit keeps its trims.</source>
+        <extracomment>The end of a trim that wrote nothing.</extracomment>
+        <translation>Non è stato scritto nulla; il dispositivo mantiene le sue regolazioni.</translation>
+    </message>
+    <message>
+        <source>The unit holds the trims written in round %1 (the &quot;trim after&quot; column).</source>
+        <extracomment>The end of a trim; %1 is the last round written. &quot;trim after&quot; names the result&apos;s column.</extracomment>
+        <translation>Il dispositivo ha le regolazioni scritte nel passaggio %1 (colonna «Regolazione dopo»).</translation>
+    </message>
+    <message>
+        <source>Round %1 was written for %2 of %3 channels (%4); the others keep the trims of the round before.</source>
+        <extracomment>A trim&apos;s round cut short; %1 the round, %2 and %3 channels written of those due, %4 their names.</extracomment>
+        <translation>Il passaggio %1 è stato scritto per %2 di %3 canali (%4); gli altri mantengono le regolazioni del passaggio precedente.</translation>
+    </message>
+    <message>
+        <source>Whether %1 took its new trim is unknown; send the configuration once the unit answers again.</source>
+        <extracomment>%1 is the channel whose write got no answer.</extracomment>
+        <translation>Non si sa se %1 abbia preso la nuova regolazione; invia la configurazione quando il dispositivo risponde di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTrimModel</name>
+    <message>
+        <source>Measuring the channels</source>
+        <translation>Misura dei canali in corso</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
@@ -820,6 +864,24 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1: %2 is not in the plan of %3; %4</source>
         <extracomment>%1 is where the channel is (section and input), %2 the channel, %3 the country&apos;s code, %4 the proposal.</extracomment>
         <translation>%1: %2 non è nel piano dei canali di %3; %4</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCheckJob</name>
+    <message>
+        <source>%1: No such folder</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>%1: cartella inesistente</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 non è JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 non è un documento di profilo: contiene un JSON %2, non un oggetto</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1082,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>--country needs a two-letter country code, e.g. --country DE</source>
         <translation>--country richiede un codice paese di due lettere, ad es. --country DE</translation>
-    </message>
-    <message>
-        <source>%1: No such folder</source>
-        <translation>%1: cartella inesistente</translation>
     </message>
     <message>
         <source>%1 names no country; give one with --country</source>
@@ -1397,15 +1455,6 @@ Inviare queste modifiche?</translation>
         <translation>scan: argomento sconosciuto %1</translation>
     </message>
     <message>
-        <source>Measured: %1 of %2 channels within %3 dB</source>
-        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
-        <translation>Misurati: %1 di %2 canali entro %3 dB</translation>
-    </message>
-    <message>
-        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation>Passaggio %1 di %2: %3 di %4 canali entro %5 dB</translation>
-    </message>
-    <message>
         <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
         <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
         <translation>Prova: %1 di %2 canali entro %3 dB; regolazioni che cambierebbero: %4; nulla è stato scritto.</translation>
@@ -1479,11 +1528,6 @@ Inviare queste modifiche?</translation>
         <source>the installation does not meet %1</source>
         <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
         <translation>l&apos;impianto non soddisfa %1</translation>
-    </message>
-    <message>
-        <source>Scanned %1 of %2</source>
-        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
-        <translation>Scansionati %1 di %2</translation>
     </message>
     <message>
         <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>

@@ -48,10 +48,6 @@
         <translation>Nuskaitomi įrenginio kanalai</translation>
     </message>
     <message>
-        <source>Scanned %1 of %2 channels</source>
-        <translation>Nuskenuota kanalų: %1 iš %2</translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation>Atšaukta.</translation>
     </message>
@@ -64,11 +60,6 @@
         </translation>
     </message>
     <message>
-        <source>Nothing was written.</source>
-        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
-        <translation>Nieko neįrašyta.</translation>
-    </message>
-    <message>
         <source>Find channels</source>
         <translation>Ieškoti kanalų</translation>
     </message>
@@ -76,6 +67,29 @@
         <source>%1 Go on?</source>
         <extracomment>Before a channel search; %1 says which section&apos;s TV is interrupted and for how long.</extracomment>
         <translation>%1 Tęsti?</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSearchJob</name>
+    <message>
+        <source>Scanned %1 of %2 channels</source>
+        <extracomment>Progress of a channel search: %1 channels of %2 measured.</extracomment>
+        <translation>Nuskenuota kanalų: %1 iš %2</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a channel search: the unit was left as it was.</extracomment>
+        <translation>Nieko neįrašyta.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s own channels were written back.</source>
+        <extracomment>The end of a channel search: the slots it used hold the unit&apos;s own channels again.</extracomment>
+        <translation>Įrenginio ankstesni kanalai įrašyti atgal.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s own channels could not be written back (%1): slots 0 to %2 of section %3 may hold channels of the scan.</source>
+        <extracomment>The end of a channel search that could not restore the unit; %1 why, %2 the last slot, %3 the section.</extracomment>
+        <translation>Įrenginio kanalų nepavyko įrašyti atgal (%1): %3 sekcijos vietose nuo 0 iki %2 gali likti paieškos kanalai.</translation>
     </message>
 </context>
 <context>
@@ -636,18 +650,48 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     </message>
 </context>
 <context>
-    <name>LevelTrimModel</name>
-    <message>
-        <source>Measuring the channels</source>
-        <translation>Matuojami kanalai</translation>
-    </message>
+    <name>LevelTrimJob</name>
     <message>
         <source>Measured: %1 of %2 channels within %3 dB</source>
+        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
         <translation>Išmatuota: %1 iš %2 kanalų %3 dB ribose</translation>
     </message>
     <message>
         <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
+        <extracomment>Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.</extracomment>
         <translation>Ciklas %1 iš %2: %3 iš %4 kanalų %5 dB ribose</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <extracomment>The end of a trim that stopped before its first write.</extracomment>
+        <translation>Nieko neįrašyta.</translation>
+    </message>
+    <message>
+        <source>Nothing was written; the unit keeps its trims.</source>
+        <extracomment>The end of a trim that wrote nothing.</extracomment>
+        <translation>Nieko neįrašyta; įrenginys išlaiko savo korekcijas.</translation>
+    </message>
+    <message>
+        <source>The unit holds the trims written in round %1 (the &quot;trim after&quot; column).</source>
+        <extracomment>The end of a trim; %1 is the last round written. &quot;trim after&quot; names the result&apos;s column.</extracomment>
+        <translation>Įrenginyje yra %1 cikle įrašytos korekcijos (stulpelis „Korekcija po“).</translation>
+    </message>
+    <message>
+        <source>Round %1 was written for %2 of %3 channels (%4); the others keep the trims of the round before.</source>
+        <extracomment>A trim&apos;s round cut short; %1 the round, %2 and %3 channels written of those due, %4 their names.</extracomment>
+        <translation>%1 ciklas įrašytas %2 iš %3 kanalų (%4); kiti išlaiko ankstesnio ciklo korekcijas.</translation>
+    </message>
+    <message>
+        <source>Whether %1 took its new trim is unknown; send the configuration once the unit answers again.</source>
+        <extracomment>%1 is the channel whose write got no answer.</extracomment>
+        <translation>Nežinoma, ar %1 priėmė naują korekciją; išsiųskite konfigūraciją, kai įrenginys vėl atsakys.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelTrimModel</name>
+    <message>
+        <source>Measuring the channels</source>
+        <translation>Matuojami kanalai</translation>
     </message>
     <message>
         <source>Cancelled. %1</source>
@@ -821,6 +865,24 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <source>%1: %2 is not in the plan of %3; %4</source>
         <extracomment>%1 is where the channel is (section and input), %2 the channel, %3 the country&apos;s code, %4 the proposal.</extracomment>
         <translation>%1: %2 nėra %3 kanalų plane; %4</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCheckJob</name>
+    <message>
+        <source>%1: No such folder</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation>%1: tokio aplanko nėra</translation>
+    </message>
+    <message>
+        <source>%1 is not JSON (%2)</source>
+        <extracomment>%1 is a file name, %2 what is wrong with its JSON (in English).</extracomment>
+        <translation>%1 nėra JSON (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a profile document: it holds a JSON %2, not an object</source>
+        <extracomment>%1 is a file name, %2 a JSON type (array, string, number...).</extracomment>
+        <translation>%1 nėra profilio dokumentas: jame yra JSON %2, o ne objektas</translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1083,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>--country needs a two-letter country code, e.g. --country DE</source>
         <translation>--country reikia dviejų raidžių šalies kodo, pvz., --country DE</translation>
-    </message>
-    <message>
-        <source>%1: No such folder</source>
-        <translation>%1: tokio aplanko nėra</translation>
     </message>
     <message>
         <source>%1 names no country; give one with --country</source>
@@ -1398,15 +1456,6 @@ Siųsti šiuos pakeitimus?</translation>
         <translation>scan: nežinomas argumentas %1</translation>
     </message>
     <message>
-        <source>Measured: %1 of %2 channels within %3 dB</source>
-        <extracomment>Progress of the trim: %1 channels of %2 are within %3 dB of their aim.</extracomment>
-        <translation>Išmatuota: %1 iš %2 kanalų %3 dB ribose</translation>
-    </message>
-    <message>
-        <source>Round %1 of %2: %3 of %4 channels within %5 dB</source>
-        <translation>Ciklas %1 iš %2: %3 iš %4 kanalų %5 dB ribose</translation>
-    </message>
-    <message>
         <source>Dry run: %1 of %2 channels within %3 dB; %4 trims would change; nothing written.</source>
         <extracomment>The trim&apos;s --dry-run summary: %1 channels of %2 within %3 dB; %4 channels&apos; trims would change.</extracomment>
         <translation>Bandomasis paleidimas: %1 iš %2 kanalų %3 dB ribose; pasikeistų korekcijų: %4; nieko neįrašyta.</translation>
@@ -1480,11 +1529,6 @@ Siųsti šiuos pakeitimus?</translation>
         <source>the installation does not meet %1</source>
         <extracomment>%1 is the rule set&apos;s name (en60728-1...).</extracomment>
         <translation>instaliacija neatitinka %1</translation>
-    </message>
-    <message>
-        <source>Scanned %1 of %2</source>
-        <extracomment>Progress of the scan: %1 channels of %2 done.</extracomment>
-        <translation>Nuskenuota: %1 iš %2</translation>
     </message>
     <message>
         <source>check: --signal takes CHANNEL=TYPE, e.g. 22=&quot;DVB-T2 256-QAM 2/3&quot;</source>

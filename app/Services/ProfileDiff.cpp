@@ -132,7 +132,7 @@ void compareNumbers(const Words &say, QList<Difference> &out, const QString &pla
         const qint64 x = number(a, key);
         const qint64 y = number(b, key);
         if (x != y)
-            out.append({place, change(say(name), QString::number(x), QString::number(y))});
+            out.append({place, change(say(name), figures::integer(x, say.wording), figures::integer(y, say.wording))});
     }
 }
 
@@ -208,9 +208,9 @@ QList<Difference> differences(const Json &from, const Json &to, Wording wording)
             const QString name = channelName(say, any);
             if (!sides.from) {
                 if (speaksOfTrim(say, *sides.to))
-                    out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 added, trim %2")).arg(name).arg(number(*sides.to, "adjustlvl"))});
+                    out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 added, trim %2")).arg(name, figures::integer(number(*sides.to, "adjustlvl"), say.wording))});
                 else
-                    out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 added, level %2")).arg(name).arg(sentLevel(*sides.to))});
+                    out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 added, level %2")).arg(name, figures::integer(sentLevel(*sides.to), say.wording))});
             } else if (!sides.to) {
                 out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 removed")).arg(name)});
             } else {
@@ -218,12 +218,14 @@ QList<Difference> differences(const Json &from, const Json &to, Wording wording)
                     const qint64 a = number(*sides.from, "adjustlvl");
                     const qint64 b = number(*sides.to, "adjustlvl");
                     if (a != b)
-                        out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 trim %2 -> %3")).arg(name).arg(a).arg(b)});
+                        out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 trim %2 -> %3"))
+                                               .arg(name, figures::integer(a, say.wording), figures::integer(b, say.wording))});
                 } else {
                     const qint64 a = sentLevel(*sides.from);
                     const qint64 b = sentLevel(*sides.to);
                     if (a != b)
-                        out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 level %2 -> %3")).arg(name).arg(a).arg(b)});
+                        out.append({place, say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 level %2 -> %3"))
+                                               .arg(name, figures::integer(a, say.wording), figures::integer(b, say.wording))});
                 }
                 if (number(*sides.from, "enabled") != number(*sides.to, "enabled"))
                     out.append({place, number(*sides.to, "enabled")
@@ -231,8 +233,8 @@ QList<Difference> differences(const Json &from, const Json &to, Wording wording)
                                            : say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 disabled")).arg(name)});
                 if (number(*sides.from, "bandwidth") != number(*sides.to, "bandwidth"))
                     out.append({place, change(say(QT_TRANSLATE_NOOP("ProfileDiff", "%1 bandwidth")).arg(name),
-                                              QString::number(number(*sides.from, "bandwidth")),
-                                              QString::number(number(*sides.to, "bandwidth")))});
+                                              figures::integer(number(*sides.from, "bandwidth"), say.wording),
+                                              figures::integer(number(*sides.to, "bandwidth"), say.wording))});
             }
         }
     };

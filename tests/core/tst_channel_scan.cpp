@@ -3,7 +3,7 @@
 #include "support/RecordingUnit.h"
 #include "support/UnitFixture.h"
 
-#include "Controllers/ChannelScan.h"
+#include "jobs/ChannelSearchJob.h"
 #include "models/Channel.h"
 
 #include <QtTest>
@@ -94,11 +94,11 @@ void TestChannelScan::findsExactlyTheChannelsOnAir()
     const UnitModel before = rec->unit->model();
     rec->forget();
 
-    QList<ScanProgress> progress;
-    ChannelScan scan(fx.link(), quick(section));
-    scan.onProgress = [&](const ScanProgress &p) { progress.append(p); };
+    QList<jobs::Progress> progress;
+    ChannelSearchJob scan(fx.link(), quick(section));
+    scan.onProgress = [&](const jobs::Progress &p) { progress.append(p); };
     const ScanResult r = blockingWait(scan.run());
-    QCOMPARE(r.outcome, ScanResult::Outcome::Done);
+    QCOMPARE(r.outcome, jobs::Outcome::Done);
     QVERIFY(r.restored);
     const Found found = onAir(r);
     QCOMPARE(found, expected(m, std::set<int>(inputs.begin(), inputs.end()), fx.channels().channelsPlan.value()));
@@ -127,13 +127,13 @@ void TestChannelScan::cancelWritesTheSlotsBack()
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     const UnitModel before = rec->unit->model();
 
-    ChannelScan scan(fx.link(), quick(0));
-    scan.onProgress = [&](const ScanProgress &p) {
+    ChannelSearchJob scan(fx.link(), quick(0));
+    scan.onProgress = [&](const jobs::Progress &p) {
         if (p.done == 10)
             scan.cancel();
     };
     const ScanResult r = blockingWait(scan.run());
-    QCOMPARE(r.outcome, ScanResult::Outcome::Cancelled);
+    QCOMPARE(r.outcome, jobs::Outcome::Cancelled);
     QCOMPARE(r.findings.size(), 10);
     QVERIFY(r.restored);
     QVERIFY(rec->unit->model() == before);
@@ -147,9 +147,9 @@ void TestChannelScan::pulledCableWritesThemBackWhenTheUnitReturns()
     const UnitModel before = rec->unit->model();
     rec->armAt(16, 40, QStringLiteral("unplug:0")); // during the second batch
 
-    ChannelScan scan(fx.link(), quick(0));
+    ChannelSearchJob scan(fx.link(), quick(0));
     const ScanResult r = blockingWait(scan.run());
-    QCOMPARE(r.outcome, ScanResult::Outcome::Failed);
+    QCOMPARE(r.outcome, jobs::Outcome::Failed);
     QVERIFY(!r.error.isEmpty());
     QVERIFY(!r.restored);
     QVERIFY2(r.unitState.contains(QStringLiteral("could not be written back")), qPrintable(r.unitState));
@@ -168,15 +168,15 @@ void TestChannelScan::refusals()
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     const UnitModel before = rec->unit->model();
 
-    ChannelScan noSlots(fx.link(), quick(1));
+    ChannelSearchJob noSlots(fx.link(), quick(1));
     const ScanResult none = blockingWait(noSlots.run());
-    QCOMPARE(none.outcome, ScanResult::Outcome::Failed);
+    QCOMPARE(none.outcome, jobs::Outcome::Failed);
     QCOMPARE(none.error, QStringLiteral("Section 1 has no channel slots"));
 
     rec->armAt(16, 5, QStringLiteral("refuse@16x1"));
-    ChannelScan scan(fx.link(), quick(0));
+    ChannelSearchJob scan(fx.link(), quick(0));
     const ScanResult r = blockingWait(scan.run());
-    QCOMPARE(r.outcome, ScanResult::Outcome::Failed);
+    QCOMPARE(r.outcome, jobs::Outcome::Failed);
     QVERIFY2(r.error.startsWith(QStringLiteral("The unit refused channel")), qPrintable(r.error));
     QVERIFY(r.restored);
     QVERIFY(rec->unit->model() == before);

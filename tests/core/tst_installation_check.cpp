@@ -4,7 +4,7 @@
 // read from the virtual unit.
 #include "support/UnitFixture.h"
 
-#include "Controllers/InstallationCheck.h"
+#include "jobs/InstallationCheckJob.h"
 #include "Services/InstallationRules.h"
 #include "Services/MobileBands.h"
 #include "core/Assets.h"
@@ -413,22 +413,38 @@ void TestInstallationCheck::warningsForTheUnitRead()
     // cleared 700 MHz band; its last channel (714 MHz) is below 790, so no LTE filter is on.
     UnitFixture fx(QStringLiteral("CA-3432"));
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-    const QStringList warnings = worded(installationCheck::mobileWarnings(MobileBands::load(), QStringLiteral("DE")), Wording::English);
+    const QStringList warnings = worded(InstallationCheckJob::mobileWarnings(MobileBands::load(), QStringLiteral("DE")), Wording::English);
     QCOMPARE(warnings.size(), 4);
     QVERIFY2(warnings[0].startsWith(QStringLiteral("49 (698 MHz) lies in the 700 MHz mobile band in DE")), qPrintable(warnings[0]));
     QVERIFY(warnings[1].startsWith(QStringLiteral("51 (714 MHz)")));
     QCOMPARE(warnings[2], QStringLiteral("Section 0: the LTE filter stays off while 49 lies in the 700 MHz mobile band"));
     // A person counts sections from 1; the machine output keeps the unit's 0.
-    const QStringList shown = worded(installationCheck::mobileWarnings(MobileBands::load(), QStringLiteral("DE")), Wording::Translated);
+    const QStringList shown = worded(InstallationCheckJob::mobileWarnings(MobileBands::load(), QStringLiteral("DE")), Wording::Translated);
     QCOMPARE(shown[2], QStringLiteral("Section 1: the LTE filter stays off while 49 lies in the 700 MHz mobile band"));
     QCOMPARE(warnings[3], QStringLiteral("Section 2: the LTE filter stays off while 51 lies in the 700 MHz mobile band"));
     // A code the file does not name has no bands: nothing to say.
-    QVERIFY(installationCheck::mobileWarnings(MobileBands::load(), QStringLiteral("ZZ")).isEmpty());
+    QVERIFY(InstallationCheckJob::mobileWarnings(MobileBands::load(), QStringLiteral("ZZ")).isEmpty());
 
-    const InstallationReport r =
-        blockingWait(installationCheck::run(fx.link(), RuleSet::load(QStringLiteral("en60728-1")), OutletLoss{45, 60}));
-    QCOMPARE(r.channels.size(), 13 + 6);
-    QCOMPARE(worded(r.warnings, Wording::English), warnings);
+    InstallationCheckJob job(fx.link(), RuleSet::load(QStringLiteral("en60728-1")), OutletLoss{45, 60});
+    QList<jobs::Progress> progress;
+    job.onProgress = [&](const jobs::Progress &p) { progress.append(p); };
+    const CheckResult r = blockingWait(job.run());
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(r.report.channels.size(), 13 + 6);
+    QCOMPARE(worded(r.report.warnings, Wording::English), warnings);
+    QCOMPARE(progress.size(), 13 + 6);
+    QCOMPARE(progress.last().done, progress.last().total);
+
+    // Cancelled at its next read: the channels measured so far, graded, and no read after.
+    InstallationCheckJob cancelled(fx.link(), RuleSet::load(QStringLiteral("en60728-1")), OutletLoss{45, 60});
+    cancelled.onProgress = [&](const jobs::Progress &p) {
+        if (p.done == 5)
+            cancelled.cancel();
+    };
+    const CheckResult c = blockingWait(cancelled.run());
+    QCOMPARE(c.outcome, jobs::Outcome::Cancelled);
+    QCOMPARE(c.report.channels.size(), 5);
+    QCOMPARE(c.unitState, QStringLiteral("Nothing was written."));
 }
 
 QTEST_GUILESS_MAIN(TestInstallationCheck)

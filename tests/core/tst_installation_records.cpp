@@ -16,6 +16,7 @@
 #include "core/Files.h"
 #include "core/Json.h"
 #include "core/OperationError.h"
+#include "jobs/PlanCheckJob.h"
 #include "models/Channel.h"
 
 #include <QDir>
@@ -388,6 +389,53 @@ private slots:
         Json same = plancheck::apply(d, {}, plan, QString());
         same["channelsPlan"] = d["channelsPlan"];
         QCOMPARE(same, d);
+    }
+
+    // A folder's profiles as the job goes through them: each says what it needs, a profile it
+    // cannot check says why without stopping the others, and only copies are written.
+    void planCheckOfAFolder()
+    {
+        QTemporaryDir dir;
+        const auto put = [&](const char *name, const QByteArray &bytes) {
+            QVERIFY(files::writeNewFile(files::fromText(dir.filePath(QString::fromLatin1(name))), bytes));
+        };
+        const Json moved = document(110, 3, 0, Json::array({channel("x", 478, 0, 0)}));
+        put("a_moved.json", QByteArray::fromStdString(moved.dump()));
+        put("b_kept.json", QByteArray::fromStdString(document(110, 3, 0, Json::array({channel("21", 474, 0, 0)})).dump()));
+        put("c_nowhere.json", QByteArray::fromStdString(document(110, 3, 0, Json::array({channel("x", 478, 0, 0)}), "").dump()));
+        put("d_broken.json", "{\"description\", \"sections\", \"mainInfo\", \"channels\"");
+        put("e_notes.json", "{\"a\": 1}");
+
+        PlanCheckJob job({dir.path(), QString(), true});
+        QList<int> done;
+        job.onProgress = [&](const jobs::Progress &p) { done.append(p.done); };
+        const PlanCheckResult r = job.run();
+        QVERIFY(r.ok());
+        QCOMPARE(done, (QList<int>{1, 2, 3, 4, 5}));
+        QStringList seen;
+        for (const ProfilePlanCheck &p : r.profiles)
+            seen << QStringLiteral("%1 %2 moves, %3, %4%5")
+                        .arg(p.file)
+                        .arg(p.moves.size())
+                        .arg(p.written.isEmpty() ? QStringLiteral("-") : p.written, p.noCountry ? QStringLiteral("no country") : p.country,
+                             p.error.isEmpty() ? QString() : QStringLiteral(", error"));
+        QCOMPARE(seen, (QStringList{QStringLiteral("a_moved.json 1 moves, a_moved_planDE.json, DE"),
+                                    QStringLiteral("b_kept.json 0 moves, -, DE"),
+                                    QStringLiteral("c_nowhere.json 0 moves, -, no country"),
+                                    QStringLiteral("d_broken.json 0 moves, -, , error")}));
+        QVERIFY2(r.profiles[3].error.contains(QStringLiteral("is not JSON")), qPrintable(r.profiles[3].error));
+        QVERIFY(r.anyFailed());
+        QCOMPARE(Json::parse(fileBytes(dir.filePath(QStringLiteral("a_moved.json"))).toStdString()), moved);
+
+        // A cancel stops before the next file; a folder that is not there fails the whole job.
+        PlanCheckJob cancelled({dir.path(), QStringLiteral("DE"), false});
+        cancelled.onProgress = [&](const jobs::Progress &) { cancelled.cancel(); };
+        const PlanCheckResult c = cancelled.run();
+        QCOMPARE(c.outcome, jobs::Outcome::Cancelled);
+        QCOMPARE(c.profiles.size(), 1);
+        const PlanCheckResult missing = PlanCheckJob({dir.filePath(QStringLiteral("gone")), QString(), false}).run();
+        QCOMPARE(missing.outcome, jobs::Outcome::Failed);
+        QVERIFY(missing.error.endsWith(QStringLiteral(": No such folder")));
     }
 
     void verifiedWriteNamesTheDroppedSlot()

@@ -4,7 +4,7 @@
 #include "support/RecordingUnit.h"
 #include "support/UnitFixture.h"
 
-#include "Controllers/LevelTrim.h"
+#include "jobs/LevelTrimJob.h"
 #include "models/Channel.h"
 #include "models/Section.h"
 
@@ -123,7 +123,7 @@ void TestLevelTrim::reachesTheAimFromThreeDbSpread()
         c->adjustlvl = 0;
     QVERIFY(blockingWait(fx.product->writeConfigToDevice(false)));
 
-    LevelTrim dry(fx.link(), [] { auto o = quick(); o.dryRun = true; return o; }());
+    LevelTrimJob dry(fx.link(), [] { auto o = quick(); o.dryRun = true; return o; }());
     const TrimResult before = blockingWait(dry.run());
     int low = 0, high = 0;
     for (const TrimRow &r : before.rows) {
@@ -132,11 +132,11 @@ void TestLevelTrim::reachesTheAimFromThreeDbSpread()
     }
     QVERIFY2(low <= -2 && high >= 2 && low >= -4 && high <= 4, qPrintable(QStringLiteral("%1..%2").arg(low).arg(high)));
 
-    QList<TrimProgress> progress;
-    LevelTrim trim(fx.link(), quick());
-    trim.onProgress = [&](const TrimProgress &p) { progress.append(p); };
+    QList<jobs::Progress> progress;
+    LevelTrimJob trim(fx.link(), quick());
+    trim.onProgress = [&](const jobs::Progress &p) { progress.append(p); };
     const TrimResult r = blockingWait(trim.run());
-    QCOMPARE(r.outcome, TrimResult::Outcome::Done);
+    QCOMPARE(r.outcome, jobs::Outcome::Done);
     QVERIFY(r.rounds >= 1 && r.rounds <= 4);
     QCOMPARE(r.rows.size(), 8);
     for (const TrimRow &row : r.rows) {
@@ -147,8 +147,9 @@ void TestLevelTrim::reachesTheAimFromThreeDbSpread()
     QVERIFY(!fx.product->configChanged());
     // Progress: the first measurement, then each round, the last with every channel within.
     QCOMPARE(progress.size(), r.rounds + 1);
-    QCOMPARE(progress.first().round, 0);
-    QCOMPARE(progress.last().within, 8);
+    QVERIFY2(progress.first().step.startsWith(QStringLiteral("Measured: ")), qPrintable(progress.first().step));
+    QCOMPARE(progress.last().step, QStringLiteral("Round %1 of 4: 8 of 8 channels within 1 dB").arg(r.rounds));
+    QCOMPARE(progress.last().done, 8);
     QCOMPARE(progress.last().total, 8);
 }
 
@@ -159,9 +160,9 @@ void TestLevelTrim::oneRoundsExactExchanges()
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     rec->forget();
 
-    LevelTrim trim(fx.link(), quick(1));
+    LevelTrimJob trim(fx.link(), quick(1));
     const TrimResult r = blockingWait(trim.run());
-    QCOMPARE(r.outcome, TrimResult::Outcome::Done);
+    QCOMPARE(r.outcome, jobs::Outcome::Done);
     QCOMPARE(r.rounds, 1);
 
     // Section 0 holds five channels in slots 0..4, section 1 three in slots 0..2.
@@ -199,9 +200,9 @@ void TestLevelTrim::dryRunWritesNothing()
 
     TrimOptions o = quick();
     o.dryRun = true;
-    LevelTrim trim(fx.link(), o);
+    LevelTrimJob trim(fx.link(), o);
     const TrimResult r = blockingWait(trim.run());
-    QCOMPARE(r.outcome, TrimResult::Outcome::Done);
+    QCOMPARE(r.outcome, jobs::Outcome::Done);
     QCOMPARE(r.rounds, 0);
     QVERIFY(!rec->codes().contains(16));
     QCOMPARE(rec->codes().size(), 8); // one level read per channel
@@ -236,19 +237,20 @@ void TestLevelTrim::cancelLeavesAWholeRound()
     const UnitModel before = rec->unit->model();
     rec->forget();
 
-    LevelTrim trim(fx.link(), quick());
+    LevelTrimJob trim(fx.link(), quick());
     int reads = 0;
     if (cancelAtRound < 0) {
         // Cancelled while the first level is read: the run stops at the next exchange.
         QTimer::singleShot(0, [&] { trim.cancel(); });
     } else {
-        trim.onProgress = [&](const TrimProgress &p) {
-            if (p.round == cancelAtRound)
+        // A report at the first measurement, then one per round.
+        trim.onProgress = [&, round = 0](const jobs::Progress &) mutable {
+            if (round++ == cancelAtRound)
                 trim.cancel();
         };
     }
     const TrimResult r = blockingWait(trim.run());
-    QCOMPARE(r.outcome, TrimResult::Outcome::Cancelled);
+    QCOMPARE(r.outcome, jobs::Outcome::Cancelled);
     QCOMPARE(r.rounds, std::max(0, cancelAtRound));
     for (int code : rec->codes())
         reads += code == 3;
@@ -301,9 +303,9 @@ void TestLevelTrim::failuresSayWhatTheUnitHolds()
     const UnitModel before = rec->unit->model();
     rec->armAt(code, nth, fault);
 
-    LevelTrim trim(fx.link(), quick());
+    LevelTrimJob trim(fx.link(), quick());
     const TrimResult r = blockingWait(trim.run());
-    QCOMPARE(r.outcome, TrimResult::Outcome::Failed);
+    QCOMPARE(r.outcome, jobs::Outcome::Failed);
     QVERIFY2(r.error.startsWith(error), qPrintable(r.error));
     QVERIFY2(r.unitState.contains(state), qPrintable(r.unitState));
     // Back on the cable, the unit holds exactly what the tool says it holds.
@@ -320,9 +322,9 @@ void TestLevelTrim::ca3432WithItsSite()
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     rec->forget();
 
-    LevelTrim trim(fx.link(), quick());
+    LevelTrimJob trim(fx.link(), quick());
     const TrimResult r = blockingWait(trim.run());
-    QCOMPARE(r.outcome, TrimResult::Outcome::Done);
+    QCOMPARE(r.outcome, jobs::Outcome::Done);
     QCOMPARE(r.rows.size(), 13 + 6);
     for (const QByteArray &request : rec->requests())
         QVERIFY(quint8(request.at(1)) != 1); // section 1 has no slots: never asked
@@ -340,15 +342,15 @@ void TestLevelTrim::ca3432WithItsSite()
     // One section alone.
     TrimOptions o = quick();
     o.section = 2;
-    LevelTrim second(fx.link(), o);
+    LevelTrimJob second(fx.link(), o);
     const TrimResult only = blockingWait(second.run());
     QCOMPARE(only.rows.size(), 6);
     for (const TrimRow &row : only.rows)
         QCOMPARE(row.section, 2);
     o.section = 1;
-    LevelTrim none(fx.link(), o);
+    LevelTrimJob none(fx.link(), o);
     const TrimResult noSlots = blockingWait(none.run());
-    QCOMPARE(noSlots.outcome, TrimResult::Outcome::Failed);
+    QCOMPARE(noSlots.outcome, jobs::Outcome::Failed);
     QCOMPARE(noSlots.error, QStringLiteral("Section 1 has no channel slots"));
 }
 
@@ -359,9 +361,9 @@ void TestLevelTrim::refusesUnsentChanges()
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     fx.product->markChanged();
     rec->forget();
-    LevelTrim trim(fx.link(), quick());
+    LevelTrimJob trim(fx.link(), quick());
     const TrimResult r = blockingWait(trim.run());
-    QCOMPARE(r.outcome, TrimResult::Outcome::Failed);
+    QCOMPARE(r.outcome, jobs::Outcome::Failed);
     QVERIFY(r.error.contains(QStringLiteral("send them first")));
     QVERIFY(rec->requests().isEmpty());
 }

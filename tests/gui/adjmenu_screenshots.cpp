@@ -138,7 +138,7 @@ void siteOperations()
     frame.window.show();
     save(&frame.window, QStringLiteral("site-before-trim"));
 
-    auto model = std::make_shared<LevelTrimModel>();
+    auto model = std::make_shared<LevelTrimModel>(SiteSession::registered());
     TrimOptions slow;
     slow.settleMs = 1500; // long enough to catch a round settling
     model->setOptions(slow);

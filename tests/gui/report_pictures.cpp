@@ -4,7 +4,7 @@
 // With a sited unit and signal types it also runs the installation check (the rule set of the
 // unit's country, outlet losses BEST:WORST) and shows its grades:
 //   build/tests/gui/report_pictures OUT.pdf sites/CA-1108-GB 40:52 25="DVB-T2 256-QAM 2/3" ...
-#include "Controllers/InstallationCheck.h"
+#include "jobs/InstallationCheckJob.h"
 #include "Controllers/InstallationRecord.h"
 #include "Languages.h"
 #include "core/Assets.h"
@@ -44,8 +44,13 @@ int main(int argc, char **argv)
             const QString pair = QString::fromLocal8Bit(argv[i]);
             choices.byChannel.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         }
-        const InstallationReport check =
-            blockingWait(installationCheck::run(*unit.api, rules, loss.value_or(OutletLoss{}), choices));
+        InstallationCheckJob job(*unit.api, rules, loss.value_or(OutletLoss{}), choices);
+        const CheckResult result = blockingWait(job.run());
+        if (!result.ok()) {
+            std::fprintf(stderr, "check failed: %s\n", qPrintable(result.error));
+            return 1;
+        }
+        const InstallationReport &check = result.report;
         addCheck(data, check, rules, Wording::Translated);
     }
     data.installer = QStringLiteral("Ana Kowalska");

@@ -166,7 +166,7 @@ private slots:
         const QStringList before = dialog->table()->rowTexts(0);
         emit type->activated(int(type->options().indexOf(QStringLiteral("DVB-T 64-QAM 7/8"))));
         // The row is built anew with the grade against the new window.
-        QTRY_COMPARE(InstallationCheckModel().storedSignals().byChannel.value(before[0]), QStringLiteral("DVB-T 64-QAM 7/8"));
+        QTRY_COMPARE(InstallationCheckModel(SiteSession::registered()).storedSignals().byChannel.value(before[0]), QStringLiteral("DVB-T 64-QAM 7/8"));
         QCOMPARE(dialog->signalBox(0)->value(), QStringLiteral("DVB-T 64-QAM 7/8"));
         const QStringList after = dialog->table()->rowTexts(0);
         QCOMPARE(after.mid(2, 3), before.mid(2, 3)); // output and outlets: not measured again

@@ -4,10 +4,10 @@
 #include "support/RecordingUnit.h"
 #include "support/UnitFixture.h"
 
-#include "Controllers/ChannelScan.h"
-#include "Controllers/InstallationCheck.h"
+#include "jobs/ChannelSearchJob.h"
+#include "jobs/InstallationCheckJob.h"
 #include "Controllers/InstallationRecord.h"
-#include "Controllers/LevelTrim.h"
+#include "jobs/LevelTrimJob.h"
 #include "Services/InstallationRules.h"
 #include "Services/PlanCheck.h"
 #include "models/Channel.h"
@@ -173,34 +173,37 @@ void TestChannelLayout::everyStepKeepsEveryChannelOnce()
     if (step == QLatin1String("trim") || step == QLatin1String("dry run")) {
         TrimOptions o = quick();
         o.dryRun = step == QLatin1String("dry run");
-        LevelTrim trim(g.fx.link(), o);
+        LevelTrimJob trim(g.fx.link(), o);
         const TrimResult r = blockingWait(trim.run());
-        QCOMPARE(r.outcome, TrimResult::Outcome::Failed);
+        QCOMPARE(r.outcome, jobs::Outcome::Failed);
         QVERIFY2(r.error.contains(QStringLiteral("Send the configuration first")), qPrintable(r.error));
         QVERIFY(!g.rec->codes().contains(3) && !g.rec->codes().contains(16));
     } else if (step == QLatin1String("check")) {
         const RuleSet rules = RuleSet::load(RuleSet::defaultFor(QStringLiteral("LT")));
-        QVERIFY_THROWS_EXCEPTION(OperationError, blockingWait(installationCheck::run(g.fx.link(), rules, OutletLoss{})));
+        InstallationCheckJob check(g.fx.link(), rules, OutletLoss{});
+        const CheckResult r = blockingWait(check.run());
+        QCOMPARE(r.outcome, jobs::Outcome::Failed);
+        QVERIFY(!r.error.isEmpty());
         QVERIFY(!g.rec->codes().contains(3));
     } else if (step == QLatin1String("visit levels")) {
         QVERIFY_THROWS_EXCEPTION(OperationError, blockingWait(measureLevels(g.fx.api)));
         QVERIFY(!g.rec->codes().contains(3));
     } else if (step == QLatin1String("scan cancel")) {
-        ChannelScan scan(g.fx.link(), quickScan());
-        scan.onProgress = [&](const ScanProgress &p) {
+        ChannelSearchJob scan(g.fx.link(), quickScan());
+        scan.onProgress = [&](const jobs::Progress &p) {
             if (p.done == 12)
                 scan.cancel();
         };
         const ScanResult r = blockingWait(scan.run());
-        QCOMPARE(r.outcome, ScanResult::Outcome::Cancelled);
+        QCOMPARE(r.outcome, jobs::Outcome::Cancelled);
         QVERIFY(r.restored);
         // The scan leaves the slots as it found them: still gapped, still not measured.
         QVERIFY(!channels.layoutProblem(0).isEmpty());
     } else if (step == QLatin1String("scan pulled")) {
         g.rec->armAt(16, 10, QStringLiteral("unplug:0"));
-        ChannelScan scan(g.fx.link(), quickScan());
+        ChannelSearchJob scan(g.fx.link(), quickScan());
         const ScanResult r = blockingWait(scan.run());
-        QCOMPARE(r.outcome, ScanResult::Outcome::Failed);
+        QCOMPARE(r.outcome, jobs::Outcome::Failed);
         QVERIFY(!r.restored);
         QVERIFY2(r.unitState.contains(QStringLiteral("may hold channels of the scan")), qPrintable(r.unitState));
         // Where the unit holds what is no longer known: nothing is measured there.
@@ -233,9 +236,9 @@ void TestChannelLayout::everyStepKeepsEveryChannelOnce()
         QVERIFY(g.send());
     } else if (step == QLatin1String("send trim")) {
         QVERIFY(g.send());
-        LevelTrim trim(g.fx.link(), quick());
+        LevelTrimJob trim(g.fx.link(), quick());
         const TrimResult r = blockingWait(trim.run());
-        QCOMPARE(r.outcome, TrimResult::Outcome::Done);
+        QCOMPARE(r.outcome, jobs::Outcome::Done);
     }
 
     const UnitModel after = g.rec->unit->model();
@@ -263,9 +266,9 @@ void TestChannelLayout::trimAfterASendWritesEachChannelToItsOwnSlot()
     Gapped g;
     QVERIFY(g.send());
     g.rec->forget();
-    LevelTrim trim(g.fx.link(), quick());
+    LevelTrimJob trim(g.fx.link(), quick());
     const TrimResult r = blockingWait(trim.run());
-    QCOMPARE(r.outcome, TrimResult::Outcome::Done);
+    QCOMPARE(r.outcome, jobs::Outcome::Done);
     QVERIFY(r.rounds > 0);
     // Each write goes to the slot the unit holds its channel in, and names it in the table.
     const UnitModel m = g.rec->unit->model();
@@ -306,7 +309,7 @@ void TestChannelLayout::estimatesNameSectionAndDuration()
     // The link's own timing: a real unit's pause after each exchange.
     LinkTiming real;
     g.fx.api->setTiming(real);
-    const ScanEstimate scan = ChannelScan(g.fx.link(), ScanOptions{}).estimate();
+    const ScanEstimate scan = ChannelSearchJob(g.fx.link(), ScanOptions{}).estimate();
     QVERIFY(scan.problem.isEmpty());
     QCOMPARE(scan.section, 0);
     QVERIFY(scan.channels > 8);
@@ -316,7 +319,7 @@ void TestChannelLayout::estimatesNameSectionAndDuration()
     QVERIFY2(scan.interruption().startsWith(QStringLiteral("TV on section 1 will be interrupted for about ")),
              qPrintable(scan.interruption()));
 
-    const TrimEstimate trim = LevelTrim(g.fx.link(), TrimOptions{}).estimate();
+    const TrimEstimate trim = LevelTrimJob(g.fx.link(), TrimOptions{}).estimate();
     QCOMPARE(trim.channels, 6);
     QCOMPARE(trim.sections, QList<int>{0});
     QVERIFY(trim.seconds >= 4 && trim.seconds % 5 == 0);
@@ -325,7 +328,7 @@ void TestChannelLayout::estimatesNameSectionAndDuration()
     // A dry run writes nothing, so there is nothing to ask.
     TrimOptions dry;
     dry.dryRun = true;
-    QVERIFY(LevelTrim(g.fx.link(), dry).estimate().sections.isEmpty());
+    QVERIFY(LevelTrimJob(g.fx.link(), dry).estimate().sections.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestChannelLayout)

@@ -45,17 +45,17 @@ private slots:
         UnitFixture fx(sited);
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         QVERIFY(blockingWait(fx.channels().generateAllChannelBars(fx.api)));
-        LevelTrimModel model;
+        LevelTrimModel model(SiteSession::registered());
         model.setOptions(quickTrim());
         QStringList progress;
-        model.onProgress = [&](const TrimProgress &p) {
+        model.onProgress = [&](const jobs::Progress &p) {
             QVERIFY(model.running());
-            progress.append(LevelTrimModel::progressText(&p, model.tolerance()));
+            progress.append(LevelTrimModel::progressText(&p));
         };
 
         const TrimResult r = blockingWait(model.run());
         QVERIFY(!model.running());
-        QCOMPARE(int(r.outcome), int(TrimResult::Outcome::Done));
+        QCOMPARE(int(r.outcome), int(jobs::Outcome::Done));
         QVERIFY(r.rounds >= 1 && r.rounds <= 4);
         QCOMPARE(progress.size(), r.rounds + 1);
         QVERIFY2(progress.first().startsWith(QStringLiteral("Measured: ")), qPrintable(progress.first()));
@@ -99,10 +99,10 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("summary");
         QTest::newRow("cancel at the first measurement")
-            << "cancel" << int(TrimResult::Outcome::Cancelled) << "Cancelled. Nothing was written; the unit keeps its trims.";
-        QTest::newRow("unit pulled") << "pull" << int(TrimResult::Outcome::Failed) << "Device not found. Nothing was written.";
+            << "cancel" << int(jobs::Outcome::Cancelled) << "Cancelled. Nothing was written; the unit keeps its trims.";
+        QTest::newRow("unit pulled") << "pull" << int(jobs::Outcome::Failed) << "Device not found. Nothing was written.";
         QTest::newRow("changes not sent")
-            << "unsent" << int(TrimResult::Outcome::Failed)
+            << "unsent" << int(jobs::Outcome::Failed)
             << "The configuration has changes not sent to the unit; send them first. Nothing was written.";
     }
     void levelChannelsEndings()
@@ -116,10 +116,10 @@ private slots:
         QList<double> chartBefore;
         for (const auto &g : fx.channels().channelBars.value())
             chartBefore.append(g->measured);
-        LevelTrimModel model;
+        LevelTrimModel model(SiteSession::registered());
         model.setOptions(quickTrim());
         if (how == QLatin1String("cancel"))
-            model.onProgress = [&](const TrimProgress &) { model.cancel(); };
+            model.onProgress = [&](const jobs::Progress &) { model.cancel(); };
         else if (how == QLatin1String("pull"))
             fx.unplug();
         else
@@ -142,7 +142,7 @@ private slots:
         UnitFixture fx(sited);
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         InstallationCheckModel::forget();
-        InstallationCheckModel model;
+        InstallationCheckModel model(SiteSession::registered());
         QVERIFY(model.ruleSets().contains(model.defaultRuleSet()));
         QCOMPARE(model.defaultRuleSet(), RuleSet::defaultFor(fx.mainInfo().mainInfo.value()->country.value()));
         QVERIFY(!model.storedLoss());
@@ -151,7 +151,7 @@ private slots:
         // Losses high enough that the weakest channels fail at the worst outlet.
         const OutletLoss loss{10, 55};
         const InstallationReport report = blockingWait(model.run(model.defaultRuleSet(), loss));
-        QCOMPARE(InstallationCheckModel().storedLoss()->toString(), loss.toString());
+        QCOMPARE(InstallationCheckModel(SiteSession::registered()).storedLoss()->toString(), loss.toString());
 
         const auto rows = InstallationCheckModel::rows(report);
         QCOMPARE(rows.size(), report.channels.size());
@@ -207,17 +207,17 @@ private slots:
     void figuresInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("expected"); // channel, at the unit, at best, at worst, why, warning, progress, trim row
+        QTest::addColumn<QStringList>("expected"); // channel, at the unit, at best, at worst, why, warning, trim summary, trim row
         QTest::newRow("en") << QStringLiteral("en")
                             << QStringList{QStringLiteral("177.5 MHz"), QStringLiteral("80.5"), QStringLiteral("72.5"),
                                            QStringLiteral("58.5"), QStringLiteral("58.5 dBuV at the worst outlet, below 60"),
                                            QStringLiteral("K5 (177.5 MHz) lies in the LTE 700 mobile band in DE"),
-                                           QStringLiteral("Measured: 3 of 4 channels within 0.5 dB"), QStringLiteral("2150.125 MHz")};
+                                           QStringLiteral("3 of 4 channels within 0.5 dB after 2 round(s)."), QStringLiteral("2150.125 MHz")};
         QTest::newRow("de") << QStringLiteral("de")
                             << QStringList{QStringLiteral("177,5 MHz"), QStringLiteral("80,5"), QStringLiteral("72,5"),
                                            QStringLiteral("58,5"), QStringLiteral("58,5 dBµV an der schlechtesten Dose, unter dem Mindestpegel 60"),
                                            QStringLiteral("K5 (177,5 MHz) liegt im Mobilfunkband LTE 700 in DE"),
-                                           QStringLiteral("Gemessen: 3 von 4 Kanälen innerhalb von 0,5 dB"), QStringLiteral("2150,125 MHz")};
+                                           QStringLiteral("3 von 4 Kanälen innerhalb von 0,5 dB, Durchgänge: 2."), QStringLiteral("2150,125 MHz")};
     }
 
     void figuresInTheLanguage()
@@ -240,17 +240,17 @@ private slots:
         InstallationReport warned;
         warned.warnings = {Sentence{"InstallationCheck", "%1 (%2 MHz) lies in the %3 mobile band in %4",
                                     {QStringLiteral("K5"), Sentence::megahertz(177500), QStringLiteral("LTE 700"), QStringLiteral("DE")}}};
-        TrimProgress progress;
-        progress.within = 3;
-        progress.total = 4;
         TrimResult trim;
         TrimRow far;
         far.outfreq = 2150125;
-        trim.rows = {far};
+        TrimRow near;
+        near.within = true;
+        trim.rows = {far, near, near, near};
+        trim.rounds = 2;
         const QStringList shown{rows.value(0).channel, rows.value(0).output, rows.value(0).atBest, rows.value(0).atWorst,
                                 rows.value(0).why,
                                 InstallationCheckModel::warningTexts(warned).value(0),
-                                LevelTrimModel::progressText(&progress, 0.5), LevelTrimModel::rows(trim).value(0).channel};
+                                LevelTrimModel::summary(trim, 0.5), LevelTrimModel::rows(trim).value(0).channel};
         i18n::apply(QStringLiteral("en"));
         QCOMPARE(shown, expected);
     }
@@ -264,14 +264,14 @@ private slots:
             if (in->id == 1)
                 input = in;
         QVERIFY(input);
-        ChannelScanModel model;
+        ChannelScanModel model(SiteSession::registered());
         ScanOptions quick;
         quick.settleMs = 0;
         model.setOptions(quick);
         QStringList progress;
-        model.onProgress = [&](const ScanProgress &p) { progress.append(ChannelScanModel::progressText(&p)); };
+        model.onProgress = [&](const jobs::Progress &p) { progress.append(ChannelScanModel::progressText(&p)); };
         const ScanResult r = blockingWait(model.run(input));
-        QCOMPARE(int(r.outcome), int(ScanResult::Outcome::Done));
+        QCOMPARE(int(r.outcome), int(jobs::Outcome::Done));
         QVERIFY(!progress.isEmpty());
         QVERIFY2(progress.last().startsWith(QStringLiteral("Scanned ")), qPrintable(progress.last()));
         // Only what the input can take is searched, and the count says so.
@@ -320,13 +320,13 @@ private slots:
         UnitFixture fx(sited);
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         auto input = fx.inputs().inputs.value().first();
-        ChannelScanModel model;
+        ChannelScanModel model(SiteSession::registered());
         ScanOptions quick;
         quick.settleMs = 0;
         model.setOptions(quick);
-        model.onProgress = [&](const ScanProgress &) { model.cancel(); };
+        model.onProgress = [&](const jobs::Progress &) { model.cancel(); };
         const ScanResult cancelled = blockingWait(model.run(input));
-        QCOMPARE(int(cancelled.outcome), int(ScanResult::Outcome::Cancelled));
+        QCOMPARE(int(cancelled.outcome), int(jobs::Outcome::Cancelled));
         QVERIFY(cancelled.restored);
         QVERIFY2(ChannelScanModel::summary(cancelled, *input).startsWith(QStringLiteral("Cancelled. ")),
                  qPrintable(ChannelScanModel::summary(cancelled, *input)));
@@ -338,7 +338,7 @@ private slots:
         v.sectionId = 200;
         auto stray = std::make_shared<Input>(v);
         const ScanResult refused = blockingWait(model.run(stray));
-        QCOMPARE(int(refused.outcome), int(ScanResult::Outcome::Failed));
+        QCOMPARE(int(refused.outcome), int(jobs::Outcome::Failed));
         QCOMPARE(ChannelScanModel::summary(refused, *stray), QStringLiteral("The unit has no section for %1.").arg(stray->title));
     }
 

@@ -43,8 +43,8 @@ using adjustment::touchPlatform;
 } // namespace
 
 Adjustment::Adjustment(std::shared_ptr<AdjustModel> model, QWidget *parent)
-    : QWidget(parent), m_model(std::move(model)), m_trimModel(std::make_shared<LevelTrimModel>()),
-      m_checkModel(std::make_shared<InstallationCheckModel>())
+    : QWidget(parent), m_model(std::move(model)), m_trimModel(std::make_shared<LevelTrimModel>(SiteSession::registered())),
+      m_checkModel(std::make_shared<InstallationCheckModel>(SiteSession::registered()))
 {
     paintBackground();
     QWidget *chartPage = buildPages();

@@ -258,7 +258,7 @@ void InstallationCheckDialog::showReport(const InstallationReport &report)
     m_band->setText(InstallationCheckModel::bandText(report, rules));
     m_band->show();
     // The core names the unit's country by its code ("in DE"): a person reads its name.
-    const auto country = countries::find(InstallationCheckModel::unitCountry());
+    const auto country = countries::find(m_model->unitCountry());
     QList<Sentence> warnings = report.warnings;
     for (Sentence &sentence : warnings)
         for (Sentence::Arg &arg : sentence.args)

@@ -1,12 +1,13 @@
 #include "screens/adjustment/InstallationCheckModel.h"
 
 #include "Controllers/ChannelsController.h"
-#include "Controllers/InstallationCheck.h"
+#include "jobs/InstallationCheckJob.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Services/USB_API.h"
 #include "Services/functions.h"
 #include "core/ControllerRegistry.h"
+#include "core/OperationError.h"
 #include "models/MainInfo.h"
 #include "core/Figures.h"
 #include "core/Wording.h"
@@ -33,20 +34,19 @@ QList<std::shared_ptr<BarGroup>> &checkedBars()
     return bars;
 }
 
-QString unitSerial()
+} // namespace
+
+QString InstallationCheckModel::unitSerial() const
 {
-    const auto info = MainInfoController::to().mainInfo.value();
+    const auto info = m_session.mainInfo->mainInfo.value();
     return info ? info->serialNumber : QString();
 }
-
-} // namespace
 
 QStringList InstallationCheckModel::ruleSets() const { return RuleSet::available(); }
 
 QString InstallationCheckModel::defaultRuleSet() const
 {
-    const auto info = MainInfoController::to().mainInfo.value();
-    return RuleSet::defaultFor(info ? info->country.value() : QString());
+    return RuleSet::defaultFor(unitCountry());
 }
 
 std::optional<OutletLoss> InstallationCheckModel::storedLoss() const
@@ -63,10 +63,14 @@ QCoro::Task<InstallationReport> InstallationCheckModel::run(QString ruleSet, Out
     if (const QString s = unitSerial(); !s.isEmpty())
         OutletLoss::store(s, loss);
     const SignalChoices choices = storedSignals();
-    InstallationReport report = co_await installationCheck::run(*ProductController::to().usbApi, rules, loss, choices);
+    InstallationCheckJob job(m_session.link(), rules, loss, choices);
+    const CheckResult result = co_await job.run();
+    if (!result.ok())
+        throw OperationError(result.error);
+    const InstallationReport &report = result.report;
     last() = report;
     session() = SessionCheck{rules, loss, report, unitSerial(), QDateTime::currentDateTime()};
-    checkedBars() = ChannelsController::to().channelBars.value();
+    checkedBars() = m_session.channels->channelBars.value();
     co_return report;
 }
 
@@ -154,9 +158,9 @@ QString InstallationCheckModel::gradeText(Grade grade)
     return {};
 }
 
-QString InstallationCheckModel::unitCountry()
+QString InstallationCheckModel::unitCountry() const
 {
-    const auto info = MainInfoController::to().mainInfo.value();
+    const auto info = m_session.mainInfo->mainInfo.value();
     return info ? info->country.value() : QString();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/InstallationRules.h"
+#include "jobs/SiteSession.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -20,6 +21,8 @@ class InstallationCheckModel {
     Q_DECLARE_TR_FUNCTIONS(InstallationCheckModel)
 
 public:
+    explicit InstallationCheckModel(SiteSession session) : m_session(session) {}
+
     struct Row {
         QString channel;
         QString label;     // the channel's label, which its signal type is remembered by
@@ -70,7 +73,7 @@ public:
     static QString gradeText(Grade grade);
     // The check's warnings (mobile bands, the LTE filter) in the window's language.
     // The unit's country code, empty before a read.
-    static QString unitCountry();
+    QString unitCountry() const;
     static QStringList warningTexts(const InstallationReport &report);
     // The band: "Spread 6 dB (at most 12): pass · tilt +2 dB".
     static QString bandText(const InstallationReport &report, const RuleSet &rules);
@@ -79,6 +82,9 @@ public:
 
 private:
     static QSet<int> frequenciesGraded(Grade grade);
+    QString unitSerial() const;
+
+    const SiteSession m_session;
 };
 
 } // namespace kestova

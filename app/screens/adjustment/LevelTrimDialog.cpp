@@ -68,7 +68,7 @@ LevelTrimDialog *LevelTrimDialog::start(std::shared_ptr<LevelTrimModel> model, Q
 {
     auto *dialog = new LevelTrimDialog(model, host);
     QPointer<LevelTrimDialog> guard(dialog);
-    model->onProgress = [guard](const TrimProgress &p) {
+    model->onProgress = [guard](const jobs::Progress &p) {
         if (guard)
             guard->showProgress(&p);
     };
@@ -90,12 +90,12 @@ LevelTrimDialog *LevelTrimDialog::start(std::shared_ptr<LevelTrimModel> model, Q
     return dialog;
 }
 
-void LevelTrimDialog::showProgress(const TrimProgress *p)
+void LevelTrimDialog::showProgress(const jobs::Progress *p)
 {
-    m_status->setText(LevelTrimModel::progressText(p, m_model->tolerance()));
+    m_status->setText(LevelTrimModel::progressText(p));
     if (p && p->total > 0) {
         m_progress->setRange(0, p->total);
-        m_progress->setValue(p->within);
+        m_progress->setValue(p->done);
     }
 }
 

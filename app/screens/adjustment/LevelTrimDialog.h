@@ -12,7 +12,9 @@ namespace kestova {
 class LevelTrimModel;
 class ResultTable;
 class TextButton;
-struct TrimProgress;
+namespace jobs {
+struct Progress;
+}
 struct TrimResult;
 
 // "Level channels": runs the automatic trim as soon as it opens, shows the round and how many
@@ -25,7 +27,7 @@ public:
     // Opens the dialog and starts the trim; `done` runs after the trim ended.
     static LevelTrimDialog *start(std::shared_ptr<LevelTrimModel> model, QWidget *host, std::function<void()> done = {});
 
-    void showProgress(const TrimProgress *progress);
+    void showProgress(const jobs::Progress *progress);
     void showResult(const TrimResult &result);
     // The run ended in an escaped failure (its notice is shown).
     void showStopped();

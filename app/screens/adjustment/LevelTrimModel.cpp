@@ -20,13 +20,13 @@ TrimOptions LevelTrimModel::runOptions() const
 {
     TrimOptions options = m_options;
     if (!m_ownSettle)
-        options.settleMs = ChannelsController::to().chartSettleMs();
+        options.settleMs = m_session.channels->chartSettleMs();
     return options;
 }
 
 TrimEstimate LevelTrimModel::estimate() const
 {
-    return LevelTrim(*ProductController::to().usbApi, runOptions()).estimate();
+    return LevelTrimJob(m_session.link(), runOptions()).estimate();
 }
 
 QCoro::Task<bool> LevelTrimModel::confirm() const
@@ -43,9 +43,8 @@ QCoro::Task<bool> LevelTrimModel::confirm() const
 
 QCoro::Task<TrimResult> LevelTrimModel::run()
 {
-    auto &product = ProductController::to();
-    LevelTrim trim(*product.usbApi, runOptions());
-    trim.onProgress = [this](const TrimProgress &p) {
+    LevelTrimJob trim(m_session.link(), runOptions());
+    trim.onProgress = [this](const jobs::Progress &p) {
         if (onProgress)
             onProgress(p);
     };
@@ -55,9 +54,9 @@ QCoro::Task<TrimResult> LevelTrimModel::run()
     keepWrittenTrims(result);
 
     // The chart shows what the unit measures with the trims it now holds.
-    if (result.rounds > 0 && result.outcome != TrimResult::Outcome::Failed) {
+    if (result.rounds > 0 && result.outcome != jobs::Outcome::Failed) {
         try {
-            co_await ChannelsController::to().generateAllChannelBars(product.usbApi);
+            co_await m_session.channels->generateAllChannelBars(&m_session.link());
         } catch (const std::exception &e) {
             logLine(QStringLiteral("Trim: the chart was not measured again: %1").arg(errorText(e)));
         }
@@ -65,19 +64,19 @@ QCoro::Task<TrimResult> LevelTrimModel::run()
     co_return result;
 }
 
-void LevelTrimModel::keepWrittenTrims(const TrimResult &result)
+void LevelTrimModel::keepWrittenTrims(const TrimResult &result) const
 {
     const bool wrote = std::any_of(result.rows.begin(), result.rows.end(), [](const TrimRow &r) {
         return r.channel && r.channel->adjustlvl.value() != r.trimBefore;
     });
     if (!wrote)
         return;
-    auto &product = ProductController::to();
+    ProductController &product = *m_session.product;
     // The trim runs only over a configuration with nothing unsent, and the channels hold what
     // the unit acknowledged; a write whose outcome is unknown leaves the mark for the next send.
     if (!product.configChanged())
         product.noteUnitHoldsConfiguration();
-    const auto sections = SectionsController::to().sections.value();
+    const auto sections = m_session.sections->sections.value();
     QList<MeasuredLevel> levels;
     for (const TrimRow &r : result.rows) {
         MeasuredLevel m;
@@ -92,9 +91,9 @@ void LevelTrimModel::keepWrittenTrims(const TrimResult &result)
         levels.append(m);
     }
     QString outcome;
-    if (result.outcome == TrimResult::Outcome::Failed)
+    if (result.outcome == jobs::Outcome::Failed)
         outcome = result.error;
-    else if (result.outcome == TrimResult::Outcome::Cancelled)
+    else if (result.outcome == jobs::Outcome::Cancelled)
         outcome = QStringLiteral("cancelled");
     RecordsModel::recordVisit(QStringLiteral("levelling"), outcome, levels);
 }
@@ -105,33 +104,23 @@ void LevelTrimModel::cancel()
         m_trim->cancel();
 }
 
-QString LevelTrimModel::progressText(const TrimProgress *p, double tolerance)
+QString LevelTrimModel::progressText(const jobs::Progress *p)
 {
-    if (!p)
-        return tr("Measuring the channels");
-    if (p->round == 0)
-        return tr("Measured: %1 of %2 channels within %3 dB").arg(p->within).arg(p->total).arg(figures::db(tolerance));
-    return tr("Round %1 of %2: %3 of %4 channels within %5 dB")
-        .arg(p->round)
-        .arg(p->maxRounds)
-        .arg(p->within)
-        .arg(p->total)
-        .arg(figures::db(tolerance));
+    return p ? p->step : tr("Measuring the channels");
 }
 
 QString LevelTrimModel::summary(const TrimResult &r, double tolerance)
 {
-    const int within = int(std::count_if(r.rows.begin(), r.rows.end(), [](const TrimRow &x) { return x.within; }));
     switch (r.outcome) {
-    case TrimResult::Outcome::Failed:
+    case jobs::Outcome::Failed:
         return QStringLiteral("%1. %2").arg(r.error, r.unitState);
-    case TrimResult::Outcome::Cancelled:
+    case jobs::Outcome::Cancelled:
         return tr("Cancelled. %1").arg(r.unitState);
-    case TrimResult::Outcome::Done:
+    case jobs::Outcome::Done:
         break;
     }
     return tr("%1 of %2 channels within %3 dB after %4 round(s).")
-        .arg(within)
+        .arg(r.within())
         .arg(r.rows.size())
         .arg(figures::db(tolerance))
         .arg(r.rounds);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Controllers/LevelTrim.h"
+#include "jobs/LevelTrimJob.h"
+#include "jobs/SiteSession.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -17,6 +18,8 @@ class LevelTrimModel {
     Q_DECLARE_TR_FUNCTIONS(LevelTrimModel)
 
 public:
+    explicit LevelTrimModel(SiteSession session) : m_session(session) {}
+
     struct Row {
         QString channel;
         QString measuredBefore;
@@ -28,7 +31,7 @@ public:
     };
 
     // Called at each measurement of a run.
-    std::function<void(const TrimProgress &)> onProgress;
+    std::function<void(const jobs::Progress &)> onProgress;
 
     // Runs the trim with the session's settle time. Never throws for what the unit does:
     // the result's outcome says how it ended.
@@ -43,8 +46,9 @@ public:
     bool running() const { return m_trim != nullptr; }
     double tolerance() const { return m_options.tolerance; }
 
-    // "Round 2 of 4: 15 of 19 channels within 1 dB"; "Measuring the channels" before the first.
-    static QString progressText(const TrimProgress *progress, double tolerance);
+    // The trim's own step ("Round 2 of 4: 15 of 19 channels within 1 dB"); "Measuring the
+    // channels" before the first.
+    static QString progressText(const jobs::Progress *progress);
     // One line: how the run ended and what the unit holds now.
     static QString summary(const TrimResult &result, double tolerance);
     static QList<Row> rows(const TrimResult &result);
@@ -55,11 +59,12 @@ public:
 private:
     TrimOptions runOptions() const;
     // Trims the unit acknowledged are what it holds, and the run is kept as a visit.
-    static void keepWrittenTrims(const TrimResult &result);
+    void keepWrittenTrims(const TrimResult &result) const;
 
+    const SiteSession m_session;
     TrimOptions m_options;
     bool m_ownSettle = false;
-    LevelTrim *m_trim = nullptr;
+    LevelTrimJob *m_trim = nullptr;
 };
 
 } // namespace kestova

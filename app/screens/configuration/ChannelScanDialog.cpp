@@ -72,11 +72,11 @@ ChannelScanDialog *ChannelScanDialog::start(std::shared_ptr<Input> input, std::s
                                             QWidget *host, OnUse onUse, std::shared_ptr<ChannelScanModel> model)
 {
     if (!model)
-        model = std::make_shared<ChannelScanModel>();
+        model = std::make_shared<ChannelScanModel>(SiteSession::registered());
     auto *dialog = new ChannelScanDialog(model, input, std::move(unselectable), room, host);
     dialog->m_onUse = std::move(onUse);
     QPointer<ChannelScanDialog> guard(dialog);
-    model->onProgress = [guard](const ScanProgress &p) {
+    model->onProgress = [guard](const jobs::Progress &p) {
         if (guard)
             guard->showProgress(&p);
     };
@@ -96,7 +96,7 @@ ChannelScanDialog *ChannelScanDialog::start(std::shared_ptr<Input> input, std::s
     return dialog;
 }
 
-void ChannelScanDialog::showProgress(const ScanProgress *p)
+void ChannelScanDialog::showProgress(const jobs::Progress *p)
 {
     m_status->setText(ChannelScanModel::progressText(p));
     if (p && p->total > 0) {
@@ -122,7 +122,7 @@ void ChannelScanDialog::showResult(const ScanResult &result)
     std::stable_partition(rows.begin(), rows.end(), [](const ResultTable::Row &r) { return r.mark.isValid(); });
     m_table->setRows(rows);
     m_table->setVisible(!rows.isEmpty());
-    m_found = result.outcome == ScanResult::Outcome::Done ? ChannelScanModel::proposal(result, *m_input, m_unselectable, m_room)
+    m_found = result.outcome == jobs::Outcome::Done ? ChannelScanModel::proposal(result, *m_input, m_unselectable, m_room)
                                                           : std::set<int>{};
     m_cancel->hide();
     m_close->show();

@@ -15,7 +15,9 @@ class ChannelScanModel;
 class Input;
 class ResultTable;
 class TextButton;
-struct ScanProgress;
+namespace jobs {
+struct Progress;
+}
 struct ScanResult;
 
 // "Find channels": scans the input's section as soon as it opens, with the progress and
@@ -34,7 +36,7 @@ public:
     static ChannelScanDialog *start(std::shared_ptr<Input> input, std::set<int> unselectable, int room,
                                     QWidget *host, OnUse onUse, std::shared_ptr<ChannelScanModel> model = nullptr);
 
-    void showProgress(const ScanProgress *progress);
+    void showProgress(const jobs::Progress *progress);
     void showResult(const ScanResult &result);
     void showStopped();
 

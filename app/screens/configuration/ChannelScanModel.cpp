@@ -48,8 +48,8 @@ std::optional<ScanOptions> ChannelScanModel::optionsFor(const Input &input) cons
 {
     ScanOptions options = m_options;
     if (!m_ownSettle)
-        options.settleMs = ChannelsController::to().chartSettleMs();
-    const auto sections = SectionsController::to().sections.value();
+        options.settleMs = m_session.channels->chartSettleMs();
+    const auto sections = m_session.sections->sections.value();
     for (int i = 0; i < sections.size(); ++i) {
         if (sections.at(i)->id == input.sectionId) {
             options.section = i;
@@ -69,7 +69,7 @@ ScanEstimate ChannelScanModel::estimate(const Input &input) const
         e.problem = tr("The unit has no section for %1").arg(input.title);
         return e;
     }
-    return ChannelScan(*ProductController::to().usbApi, *options).estimate();
+    return ChannelSearchJob(m_session.link(), *options).estimate();
 }
 
 QCoro::Task<bool> ChannelScanModel::confirm(std::shared_ptr<Input> input) const
@@ -89,12 +89,12 @@ QCoro::Task<ScanResult> ChannelScanModel::run(std::shared_ptr<Input> input)
     const auto options = optionsFor(*input);
     if (!options) {
         ScanResult r;
-        r.outcome = ScanResult::Outcome::Failed;
+        r.outcome = jobs::Outcome::Failed;
         r.error = tr("The unit has no section for %1").arg(input->title);
         co_return r;
     }
-    ChannelScan scan(*ProductController::to().usbApi, *options);
-    scan.onProgress = [this](const ScanProgress &p) {
+    ChannelSearchJob scan(m_session.link(), *options);
+    scan.onProgress = [this](const jobs::Progress &p) {
         if (onProgress)
             onProgress(p);
     };
@@ -110,35 +110,26 @@ void ChannelScanModel::cancel()
         m_scan->cancel();
 }
 
-QString ChannelScanModel::progressText(const ScanProgress *p)
+QString ChannelScanModel::progressText(const jobs::Progress *p)
 {
-    if (!p)
-        return tr("Reading the unit's channels");
-    return tr("Scanned %1 of %2 channels").arg(p->done).arg(p->total);
+    return p ? p->step : tr("Reading the unit's channels");
 }
 
 QString ChannelScanModel::summary(const ScanResult &r, const Input &input)
 {
     QString text;
     switch (r.outcome) {
-    case ScanResult::Outcome::Failed:
+    case jobs::Outcome::Failed:
         text = QStringLiteral("%1.").arg(r.error);
         break;
-    case ScanResult::Outcome::Cancelled:
+    case jobs::Outcome::Cancelled:
         text = tr("Cancelled.");
         break;
-    case ScanResult::Outcome::Done:
+    case jobs::Outcome::Done:
         text = tr("%n channel(s) on air at %1.", nullptr, int(r.onAirAt(input.id).size())).arg(input.title);
         break;
     }
-    // The scan's fixed endings in the window's language; one that names a failure stays as the
-    // core wrote it.
-    if (r.unitState == QLatin1String("The unit's own channels were written back."))
-        text += QLatin1Char(' ') + QCoreApplication::translate("Notices", "The unit's own channels were written back.");
-    else if (r.unitState == QLatin1String("Nothing was written."))
-        //: The end of a channel search: the unit was left as it was.
-        text += QLatin1Char(' ') + tr("Nothing was written.");
-    else if (!r.unitState.isEmpty())
+    if (!r.unitState.isEmpty())
         text += QLatin1Char(' ') + r.unitState;
     return text;
 }

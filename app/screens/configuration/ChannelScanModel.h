@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Controllers/ChannelScan.h"
+#include "jobs/ChannelSearchJob.h"
+#include "jobs/SiteSession.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -23,6 +24,8 @@ class ChannelScanModel {
     Q_DECLARE_TR_FUNCTIONS(ChannelScanModel)
 
 public:
+    explicit ChannelScanModel(SiteSession session) : m_session(session) {}
+
     struct Row {
         QString channel;
         QString mhz;
@@ -31,7 +34,7 @@ public:
         QString mobileBand; // "700 MHz" where the channel lies in one, else empty
     };
 
-    std::function<void(const ScanProgress &)> onProgress;
+    std::function<void(const jobs::Progress &)> onProgress;
 
     // Scans the section of `input`. Never throws for what the unit does.
     QCoro::Task<ScanResult> run(std::shared_ptr<Input> input);
@@ -46,7 +49,9 @@ public:
     // For tests: the scan's own options (its section is the input's).
     void setOptions(const ScanOptions &options) { m_options = options; m_ownSettle = true; }
 
-    static QString progressText(const ScanProgress *progress);
+    // The search's own step ("Scanned 12 of 40 channels"); "Reading the unit's channels" before
+    // the first.
+    static QString progressText(const jobs::Progress *progress);
     // How the scan ended at `input`, and whether the unit has its own channels back.
     static QString summary(const ScanResult &result, const Input &input);
     // The findings at `input`, in plan order.
@@ -65,9 +70,10 @@ private:
     // The options of a scan of `input`'s section; none when the unit has no such section.
     std::optional<ScanOptions> optionsFor(const Input &input) const;
 
+    const SiteSession m_session;
     ScanOptions m_options;
     bool m_ownSettle = false;
-    ChannelScan *m_scan = nullptr;
+    ChannelSearchJob *m_scan = nullptr;
 };
 
 } // namespace kestova

@@ -297,7 +297,7 @@ void ChannelSelectionDialog::findChannels()
             others.insert(position);
     const int room = std::max(0, setup.maxSelectedAmount - int(others.size()));
     QPointer<ChannelSelectionDialog> self(this);
-    auto model = std::make_shared<ChannelScanModel>();
+    auto model = std::make_shared<ChannelScanModel>(SiteSession::registered());
     // The search reprograms the section's slots on the live unit: asked first.
     runTask(this, model->confirm(m_input), [this, model, setup, room, self, others](bool yes) {
         if (!yes)

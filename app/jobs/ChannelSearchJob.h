@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobs/Job.h"
+
 #include <QByteArray>
 #include <QCoroTask>
 #include <QList>
@@ -33,19 +35,10 @@ struct ScanFinding {
     bool onAir = false;
 };
 
-struct ScanProgress {
-    int done = 0; // channels measured
-    int total = 0;
-};
-
-struct ScanResult {
-    enum class Outcome { Done, Cancelled, Failed };
-    Outcome outcome = Outcome::Done;
+struct ScanResult : jobs::Ending {
     QList<ScanFinding> findings; // input by input, plan order; those measured before an end
-    QString error;
     bool restored = true;        // the unit's own slots are back (or were never touched)
     QString restoreError;        // why they are not
-    QString unitState;           // in words
 
     // The plan's channels found on air at input `inputId`, in plan order: what the input's
     // selection can be set to.
@@ -65,15 +58,12 @@ struct ScanEstimate {
     QString interruption() const;
 };
 
-class ChannelScan {
+// Progress counts the channels measured. A cancel stops the search at its next exchange; the
+// unit's slots are written back all the same.
+class ChannelSearchJob : public jobs::JobControl {
 public:
     // The controllers of a unit read completely (sections, inputs, plan).
-    ChannelScan(USBAPI &link, ScanOptions options);
-
-    std::function<void(const ScanProgress &)> onProgress;
-
-    // Stops at the next exchange; the unit's slots are written back all the same.
-    void cancel() { m_cancelled = true; }
+    ChannelSearchJob(USBAPI &link, ScanOptions options);
 
     ScanEstimate estimate() const;
     QCoro::Task<ScanResult> run();
@@ -87,7 +77,6 @@ private:
 
     USBAPI &m_link;
     const ScanOptions m_options;
-    bool m_cancelled = false;
     int m_sectionId = 0;
     QList<QByteArray> m_saved; // payloads of slots 0.., as the unit stored them
 };

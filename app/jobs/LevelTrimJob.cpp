@@ -1,12 +1,14 @@
-#include "Controllers/LevelTrim.h"
+#include "jobs/LevelTrimJob.h"
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Services/USB_API.h"
+#include "core/Figures.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/PreciseWait.h"
+#include "core/Wording.h"
 #include "models/Channel.h"
 #include "models/Section.h"
 
@@ -45,7 +47,17 @@ QString channelNames(const QList<const TrimRow *> &rows)
 
 } // namespace
 
-LevelTrim::LevelTrim(USBAPI &link, TrimOptions options) : m_link(link), m_options(options) {}
+int TrimResult::within() const
+{
+    return int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }));
+}
+
+int TrimResult::changed() const
+{
+    return int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.trimAfter != r.trimBefore; }));
+}
+
+LevelTrimJob::LevelTrimJob(USBAPI &link, TrimOptions options) : m_link(link), m_options(options) {}
 
 QString TrimEstimate::interruption() const
 {
@@ -60,7 +72,7 @@ QString TrimEstimate::interruption() const
         .arg(seconds);
 }
 
-TrimEstimate LevelTrim::estimate() const
+TrimEstimate LevelTrimJob::estimate() const
 {
     TrimEstimate e;
     if (m_options.dryRun)
@@ -93,7 +105,7 @@ TrimEstimate LevelTrim::estimate() const
     return e;
 }
 
-QList<TrimRow> LevelTrim::plannedRows(bool equalize) const
+QList<TrimRow> LevelTrimJob::plannedRows(bool equalize) const
 {
     auto &channelsController = ChannelsController::to();
     const auto sections = SectionsController::to().sections.value();
@@ -123,28 +135,39 @@ QList<TrimRow> LevelTrim::plannedRows(bool equalize) const
     return rows;
 }
 
-bool LevelTrim::withinTolerance(int measured, int aim) const
+bool LevelTrimJob::withinTolerance(int measured, int aim) const
 {
     return std::abs(double(measured) - aim) <= m_options.tolerance;
 }
 
-void LevelTrim::report(int round, const QList<TrimRow> &rows) const
+void LevelTrimJob::report(int round, const QList<TrimRow> &rows) const
 {
-    if (!onProgress)
-        return;
-    TrimProgress p;
-    p.round = round;
-    p.maxRounds = m_options.maxRounds;
+    jobs::Progress p;
     p.total = int(rows.size());
-    p.within = int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }));
-    onProgress(p);
+    p.done = int(std::count_if(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }));
+    const QString tolerance = figures::db(m_options.tolerance);
+    if (round == 0)
+        //: Progress of the trim: %1 channels of %2 are within %3 dB of their aim.
+        p.step = QCoreApplication::translate("LevelTrimJob", "Measured: %1 of %2 channels within %3 dB")
+                     .arg(p.done)
+                     .arg(p.total)
+                     .arg(tolerance);
+    else
+        //: Progress of the trim: round %1 of at most %2; %3 channels of %4 are within %5 dB of their aim.
+        p.step = QCoreApplication::translate("LevelTrimJob", "Round %1 of %2: %3 of %4 channels within %5 dB")
+                     .arg(round)
+                     .arg(m_options.maxRounds)
+                     .arg(p.done)
+                     .arg(p.total)
+                     .arg(tolerance);
+    progress(p);
 }
 
-QCoro::Task<bool> LevelTrim::measure(QList<TrimRow> &rows, bool after)
+QCoro::Task<bool> LevelTrimJob::measure(QList<TrimRow> &rows, bool after)
 {
     auto &channels = ChannelsController::to();
     for (TrimRow &row : rows) {
-        if (m_cancelled)
+        if (cancelRequested())
             co_return false;
         const int level = co_await channels.readChLevel(&m_link, row.section, row.position);
         if (after)
@@ -156,50 +179,51 @@ QCoro::Task<bool> LevelTrim::measure(QList<TrimRow> &rows, bool after)
     co_return true;
 }
 
-QCoro::Task<bool> LevelTrim::settle()
+QCoro::Task<bool> LevelTrimJob::settle()
 {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(std::max(0, m_options.settleMs));
     // In short steps, so that a cancel does not wait out the whole settle time.
     do {
-        if (m_cancelled)
+        if (cancelRequested())
             co_return false;
         co_await waitUntil(std::min(deadline, steady_clock::now() + milliseconds(50)));
     } while (steady_clock::now() < deadline);
-    co_return !m_cancelled;
+    co_return !cancelRequested();
 }
 
-QCoro::Task<TrimResult> LevelTrim::run()
+QCoro::Task<TrimResult> LevelTrimJob::run()
 {
     TrimResult result;
-    auto fail = [&](QString text, QString state) {
-        result.outcome = TrimResult::Outcome::Failed;
+    // What the unit holds, in the installer's words; the log keeps English.
+    auto fail = [&](QString text, const QList<Sentence> &state) {
+        result.outcome = jobs::Outcome::Failed;
         result.error = std::move(text);
-        result.unitState = std::move(state);
-        logLine(QStringLiteral("Trim: %1 %2").arg(result.error, result.unitState));
+        result.unitState = worded(state, Wording::Translated).join(QLatin1Char(' '));
+        logLine(QStringLiteral("Trim: %1 %2").arg(result.error, worded(state, Wording::English).join(QLatin1Char(' '))));
     };
+    //: The end of a trim that stopped before its first write.
+    const Sentence nothingWritten{"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "Nothing was written.")};
 
     auto *sectionsController = ControllerRegistry::find<SectionsController>();
     auto *channelsController = ControllerRegistry::find<ChannelsController>();
     auto *product = ControllerRegistry::find<ProductController>();
     if (!sectionsController || !channelsController || sectionsController->sections.value().isEmpty()) {
-        fail(QStringLiteral("No configuration read from a unit"), QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("No configuration read from a unit"), {nothingWritten});
         co_return result;
     }
     if (product && product->configChanged() && !m_options.dryRun) {
         // Single channel writes on top of unsent changes would leave the unit half of each.
-        fail(QStringLiteral("The configuration has changes not sent to the unit; send them first"),
-             QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("The configuration has changes not sent to the unit; send them first"), {nothingWritten});
         co_return result;
     }
     const auto sections = sectionsController->sections.value();
     if (m_options.section && (*m_options.section < 0 || *m_options.section >= sections.size())) {
-        fail(QStringLiteral("The unit has no section %1").arg(*m_options.section), QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("The unit has no section %1").arg(*m_options.section), {nothingWritten});
         co_return result;
     }
     if (m_options.section && sections.at(*m_options.section)->maxChannelCnt <= 0) {
-        fail(QStringLiteral("Section %1 has no channel slots").arg(*m_options.section),
-             QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("Section %1 has no channel slots").arg(*m_options.section), {nothingWritten});
         co_return result;
     }
 
@@ -207,36 +231,39 @@ QCoro::Task<TrimResult> LevelTrim::run()
     try {
         rows = plannedRows(true);
     } catch (const std::exception &e) {
-        fail(errorText(e), QStringLiteral("Nothing was written."));
+        fail(errorText(e), {nothingWritten});
         co_return result;
     }
     if (rows.isEmpty()) {
-        fail(QStringLiteral("No channels selected to trim"), QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("No channels selected to trim"), {nothingWritten});
         co_return result;
     }
 
     const bool present = co_await m_link.checkDeviceStatus(false);
     if (!present) {
-        fail(QStringLiteral("Device not found"), QStringLiteral("Nothing was written."));
+        fail(QStringLiteral("Device not found"), {nothingWritten});
         co_return result;
     }
 
-    auto stateAfterRounds = [&](int rounds) {
+    auto stateAfterRounds = [&](int rounds) -> Sentence {
         if (rounds == 0)
-            return QStringLiteral("Nothing was written; the unit keeps its trims.");
-        return QStringLiteral("The unit holds the trims written in round %1 (the \"trim after\" column).").arg(rounds);
+            //: The end of a trim that wrote nothing.
+            return {"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "Nothing was written; the unit keeps its trims.")};
+        //: The end of a trim; %1 is the last round written. "trim after" names the result's column.
+        return {"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "The unit holds the trims written in round %1 (the \"trim after\" column)."),
+                {Sentence::integer(rounds)}};
     };
 
     // First measurement.
     try {
         if (!co_await measure(rows, false)) {
-            result.outcome = TrimResult::Outcome::Cancelled;
-            result.unitState = stateAfterRounds(0);
+            result.outcome = jobs::Outcome::Cancelled;
+            result.unitState = stateAfterRounds(0).text(Wording::Translated);
             result.rows = rows;
             co_return result;
         }
     } catch (const std::exception &e) {
-        fail(errorText(e), stateAfterRounds(0));
+        fail(errorText(e), {stateAfterRounds(0)});
         result.rows = rows;
         co_return result;
     }
@@ -244,8 +271,8 @@ QCoro::Task<TrimResult> LevelTrim::run()
 
     const int limit = Channel::maxAdjust;
     while (result.rounds < m_options.maxRounds) {
-        if (m_cancelled) {
-            result.outcome = TrimResult::Outcome::Cancelled;
+        if (cancelRequested()) {
+            result.outcome = jobs::Outcome::Cancelled;
             break;
         }
         if (std::all_of(rows.begin(), rows.end(), [](const TrimRow &r) { return r.within; }))
@@ -299,20 +326,22 @@ QCoro::Task<TrimResult> LevelTrim::run()
             }
             c.adjustlvl = oldTrim;
             c.level = oldLevel;
-            QString state;
+            QList<Sentence> state;
             if (written.isEmpty())
-                state = stateAfterRounds(result.rounds);
+                state.append(stateAfterRounds(result.rounds));
             else
-                state = QStringLiteral("Round %1 was written for %2 of %3 channels (%4); the others keep the trims "
-                                       "of the round before.")
-                            .arg(result.rounds + 1)
-                            .arg(written.size())
-                            .arg(steps.size())
-                            .arg(channelNames(written));
+                //: A trim's round cut short; %1 the round, %2 and %3 channels written of those due, %4 their names.
+                state.append({"LevelTrimJob",
+                              QT_TRANSLATE_NOOP("LevelTrimJob", "Round %1 was written for %2 of %3 channels (%4); the others "
+                                                                "keep the trims of the round before."),
+                              {Sentence::integer(result.rounds + 1), Sentence::integer(written.size()),
+                               Sentence::integer(steps.size()), channelNames(written)}});
             if (uncertain) {
-                state += QStringLiteral(" Whether %1 took its new trim is unknown; send the configuration once the "
-                                        "unit answers again.")
-                             .arg(trimLabel(r));
+                //: %1 is the channel whose write got no answer.
+                state.append({"LevelTrimJob",
+                              QT_TRANSLATE_NOOP("LevelTrimJob", "Whether %1 took its new trim is unknown; send the "
+                                                                "configuration once the unit answers again."),
+                              {trimLabel(r)}});
                 // The next send writes every slot again.
                 if (product)
                     product->markChanged();
@@ -325,11 +354,11 @@ QCoro::Task<TrimResult> LevelTrim::run()
 
         try {
             if (!co_await settle() || !co_await measure(rows, true)) {
-                result.outcome = TrimResult::Outcome::Cancelled;
+                result.outcome = jobs::Outcome::Cancelled;
                 break;
             }
         } catch (const std::exception &e) {
-            fail(errorText(e), stateAfterRounds(result.rounds));
+            fail(errorText(e), {stateAfterRounds(result.rounds)});
             result.rows = rows;
             co_return result;
         }
@@ -345,7 +374,7 @@ QCoro::Task<TrimResult> LevelTrim::run()
         else
             r.atLimit = !r.within && ((missing > 0 && r.trimAfter >= limit) || (missing < 0 && r.trimAfter <= -limit));
     }
-    result.unitState = stateAfterRounds(result.rounds);
+    result.unitState = stateAfterRounds(result.rounds).text(Wording::Translated);
     result.rows = rows;
     co_return result;
 }

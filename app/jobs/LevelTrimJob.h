@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jobs/Job.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QString>
@@ -40,20 +42,12 @@ struct TrimRow {
     bool atLimit = false;             // cannot reach its aim: the trim stands at its limit
 };
 
-struct TrimProgress {
-    int round = 0; // 0: the first measurement
-    int maxRounds = 0;
-    int within = 0;
-    int total = 0;
-};
-
-struct TrimResult {
-    enum class Outcome { Done, Cancelled, Failed };
-    Outcome outcome = Outcome::Done;
+struct TrimResult : jobs::Ending {
     int rounds = 0;      // rounds written and measured
     QList<TrimRow> rows; // section by section, slot order
-    QString error;       // the failure's text
-    QString unitState;   // what the unit holds now, in words
+
+    int within() const;  // rows within the tolerance at their last measurement
+    int changed() const; // rows whose trim changed (proposed to, in a dry run)
 };
 
 // What a trim will write, for the question before it: its writes change what viewers see.
@@ -67,17 +61,14 @@ struct TrimEstimate {
     QString interruption() const;
 };
 
-class LevelTrim {
+// Progress is reported at the first measurement and after each round: done counts the
+// channels within the tolerance, total the channels. A cancel stops the run at its next
+// exchange; writes of a round already under way are finished, so the unit always holds one
+// whole round.
+class LevelTrimJob : public jobs::JobControl {
 public:
     // The controllers of a unit read completely; `link` is the product controller's.
-    LevelTrim(USBAPI &link, TrimOptions options);
-
-    std::function<void(const TrimProgress &)> onProgress;
-
-    // Stops the run at its next exchange. Writes of a round already under way are finished,
-    // so the unit always holds one whole round.
-    void cancel() { m_cancelled = true; }
-    bool cancelRequested() const { return m_cancelled; }
+    LevelTrimJob(USBAPI &link, TrimOptions options);
 
     // Nothing to ask for a dry run: it writes nothing (its estimate has no sections).
     TrimEstimate estimate() const;
@@ -96,7 +87,6 @@ private:
 
     USBAPI &m_link;
     const TrimOptions m_options;
-    bool m_cancelled = false;
 };
 
 } // namespace kestova

@@ -1,4 +1,4 @@
-#include "Controllers/InstallationCheck.h"
+#include "jobs/InstallationCheckJob.h"
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/MainInfoController.h"
@@ -7,29 +7,42 @@
 #include "Services/USB_API.h"
 #include "models/Channel.h"
 #include "models/MainInfo.h"
+#include "core/OperationError.h"
 #include "models/Section.h"
 
-namespace kestova::installationCheck {
+namespace kestova {
 
-QCoro::Task<QList<MeasuredChannel>> measure(USBAPI &link)
+InstallationCheckJob::InstallationCheckJob(USBAPI &link, RuleSet rules, OutletLoss loss, SignalChoices choices)
+    : m_link(link), m_rules(std::move(rules)), m_loss(loss), m_choices(std::move(choices))
+{
+}
+
+QCoro::Task<bool> InstallationCheckJob::measure(QList<MeasuredChannel> &out)
 {
     auto &channels = ChannelsController::to();
     const auto sections = SectionsController::to().sections.value();
-    QList<MeasuredChannel> out;
+    jobs::Progress step;
+    for (int i = 0; i < sections.size(); ++i)
+        if (sections.at(i)->maxChannelCnt > 0)
+            step.total += int(channels.measurableChannels(i).size());
     for (int i = 0; i < sections.size(); ++i) {
         if (sections.at(i)->maxChannelCnt <= 0)
             continue;
         const auto own = channels.measurableChannels(i);
         for (int position = 0; position < own.size(); ++position) {
-            const int level = co_await channels.readChLevel(&link, i, position);
+            if (cancelRequested())
+                co_return false;
+            const int level = co_await channels.readChLevel(&m_link, i, position);
             const auto &c = own.at(position);
-            out.append({c->label, c->outfreq, c->bandwidth, i, double(level), QString()});
+            out.append({c->label, c->outfreq, c->bandwidth, i, double(level), m_choices.byChannel.value(c->label)});
+            ++step.done;
+            progress(step);
         }
     }
-    co_return out;
+    co_return true;
 }
 
-QList<Sentence> mobileWarnings(const MobileBands &bands, const QString &country)
+QList<Sentence> InstallationCheckJob::mobileWarnings(const MobileBands &bands, const QString &country)
 {
     QList<Sentence> warnings;
     auto &channels = ChannelsController::to();
@@ -66,15 +79,23 @@ QList<Sentence> mobileWarnings(const MobileBands &bands, const QString &country)
     return warnings;
 }
 
-QCoro::Task<InstallationReport> run(USBAPI &link, RuleSet rules, OutletLoss loss, SignalChoices choices)
+QCoro::Task<CheckResult> InstallationCheckJob::run()
 {
-    auto measured = co_await measure(link);
-    for (MeasuredChannel &c : measured)
-        c.signal = choices.byChannel.value(c.label);
-    InstallationReport report = gradeInstallation(rules, measured, loss);
-    const QString country = MainInfoController::to().mainInfo.value()->country.value();
-    report.warnings = mobileWarnings(MobileBands::load(), country);
-    co_return report;
+    CheckResult result;
+    // The check reads levels only: whatever ends it, the unit holds what it held.
+    result.unitState = QStringLiteral("Nothing was written.");
+    QList<MeasuredChannel> measured;
+    try {
+        if (!co_await measure(measured))
+            result.outcome = jobs::Outcome::Cancelled;
+        result.report = gradeInstallation(m_rules, measured, m_loss);
+        const QString country = MainInfoController::to().mainInfo.value()->country.value();
+        result.report.warnings = mobileWarnings(MobileBands::load(), country);
+    } catch (const std::exception &e) {
+        result.outcome = jobs::Outcome::Failed;
+        result.error = errorText(e);
+    }
+    co_return result;
 }
 
-} // namespace kestova::installationCheck
+} // namespace kestova

@@ -1,4 +1,4 @@
-#include "Controllers/ChannelScan.h"
+#include "jobs/ChannelSearchJob.h"
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/OperationError.h"
 #include "core/PreciseWait.h"
+#include "core/Wording.h"
 #include "models/Channel.h"
 #include "models/Input.h"
 #include "models/Section.h"
@@ -78,7 +79,7 @@ QString ScanEstimate::interruption() const
         .arg(seconds);
 }
 
-ScanEstimate ChannelScan::estimate() const
+ScanEstimate ChannelSearchJob::estimate() const
 {
     ScanEstimate e;
     e.section = m_options.section;
@@ -105,9 +106,26 @@ QList<std::shared_ptr<Channel>> ScanResult::onAirAt(int inputId) const
     return out;
 }
 
-ChannelScan::ChannelScan(USBAPI &link, ScanOptions options) : m_link(link), m_options(options) {}
+namespace {
 
-QCoro::Task<bool> ChannelScan::restore()
+// How a search leaves the unit, in the installer's words (the log keeps English).
+Sentence nothingWritten()
+{
+    //: The end of a channel search: the unit was left as it was.
+    return {"ChannelSearchJob", QT_TRANSLATE_NOOP("ChannelSearchJob", "Nothing was written.")};
+}
+
+Sentence writtenBack()
+{
+    //: The end of a channel search: the slots it used hold the unit's own channels again.
+    return {"ChannelSearchJob", QT_TRANSLATE_NOOP("ChannelSearchJob", "The unit's own channels were written back.")};
+}
+
+} // namespace
+
+ChannelSearchJob::ChannelSearchJob(USBAPI &link, ScanOptions options) : m_link(link), m_options(options) {}
+
+QCoro::Task<bool> ChannelSearchJob::restore()
 {
     for (int slot = 0; slot < m_saved.size(); ++slot) {
         const QList<int> address{m_sectionId, slot};
@@ -119,7 +137,7 @@ QCoro::Task<bool> ChannelScan::restore()
     co_return true;
 }
 
-QCoro::Task<> ChannelScan::writeBack(ScanResult &result)
+QCoro::Task<> ChannelSearchJob::writeBack(ScanResult &result)
 {
     if (m_saved.isEmpty())
         co_return;
@@ -132,27 +150,29 @@ QCoro::Task<> ChannelScan::writeBack(ScanResult &result)
         result.restoreError = errorText(e);
     }
     if (result.restored) {
-        result.unitState = QStringLiteral("The unit's own channels were written back.");
+        result.unitState = writtenBack().text(Wording::Translated);
     } else {
         // The slots may hold the scan's channels: nothing is measured or written in place
         // there until a full write or read says again what they hold.
         if (auto *channels = ControllerRegistry::find<ChannelsController>())
             channels->forgetLayout(m_options.section);
-        result.unitState = QStringLiteral("The unit's own channels could not be written back (%1): slots 0 to %2 of "
-                                          "section %3 may hold channels of the scan.")
-                               .arg(result.restoreError)
-                               .arg(m_saved.size() - 1)
-                               .arg(m_options.section);
+        //: The end of a channel search that could not restore the unit; %1 why, %2 the last slot, %3 the section.
+        const Sentence state{"ChannelSearchJob",
+                             QT_TRANSLATE_NOOP("ChannelSearchJob", "The unit's own channels could not be written back (%1): "
+                                                                   "slots 0 to %2 of section %3 may hold channels of the scan."),
+                             {result.restoreError, Sentence::integer(m_saved.size() - 1), Sentence::section(m_options.section)}};
+        result.unitState = state.text(Wording::Translated);
+        logLine(QStringLiteral("Scan: %1").arg(state.text(Wording::English)));
     }
 }
 
-QCoro::Task<ScanResult> ChannelScan::run()
+QCoro::Task<ScanResult> ChannelSearchJob::run()
 {
     ScanResult result;
     auto failBeforeWrites = [&](QString text) {
-        result.outcome = ScanResult::Outcome::Failed;
+        result.outcome = jobs::Outcome::Failed;
         result.error = std::move(text);
-        result.unitState = QStringLiteral("Nothing was written.");
+        result.unitState = nothingWritten().text(Wording::Translated);
         return result;
     };
 
@@ -176,9 +196,9 @@ QCoro::Task<ScanResult> ChannelScan::run()
     m_saved.clear();
     try {
         for (int slot = 0; slot < used; ++slot) {
-            if (m_cancelled) {
-                result.outcome = ScanResult::Outcome::Cancelled;
-                result.unitState = QStringLiteral("Nothing was written.");
+            if (cancelRequested()) {
+                result.outcome = jobs::Outcome::Cancelled;
+                result.unitState = nothingWritten().text(Wording::Translated);
                 m_saved.clear();
                 co_return result;
             }
@@ -194,10 +214,10 @@ QCoro::Task<ScanResult> ChannelScan::run()
         co_return failBeforeWrites(errorText(e));
     }
 
-    ScanProgress progress;
-    progress.total = int(jobs.size());
+    jobs::Progress step;
+    step.total = int(jobs.size());
     try {
-        for (int from = 0; from < jobs.size() && !m_cancelled; from += batch) {
+        for (int from = 0; from < jobs.size() && !cancelRequested(); from += batch) {
             const int count = std::min<int>(batch, int(jobs.size()) - from);
             for (int k = 0; k < count; ++k) {
                 const ScanJob &job = jobs.at(from + k);
@@ -220,28 +240,27 @@ QCoro::Task<ScanResult> ChannelScan::run()
             using namespace std::chrono;
             const auto deadline = steady_clock::now() + milliseconds(std::max(0, m_options.settleMs));
             do {
-                if (m_cancelled)
+                if (cancelRequested())
                     break;
                 co_await waitUntil(std::min(deadline, steady_clock::now() + milliseconds(50)));
             } while (steady_clock::now() < deadline);
-            for (int k = 0; k < count && !m_cancelled; ++k) {
+            for (int k = 0; k < count && !cancelRequested(); ++k) {
                 const ScanJob &job = jobs.at(from + k);
                 const int level = co_await channels->readChLevel(&m_link, m_options.section, k);
                 result.findings.append({job.input->id, job.input->title, job.plan, level, level >= threshold});
-                ++progress.done;
-                if (onProgress)
-                    onProgress(progress);
+                ++step.done;
+                //: Progress of a channel search: %1 channels of %2 measured.
+                step.step = QCoreApplication::translate("ChannelSearchJob", "Scanned %1 of %2 channels").arg(step.done).arg(step.total);
+                progress(step);
             }
         }
-        if (m_cancelled)
-            result.outcome = ScanResult::Outcome::Cancelled;
+        if (cancelRequested())
+            result.outcome = jobs::Outcome::Cancelled;
     } catch (const std::exception &e) {
-        result.outcome = ScanResult::Outcome::Failed;
+        result.outcome = jobs::Outcome::Failed;
         result.error = errorText(e);
     }
     co_await writeBack(result);
-    if (!result.restored)
-        logLine(QStringLiteral("Scan: %1").arg(result.unitState));
     co_return result;
 }
 
