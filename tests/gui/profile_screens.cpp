@@ -9,7 +9,7 @@
 #include "Languages.h"
 #include "ProfilesFixture.h"
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "screens/home/SendFlow.h"
 #include "screens/profiles/ProfileTableView.h"
 #include "gui/Theme.h"

@@ -6,7 +6,7 @@
 
 #include "Controllers/ChannelScan.h"
 #include "Controllers/InstallationCheck.h"
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "Controllers/LevelTrim.h"
 #include "Services/InstallationRules.h"
 #include "Services/PlanCheck.h"

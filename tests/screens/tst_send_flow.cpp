@@ -3,7 +3,7 @@
 // regeneration skipping the write), the read, and leaving a configuration without a unit.
 #include "screens/home/SendFlow.h"
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "core/Json.h"
 
 #include "Controllers/ChannelsController.h"

@@ -6,7 +6,7 @@
 #include "screens/adjustment/LevelTrimModel.h"
 #include "screens/configuration/ChannelScanModel.h"
 #include "screens/home/SendFlow.h"
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 
 #include "support/UnitFixture.h"
 

@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 
 #include "Controllers/ChannelsController.h"
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
+#include "jobs/SendJob.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
@@ -14,21 +15,15 @@
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
-#include "core/Preferences.h"
 #include "core/UiServices.h"
 #include "models/MainInfo.h"
-#include "screens/sidemenu/RecordsModel.h"
 
 namespace kestova {
 
 namespace {
 
-const QString changesKey = QStringLiteral("showChangesBeforeSend");
-const QString verifyKey = QStringLiteral("verifiedWrites");
 // A question the window can still show whole; the rest is counted.
 constexpr qsizetype shownChanges = 12;
-
-QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
 
 QStringList shownLines(const QStringList &changes)
 {
@@ -45,8 +40,7 @@ QString unitName()
     return info ? info->modelName : QString();
 }
 
-//: A notice after a completed send; %1 is the unit's model ("CA-3432").
-QString sentText() { return QCoreApplication::translate("SendFlow", "Sent to %1").arg(unitName()); }
+QString sentText() { return jobs::sentTo(unitName(), Wording::Translated); }
 
 } // namespace
 
@@ -137,43 +131,27 @@ namespace {
 
 QCoro::Task<> sendConfiguration()
 {
-    auto &product = ProductController::to();
-    if (!SendFlow::verifiesWrites()) {
-        const bool written = co_await product.writeConfigToDevice(false); // it reports its failures itself
-        if (written) {
-            ui::notices().showNotice(QStringLiteral("Success"), sentText());
-            RecordsModel::recordVisit(QStringLiteral("write"));
-        }
-        co_return;
-    }
-    const VerifiedWrite result = co_await writeAndVerify(product);
+    jobs::SendJob job(ProductController::to(), SendFlow::verifiesWrites());
+    const jobs::SendResult result = co_await job.run();
     if (!result.written)
-        co_return;
-    if (!result.verified)
-        ui::notices().showNotice(QStringLiteral("Error"),
-                                 QCoreApplication::translate("SendFlow", "The unit does not hold what was written: %1").arg(result.difference));
-    else
-        ui::notices().showNotice(QStringLiteral("Success"),
-                                 //: %1 is the unit's model; the unit was read back and holds what was sent.
-                                 QCoreApplication::translate("SendFlow", "Sent to %1 and checked").arg(unitName()));
-    RecordsModel::recordVisit(QStringLiteral("verified write"), result.verified ? QString() : result.difference);
+        co_return; // the write showed its failure itself
+    ui::notices().showNotice(result.ok() ? QStringLiteral("Success") : QStringLiteral("Error"), result.summary(Wording::Translated));
+    if (const QString problem = result.visitProblem(Wording::Translated); !problem.isEmpty())
+        ui::notices().showNotice(QStringLiteral("Error"), problem);
 }
 
 } // namespace
 
 bool SendFlow::showsChangesBeforeSend()
 {
-    const QString stored = preferences::text(changesKey);
-    if (stored.isEmpty())
-        return ProductController::to().profileApplied;
-    return stored == QLatin1String("on");
+    return jobs::SendPreferences::showsChangesBeforeSend(ProductController::to().profileApplied);
 }
 
-void SendFlow::setShowsChangesBeforeSend(bool on) { preferences::setText(changesKey, onOff(on)); }
+void SendFlow::setShowsChangesBeforeSend(bool on) { jobs::SendPreferences::setShowsChangesBeforeSend(on); }
 
-bool SendFlow::verifiesWrites() { return preferences::text(verifyKey) == QLatin1String("on"); }
+bool SendFlow::verifiesWrites() { return jobs::SendPreferences::verifiesWrites(); }
 
-void SendFlow::setVerifiesWrites(bool on) { preferences::setText(verifyKey, onOff(on)); }
+void SendFlow::setVerifiesWrites(bool on) { jobs::SendPreferences::setVerifiesWrites(on); }
 
 QStringList SendFlow::changesToSend()
 {
