@@ -1,6 +1,8 @@
 #include "jobs/Visits.h"
 
 #include "core/OperationError.h"
+#include "core/UiServices.h"
+#include "jobs/InstallationRecord.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +23,16 @@ QString keepVisit(const VisitRecord &record)
     }
     visitsKept() = visitsKept().value() + 1;
     return {};
+}
+
+void recordVisit(const ProductController &product, const QString &event, const QString &result,
+                 const QList<MeasuredLevel> &levels)
+{
+    VisitRecord record = currentVisit(product, event);
+    record.result = result;
+    record.levels = levels;
+    if (const QString problem = keepVisit(record); !problem.isEmpty())
+        ui::notices().showNotice(QStringLiteral("Error"), visitNotKept(problem, Wording::Translated));
 }
 
 QString visitNotKept(const QString &reason, Wording w)

@@ -156,7 +156,7 @@ int main(int argc, char **argv)
     unit["channels"].erase(unit["channels"].size() - 1);
     fixture.product->lastReadDocument = std::make_shared<const Json>(unit);
     SendFlow::setShowsChangesBeforeSend(true);
-    auto asking = SendFlow::confirm();
+    auto asking = SendFlow().confirm();
     QTest::qWait(80);
     ok = save(window, outDir, QStringLiteral("send-what-will-change")) && ok;
     for (QuestionDialog *q : window->findChildren<QuestionDialog *>())

@@ -219,7 +219,7 @@ void TestChannelLayout::everyStepKeepsEveryChannelOnce()
         QVERIFY(blockingWait(g.fx.product->adjust()));
         QCOMPARE(channels.channelBars.size(), 6);
     } else if (step == QLatin1String("send from adjust")) {
-        blockingWait(SendFlow::send(SendFlow::adjustmentTab));
+        blockingWait(SendFlow().send(SendFlow::adjustmentTab));
         QVERIFY(!g.fx.product->configChanged());
         QCOMPARE(channels.channelBars.size(), 6);
     } else if (step == QLatin1String("plan check")) {

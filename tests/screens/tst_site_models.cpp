@@ -84,7 +84,7 @@ private slots:
 
         // The trims written are what the unit holds: nothing left to send, and the run is a visit.
         QVERIFY(!fx.product->configChanged());
-        QCOMPARE(SendFlow::changesToSend(), QStringList());
+        QCOMPARE(SendFlow().changesToSend(), QStringList());
         const auto visit = VisitHistory().latest(currentVisit(*fx.product, QString()).serial);
         QVERIFY(visit);
         QCOMPARE(visit->event, QStringLiteral("levelling"));

@@ -44,8 +44,8 @@ void error(const QString &message) { ui::notices().showNotice(QStringLiteral("Er
 
 } // namespace
 
-RecordsModel::RecordsModel(ReportRenderer renderer, std::function<void(ReportData &)> complete)
-    : m_renderer(std::move(renderer)), m_complete(std::move(complete))
+RecordsModel::RecordsModel(ReportRenderer renderer, std::function<void(ReportData &)> complete, jobs::UnitSession session)
+    : m_renderer(std::move(renderer)), m_complete(std::move(complete)), m_s(session)
 {
 }
 
@@ -53,19 +53,15 @@ QProperty<int> &RecordsModel::visitsKept() { return jobs::visitsKept(); }
 
 void RecordsModel::recordVisit(const QString &event, const QString &result, const QList<MeasuredLevel> &levels)
 {
-    VisitRecord record = currentVisit(ProductController::to(), event);
-    record.result = result;
-    record.levels = levels;
-    if (const QString problem = jobs::keepVisit(record); !problem.isEmpty())
-        error(jobs::visitNotKept(problem, Wording::Translated));
+    jobs::recordVisit(jobs::UnitSession::registered().product, event, result, levels);
 }
 
-QProperty<bool> &RecordsModel::configLoaded() const { return ProductController::to().configLoaded; }
+QProperty<bool> &RecordsModel::configLoaded() const { return m_s.product.configLoaded; }
 
 QString RecordsModel::unitSerial() const
 {
-    const auto &product = ProductController::to();
-    if (!product.usbApi->device() && !MainInfoController::to().mainInfo.value())
+    const auto &product = m_s.product;
+    if (!product.usbApi->device() && !m_s.mainInfo.mainInfo.value())
         return {};
     return currentVisit(product, QString()).serial;
 }
@@ -123,7 +119,7 @@ QStringList RecordsModel::lastVisits(int count) const
 
 bool RecordsModel::showsChangesBeforeSend() const
 {
-    return jobs::SendPreferences::showsChangesBeforeSend(ProductController::to().profileApplied);
+    return jobs::SendPreferences::showsChangesBeforeSend(m_s.product.profileApplied);
 }
 void RecordsModel::setShowsChangesBeforeSend(bool on) const { jobs::SendPreferences::setShowsChangesBeforeSend(on); }
 bool RecordsModel::verifiesWrites() const { return jobs::SendPreferences::verifiesWrites(); }
@@ -146,7 +142,7 @@ QString RecordsModel::setSharedFolder(const QString &folder) const
 
 QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QString site) const
 {
-    jobs::ReportJob job(ProductController::to(), m_renderer);
+    jobs::ReportJob job(m_s.product, m_renderer);
     job.installer = installer;
     job.site = site;
     job.complete = m_complete;

@@ -2,6 +2,7 @@
 
 #include "Services/VisitHistory.h"
 #include "jobs/ReportData.h"
+#include "jobs/UnitSession.h"
 
 #include <QCoroTask>
 #include <QProperty>
@@ -21,7 +22,8 @@ public:
     using ReportRenderer = std::function<QByteArray(const ReportData &)>;
     // `renderer` empty: reports cannot be drawn. `complete` adds what the window knows beyond
     // the unit (its last installation check) to a report before it is drawn.
-    explicit RecordsModel(ReportRenderer renderer = {}, std::function<void(ReportData &)> complete = {});
+    explicit RecordsModel(ReportRenderer renderer = {}, std::function<void(ReportData &)> complete = {},
+                          jobs::UnitSession session = jobs::UnitSession::registered());
 
     // Counts the visits this window kept: what lists them follows it.
     static QProperty<int> &visitsKept();
@@ -60,6 +62,7 @@ public:
 private:
     ReportRenderer m_renderer;
     std::function<void(ReportData &)> m_complete;
+    jobs::UnitSession m_s;
 };
 
 } // namespace kestova
