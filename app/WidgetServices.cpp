@@ -1,36 +1,11 @@
 #include "WidgetServices.h"
 
-#include "Controllers/ProductController.h"
-#include "Services/ProfileDiff.h"
 #include "core/Log.h"
-#include "report/InstallationReport.h"
-#include "screens/adjustment/InstallationCheckModel.h"
-#include "screens/sidemenu/RecordsModel.h"
 #include "widgets/QuestionDialog.h"
 #include "widgets/Snackbar.h"
 #include "widgets/loader.h"
 
 namespace kestova {
-namespace {
-
-// The check made last in this window goes into the report of the same unit.
-void addSessionCheck(ReportData &data, const QString &serial)
-{
-    const auto &check = InstallationCheckModel::sessionCheck();
-    if (!check || check->serial != serial)
-        return;
-    addCheck(data, check->report, check->rules, Wording::Translated);
-    ReportCheck::Session session;
-    session.loss = check->loss;
-    session.overall = gradeName(check->report.overall());
-    session.band = InstallationCheckModel::bandText(check->report, check->rules);
-    session.warnings = InstallationCheckModel::warningTexts(check->report);
-    session.when = check->when;
-    data.check->session = session;
-}
-
-} // namespace
-
 QCoro::Task<bool> DialogQuestions::ask(QString title, QString content)
 {
     if (!m_host) {
@@ -50,18 +25,6 @@ WidgetServices installWidgetServices(QWidget *window)
     ui::setNoticeSink(s.notices);
     ui::setQuestionService(s.questions);
     ui::setLoaderSink(s.loader);
-    RecordsModel::setReportRenderer([](const VisitRecord &visit, const std::optional<VisitRecord> &previous) {
-        ReportData data = collectReport(ProductController::to(), visit.levels);
-        data.installer = visit.installer;
-        data.site = visit.site;
-        addSessionCheck(data, data.serialNumber);
-        if (previous) {
-            data.previousVisit = previous->date;
-            for (const profile::Difference &d : profile::differences(previous->profile, visit.profile, profile::Wording::Translated))
-                data.changesSincePrevious.append(d.line());
-        }
-        return renderReport(data, reportPageSize());
-    });
     return s;
 }
 
@@ -70,7 +33,6 @@ void uninstallWidgetServices()
     ui::setNoticeSink(nullptr);
     ui::setQuestionService(nullptr);
     ui::setLoaderSink(nullptr);
-    RecordsModel::setReportRenderer({});
 }
 
 } // namespace kestova

@@ -1,9 +1,8 @@
 #include "ProfileCommands.h"
 
-#include "RecordCommands.h"
 #include "Session.h"
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/SendJob.h"
 #include "Controllers/ProductController.h"
 #include "Services/fileManagment.h"
 #include "core/Files.h"
@@ -102,30 +101,17 @@ QCoro::Task<int> writeProfile(Context ctx)
     // The file is checked before any controller or unit is touched.
     Json document = decodeDocument(files::fromBytes(file));
 
-    ProductController &product = startSession(ctx);
-    const bool applied = co_await product.loadDevicefromJson(std::move(document));
-    if (!applied)
-        co_return Failed;
-    // The process ends after the write: the plan load that the apply started must not be
-    // cut off midway.
-    co_await product.profilePlanLoaded();
+    jobs::SendJob send(startSession(ctx), verify);
     // The document is the configuration: the write's own presence check selects the unit.
-    if (!verify) {
-        const bool written = co_await product.writeConfigToDevice(false);
-        if (written)
-            recordWrite(product, QStringLiteral("write"), QString());
-        co_return written ? Ok : Failed;
-    }
-    const VerifiedWrite outcome = co_await writeAndVerify(product);
-    if (!outcome.written)
-        co_return Failed;
-    // A write that did not hold is a visit too: the record says what the unit kept.
-    recordWrite(product, QStringLiteral("verified write"),
-                outcome.verified ? QString() : QStringLiteral("Verification failed: %1").arg(outcome.difference));
-    if (!outcome.verified)
-        //: %1 says where the unit differs from what was written (in English).
-        error(QCoreApplication::translate("ProfileCommands", "Verification failed: %1").arg(outcome.difference));
-    co_return outcome.verified ? Ok : Failed;
+    send.applyFirst(std::move(document));
+    const jobs::SendResult result = co_await send.run();
+    if (!result.written)
+        co_return Failed; // the apply or the write said why
+    if (const QString problem = result.visitProblem(Wording::Translated); !problem.isEmpty())
+        error(problem);
+    if (!result.ok())
+        error(result.summary(Wording::Translated));
+    co_return result.ok() ? Ok : Failed;
 }
 
 QCoro::Task<int> listProfiles(Context ctx)

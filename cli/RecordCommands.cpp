@@ -3,7 +3,7 @@
 #include "ProfileCommands.h"
 #include "Session.h"
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "Controllers/ProductController.h"
 #include "Services/ChannelPlan.h"
 #include "Services/PlanCheck.h"
@@ -17,6 +17,7 @@
 #include "models/Channel.h"
 #include "models/MainInfo.h"
 #include "models/ProfileDocument.h"
+#include "jobs/ReportJob.h"
 #include "report/InstallationReport.h"
 
 #include <QDir>
@@ -86,17 +87,6 @@ QString identityText(const Json &identity, const char *key)
 
 } // namespace
 
-void recordWrite(const ProductController &product, const QString &event, const QString &result)
-{
-    VisitRecord record = currentVisit(product, event);
-    record.result = result;
-    try {
-        VisitHistory().add(record);
-    } catch (const OperationError &e) {
-        error(QCoreApplication::translate("RecordCommands", "the unit was written, but the visit could not be recorded: %1").arg(e.text()));
-    }
-}
-
 QCoro::Task<int> report(Context ctx)
 {
     const Options o = parseOptions(ctx, QStringLiteral("report"),
@@ -105,40 +95,17 @@ QCoro::Task<int> report(Context ctx)
         || o.raw.value(QStringLiteral("--output")).isEmpty())
         throw UsageError{QCoreApplication::translate("RecordCommands", "report needs --output FILE.pdf [--installer NAME] [--site TEXT]")};
 
-    ProductController &product = startSession(ctx);
-    const bool read = co_await readUnit(&product);
-    if (!read)
-        co_return Failed;
-    const QList<MeasuredLevel> levels = co_await measureLevels(product.usbApi);
-
-    VisitRecord visit = currentVisit(product, QStringLiteral("report"));
-    visit.levels = levels;
-    visit.installer = o.values.value(QStringLiteral("--installer"));
-    visit.site = o.values.value(QStringLiteral("--site"));
-
-    ReportData data = collectReport(product, levels);
-    data.installer = visit.installer;
-    data.site = visit.site;
-    const VisitHistory records;
-    if (const auto previous = records.latest(visit.serial)) {
-        data.previousVisit = previous->date;
-        for (const profile::Difference &d : profile::differences(previous->profile, visit.profile, profile::Wording::Translated))
-            data.changesSincePrevious.append(d.line());
-    }
-
-    const QByteArray pdf = renderReport(data, reportPageSize());
-    try {
-        files::writeFile(files::fromBytes(o.raw.value(QStringLiteral("--output"))), pdf, files::SpecialTarget::WriteInto);
-    } catch (const OperationError &e) {
-        //: %1 is the file name and the reason.
-        throw OperationError(QCoreApplication::translate("RecordCommands", "Cannot write %1").arg(e.text()));
-    }
-    try {
-        records.add(visit);
-    } catch (const OperationError &e) {
-        throw OperationError(QCoreApplication::translate("RecordCommands", "The report was written, but the visit could not be recorded: %1").arg(e.text()));
-    }
-    co_return Ok;
+    jobs::ReportJob job(startSession(ctx), [](const ReportData &data) { return renderReport(data, reportPageSize()); });
+    job.installer = o.values.value(QStringLiteral("--installer"));
+    job.site = o.values.value(QStringLiteral("--site"));
+    // A pipe or a device named on the command line is written into.
+    job.special = files::SpecialTarget::WriteInto;
+    const jobs::ReportResult result = co_await job.run(files::fromBytes(o.raw.value(QStringLiteral("--output"))));
+    if (!result.failure.isEmpty())
+        error(result.failure);
+    if (const QString problem = result.visitProblem(Wording::Translated); !problem.isEmpty())
+        error(problem);
+    co_return result.written ? Ok : Failed;
 }
 
 QCoro::Task<int> history(Context ctx)

@@ -7,19 +7,11 @@
 
 #include <QCoroTask>
 
-namespace kestova {
-class ProductController;
-}
-
 namespace kestova::cli {
 
 QCoro::Task<int> report(Context ctx);
 QCoro::Task<int> history(Context ctx);
 QCoro::Task<int> diff(Context ctx);
 QCoro::Task<int> planCheck(Context ctx);
-
-// Keeps the visit record of what was just written (event "write" or "verified write",
-// `result` empty when it went well). A record that cannot be kept is an error line.
-void recordWrite(const ProductController &product, const QString &event, const QString &result);
 
 } // namespace kestova::cli

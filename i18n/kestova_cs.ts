@@ -907,11 +907,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>%1 nelze zapsat</translation>
     </message>
     <message>
-        <source>Verification failed: %1</source>
-        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
-        <translation>Ověření selhalo: %1</translation>
-    </message>
-    <message>
         <source>profiles takes no arguments</source>
         <translation>profiles nepřijímá žádné argumenty</translation>
     </message>
@@ -1047,21 +1042,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>%1 nepřijímá %2</translation>
     </message>
     <message>
-        <source>the unit was written, but the visit could not be recorded: %1</source>
-        <translation>zařízení bylo zapsáno, ale návštěvu se nepodařilo zaznamenat: %1</translation>
-    </message>
-    <message>
         <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
         <translation>report vyžaduje --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <extracomment>%1 is the file name and the reason.</extracomment>
-        <translation>%1 nelze zapsat</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Protokol byl zapsán, ale návštěvu se nepodařilo zaznamenat: %1</translation>
     </message>
     <message>
         <source>history takes at most one serial number</source>
@@ -1099,22 +1081,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 cannot be written to</source>
         <translation>Do %1 nelze zapisovat</translation>
-    </message>
-    <message>
-        <source>Reports cannot be drawn here</source>
-        <translation>Zde nelze vytvářet protokoly</translation>
-    </message>
-    <message>
-        <source>Send or read the configuration first: the report shows what the unit holds</source>
-        <translation>Nejprve odešlete nebo načtěte konfiguraci: protokol ukazuje, co zařízení obsahuje</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>%1 nelze zapsat</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Protokol byl zapsán, ale návštěvu se nepodařilo zaznamenat: %1</translation>
     </message>
     <message>
         <source>write</source>
@@ -1372,21 +1338,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
 <context>
     <name>SendFlow</name>
     <message>
-        <source>The unit was written, but the visit could not be recorded: %1</source>
-        <translation>Zařízení bylo zapsáno, ale návštěvu se nepodařilo zaznamenat: %1</translation>
-    </message>
-    <message>
         <source>... and %1 more</source>
         <translation>... a dalších %1</translation>
-    </message>
-    <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Zařízení neobsahuje to, co bylo zapsáno: %1</translation>
-    </message>
-    <message>
-        <source>Sent to %1</source>
-        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
-        <translation>Odesláno do %1</translation>
     </message>
     <message>
         <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
@@ -1407,11 +1360,6 @@ Send these changes?</source>
 %1
 
 Odeslat tyto změny?</translation>
-    </message>
-    <message>
-        <source>Sent to %1 and checked</source>
-        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
-        <translation>Odesláno do %1 a zkontrolováno</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -2158,6 +2106,109 @@ načíst parametry?</translation>
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::ReportJob</name>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Protokol byl zapsán, ale návštěvu se nepodařilo zaznamenat: %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Zde nelze vytvářet protokoly</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Nejprve odešlete nebo načtěte konfiguraci: protokol ukazuje, co zařízení obsahuje</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>%1 nelze zapsat</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::SendJob</name>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>After a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Odesláno do %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Odesláno do %1 a zkontrolováno</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written.</extracomment>
+        <translation>Ověření selhalo: %1</translation>
+    </message>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Zařízení bylo zapsáno, ale návštěvu se nepodařilo zaznamenat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::Verification</name>
+    <message>
+        <source>an empty slot</source>
+        <translation>prázdná pozice</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MHz)</source>
+        <translation>%1 (%2 MHz)</translation>
+    </message>
+    <message>
+        <source>%1 level %2</source>
+        <extracomment>A channel slot as written or as the unit holds it: &quot;24 (498 MHz) level 3&quot;.</extracomment>
+        <translation>%1 úroveň %2</translation>
+    </message>
+    <message>
+        <source>country: written %1, the unit has %2</source>
+        <translation>země: zapsáno %1, zařízení má %2</translation>
+    </message>
+    <message>
+        <source>section %1: written, but the unit reports no such section</source>
+        <translation>sekce %1: zapsáno, ale zařízení takovou sekci nehlásí</translation>
+    </message>
+    <message>
+        <source>section %1: written level %2, the unit has %3</source>
+        <translation>sekce %1: zapsaná úroveň %2, zařízení má %3</translation>
+    </message>
+    <message>
+        <source>section %1: written equalizer %2, the unit has %3</source>
+        <translation>sekce %1: zapsaný ekvalizér %2, zařízení má %3</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written, but the unit reports no such slot</source>
+        <translation>sekce %1 pozice %2: zapsáno, ale zařízení takovou pozici nehlásí</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written %3, the unit has %4</source>
+        <translation>sekce %1 pozice %2: zapsáno %3, zařízení má %4</translation>
+    </message>
+    <message>
+        <source>section %1 input %2 &quot;%3&quot;</source>
+        <extracomment>Where a DC supply was written: section, input number and the input&apos;s title.</extracomment>
+        <translation>sekce %1 vstup %2 „%3“</translation>
+    </message>
+    <message>
+        <source>%1: written, but the unit reports no such input</source>
+        <translation>%1: zapsáno, ale zařízení takový vstup nehlásí</translation>
+    </message>
+    <message>
+        <source>%1: written DC value %2, the unit has %3</source>
+        <translation>%1: zapsaná hodnota DC %2, zařízení má %3</translation>
+    </message>
+    <message>
+        <source>the configuration could not be read back</source>
+        <translation>konfiguraci se nepodařilo zpětně načíst</translation>
     </message>
 </context>
 </TS>

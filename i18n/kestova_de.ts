@@ -906,11 +906,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>Verification failed: %1</source>
-        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
-        <translation>Prüfung fehlgeschlagen: %1</translation>
-    </message>
-    <message>
         <source>profiles takes no arguments</source>
         <translation>profiles nimmt keine Argumente</translation>
     </message>
@@ -1046,21 +1041,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>%1 kennt %2 nicht</translation>
     </message>
     <message>
-        <source>the unit was written, but the visit could not be recorded: %1</source>
-        <translation>das Gerät wurde beschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
-    </message>
-    <message>
         <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
         <translation>report braucht --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <extracomment>%1 is the file name and the reason.</extracomment>
-        <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Der Bericht wurde geschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
     </message>
     <message>
         <source>history takes at most one serial number</source>
@@ -1098,22 +1080,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 cannot be written to</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Reports cannot be drawn here</source>
-        <translation>Berichte können hier nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>Send or read the configuration first: the report shows what the unit holds</source>
-        <translation>Zuerst die Konfiguration senden oder lesen: Der Bericht zeigt, was im Gerät gespeichert ist</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Der Bericht wurde geschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
     </message>
     <message>
         <source>write</source>
@@ -1371,21 +1337,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
 <context>
     <name>SendFlow</name>
     <message>
-        <source>The unit was written, but the visit could not be recorded: %1</source>
-        <translation>Das Gerät wurde beschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
-    </message>
-    <message>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
-    </message>
-    <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Das Gerät enthält nicht, was geschrieben wurde: %1</translation>
-    </message>
-    <message>
-        <source>Sent to %1</source>
-        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
-        <translation>An %1 gesendet</translation>
     </message>
     <message>
         <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
@@ -1406,11 +1359,6 @@ Send these changes?</source>
 %1
 
 Diese Änderungen senden?</translation>
-    </message>
-    <message>
-        <source>Sent to %1 and checked</source>
-        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
-        <translation>An %1 gesendet und geprüft</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -2157,6 +2105,109 @@ Parameter laden?</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::ReportJob</name>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Der Bericht wurde geschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Berichte können hier nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Zuerst die Konfiguration senden oder lesen: Der Bericht zeigt, was im Gerät gespeichert ist</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::SendJob</name>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>After a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>An %1 gesendet</translation>
+    </message>
+    <message>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>An %1 gesendet und geprüft</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written.</extracomment>
+        <translation>Prüfung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Das Gerät wurde beschrieben, aber der Einsatz konnte nicht protokolliert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::Verification</name>
+    <message>
+        <source>an empty slot</source>
+        <translation>ein leerer Speicherplatz</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MHz)</source>
+        <translation>%1 (%2 MHz)</translation>
+    </message>
+    <message>
+        <source>%1 level %2</source>
+        <extracomment>A channel slot as written or as the unit holds it: &quot;24 (498 MHz) level 3&quot;.</extracomment>
+        <translation>%1 Pegel %2</translation>
+    </message>
+    <message>
+        <source>country: written %1, the unit has %2</source>
+        <translation>Land: geschrieben %1, das Gerät hat %2</translation>
+    </message>
+    <message>
+        <source>section %1: written, but the unit reports no such section</source>
+        <translation>Sektion %1: geschrieben, aber das Gerät meldet keine solche Sektion</translation>
+    </message>
+    <message>
+        <source>section %1: written level %2, the unit has %3</source>
+        <translation>Sektion %1: geschrieben Pegel %2, das Gerät hat %3</translation>
+    </message>
+    <message>
+        <source>section %1: written equalizer %2, the unit has %3</source>
+        <translation>Sektion %1: geschrieben Entzerrer %2, das Gerät hat %3</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written, but the unit reports no such slot</source>
+        <translation>Sektion %1 Platz %2: geschrieben, aber das Gerät meldet keinen solchen Platz</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written %3, the unit has %4</source>
+        <translation>Sektion %1 Platz %2: geschrieben %3, das Gerät hat %4</translation>
+    </message>
+    <message>
+        <source>section %1 input %2 &quot;%3&quot;</source>
+        <extracomment>Where a DC supply was written: section, input number and the input&apos;s title.</extracomment>
+        <translation>Sektion %1 Eingang %2 „%3“</translation>
+    </message>
+    <message>
+        <source>%1: written, but the unit reports no such input</source>
+        <translation>%1: geschrieben, aber das Gerät meldet keinen solchen Eingang</translation>
+    </message>
+    <message>
+        <source>%1: written DC value %2, the unit has %3</source>
+        <translation>%1: geschrieben DC-Wert %2, das Gerät hat %3</translation>
+    </message>
+    <message>
+        <source>the configuration could not be read back</source>
+        <translation>die Konfiguration konnte nicht zurückgelesen werden</translation>
     </message>
 </context>
 </TS>

@@ -906,11 +906,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
-        <source>Verification failed: %1</source>
-        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
-        <translation>Échec de la vérification : %1</translation>
-    </message>
-    <message>
         <source>profiles takes no arguments</source>
         <translation>profiles n&apos;accepte aucun argument</translation>
     </message>
@@ -1046,21 +1041,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>%1 n&apos;accepte pas %2</translation>
     </message>
     <message>
-        <source>the unit was written, but the visit could not be recorded: %1</source>
-        <translation>l&apos;appareil a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
-    </message>
-    <message>
         <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
         <translation>report attend --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <extracomment>%1 is the file name and the reason.</extracomment>
-        <translation>Impossible d&apos;écrire %1</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Le rapport a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>history takes at most one serial number</source>
@@ -1098,22 +1080,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 cannot be written to</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
-    </message>
-    <message>
-        <source>Reports cannot be drawn here</source>
-        <translation>Impossible de générer des rapports ici</translation>
-    </message>
-    <message>
-        <source>Send or read the configuration first: the report shows what the unit holds</source>
-        <translation>Envoyez ou lisez d&apos;abord la configuration : le rapport montre ce que contient l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>Impossible d&apos;écrire %1</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Le rapport a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>write</source>
@@ -1371,21 +1337,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
 <context>
     <name>SendFlow</name>
     <message>
-        <source>The unit was written, but the visit could not be recorded: %1</source>
-        <translation>L&apos;appareil a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
-    </message>
-    <message>
         <source>... and %1 more</source>
         <translation>... et %1 de plus</translation>
-    </message>
-    <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>L&apos;appareil ne contient pas ce qui a été écrit : %1</translation>
-    </message>
-    <message>
-        <source>Sent to %1</source>
-        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
-        <translation>Envoyé à %1</translation>
     </message>
     <message>
         <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
@@ -1406,11 +1359,6 @@ Send these changes?</source>
 %1
 
 Envoyer ces modifications ?</translation>
-    </message>
-    <message>
-        <source>Sent to %1 and checked</source>
-        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
-        <translation>Envoyé à %1 et vérifié</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -2157,6 +2105,109 @@ charger les paramètres ?</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::ReportJob</name>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Le rapport a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Impossible de générer des rapports ici</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Envoyez ou lisez d&apos;abord la configuration : le rapport montre ce que contient l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::SendJob</name>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>After a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Envoyé à %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Envoyé à %1 et vérifié</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written.</extracomment>
+        <translation>Échec de la vérification : %1</translation>
+    </message>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>L&apos;appareil a été écrit, mais l&apos;intervention n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::Verification</name>
+    <message>
+        <source>an empty slot</source>
+        <translation>un emplacement vide</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MHz)</source>
+        <translation>%1 (%2 MHz)</translation>
+    </message>
+    <message>
+        <source>%1 level %2</source>
+        <extracomment>A channel slot as written or as the unit holds it: &quot;24 (498 MHz) level 3&quot;.</extracomment>
+        <translation>%1 niveau %2</translation>
+    </message>
+    <message>
+        <source>country: written %1, the unit has %2</source>
+        <translation>pays : écrit %1, l&apos;appareil a %2</translation>
+    </message>
+    <message>
+        <source>section %1: written, but the unit reports no such section</source>
+        <translation>section %1 : écrite, mais l&apos;appareil n&apos;indique pas cette section</translation>
+    </message>
+    <message>
+        <source>section %1: written level %2, the unit has %3</source>
+        <translation>section %1 : niveau écrit %2, l&apos;appareil a %3</translation>
+    </message>
+    <message>
+        <source>section %1: written equalizer %2, the unit has %3</source>
+        <translation>section %1 : égaliseur écrit %2, l&apos;appareil a %3</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written, but the unit reports no such slot</source>
+        <translation>section %1 emplacement %2 : écrit, mais l&apos;appareil n&apos;indique pas cet emplacement</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written %3, the unit has %4</source>
+        <translation>section %1 emplacement %2 : écrit %3, l&apos;appareil a %4</translation>
+    </message>
+    <message>
+        <source>section %1 input %2 &quot;%3&quot;</source>
+        <extracomment>Where a DC supply was written: section, input number and the input&apos;s title.</extracomment>
+        <translation>section %1 entrée %2 « %3 »</translation>
+    </message>
+    <message>
+        <source>%1: written, but the unit reports no such input</source>
+        <translation>%1 : écrit, mais l&apos;appareil n&apos;indique pas cette entrée</translation>
+    </message>
+    <message>
+        <source>%1: written DC value %2, the unit has %3</source>
+        <translation>%1 : valeur DC écrite %2, l&apos;appareil a %3</translation>
+    </message>
+    <message>
+        <source>the configuration could not be read back</source>
+        <translation>la configuration n&apos;a pas pu être relue</translation>
     </message>
 </context>
 </TS>

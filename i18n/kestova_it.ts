@@ -906,11 +906,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Impossibile scrivere %1</translation>
     </message>
     <message>
-        <source>Verification failed: %1</source>
-        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
-        <translation>Verifica non riuscita: %1</translation>
-    </message>
-    <message>
         <source>profiles takes no arguments</source>
         <translation>profiles non accetta argomenti</translation>
     </message>
@@ -1046,21 +1041,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>%1 non accetta %2</translation>
     </message>
     <message>
-        <source>the unit was written, but the visit could not be recorded: %1</source>
-        <translation>il dispositivo è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
-    </message>
-    <message>
         <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
         <translation>report richiede --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <extracomment>%1 is the file name and the reason.</extracomment>
-        <translation>Impossibile scrivere %1</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Il rapporto è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
     </message>
     <message>
         <source>history takes at most one serial number</source>
@@ -1098,22 +1080,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 cannot be written to</source>
         <translation>Impossibile scrivere in %1</translation>
-    </message>
-    <message>
-        <source>Reports cannot be drawn here</source>
-        <translation>Qui non è possibile creare rapporti</translation>
-    </message>
-    <message>
-        <source>Send or read the configuration first: the report shows what the unit holds</source>
-        <translation>Prima invia o leggi la configurazione: il rapporto mostra ciò che il dispositivo contiene</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>Impossibile scrivere %1</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Il rapporto è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
     </message>
     <message>
         <source>write</source>
@@ -1371,21 +1337,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
 <context>
     <name>SendFlow</name>
     <message>
-        <source>The unit was written, but the visit could not be recorded: %1</source>
-        <translation>Il dispositivo è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
-    </message>
-    <message>
         <source>... and %1 more</source>
         <translation>... e altre %1</translation>
-    </message>
-    <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Il dispositivo non contiene quanto scritto: %1</translation>
-    </message>
-    <message>
-        <source>Sent to %1</source>
-        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
-        <translation>Inviato a %1</translation>
     </message>
     <message>
         <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
@@ -1406,11 +1359,6 @@ Send these changes?</source>
 %1
 
 Inviare queste modifiche?</translation>
-    </message>
-    <message>
-        <source>Sent to %1 and checked</source>
-        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
-        <translation>Inviato a %1 e verificato</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -2157,6 +2105,109 @@ caricare i parametri?</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::ReportJob</name>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Il rapporto è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Qui non è possibile creare rapporti</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Prima invia o leggi la configurazione: il rapporto mostra ciò che il dispositivo contiene</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::SendJob</name>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>After a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Inviato a %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Inviato a %1 e verificato</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written.</extracomment>
+        <translation>Verifica non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Il dispositivo è stato scritto, ma l&apos;intervento non è stato registrato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::Verification</name>
+    <message>
+        <source>an empty slot</source>
+        <translation>uno slot vuoto</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MHz)</source>
+        <translation>%1 (%2 MHz)</translation>
+    </message>
+    <message>
+        <source>%1 level %2</source>
+        <extracomment>A channel slot as written or as the unit holds it: &quot;24 (498 MHz) level 3&quot;.</extracomment>
+        <translation>%1 livello %2</translation>
+    </message>
+    <message>
+        <source>country: written %1, the unit has %2</source>
+        <translation>paese: scritto %1, l&apos;apparecchio ha %2</translation>
+    </message>
+    <message>
+        <source>section %1: written, but the unit reports no such section</source>
+        <translation>sezione %1: scritta, ma l&apos;apparecchio non riporta tale sezione</translation>
+    </message>
+    <message>
+        <source>section %1: written level %2, the unit has %3</source>
+        <translation>sezione %1: livello scritto %2, l&apos;apparecchio ha %3</translation>
+    </message>
+    <message>
+        <source>section %1: written equalizer %2, the unit has %3</source>
+        <translation>sezione %1: equalizzatore scritto %2, l&apos;apparecchio ha %3</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written, but the unit reports no such slot</source>
+        <translation>sezione %1 slot %2: scritto, ma l&apos;apparecchio non riporta tale slot</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written %3, the unit has %4</source>
+        <translation>sezione %1 slot %2: scritto %3, l&apos;apparecchio ha %4</translation>
+    </message>
+    <message>
+        <source>section %1 input %2 &quot;%3&quot;</source>
+        <extracomment>Where a DC supply was written: section, input number and the input&apos;s title.</extracomment>
+        <translation>sezione %1 ingresso %2 «%3»</translation>
+    </message>
+    <message>
+        <source>%1: written, but the unit reports no such input</source>
+        <translation>%1: scritto, ma l&apos;apparecchio non riporta tale ingresso</translation>
+    </message>
+    <message>
+        <source>%1: written DC value %2, the unit has %3</source>
+        <translation>%1: valore DC scritto %2, l&apos;apparecchio ha %3</translation>
+    </message>
+    <message>
+        <source>the configuration could not be read back</source>
+        <translation>non è stato possibile rileggere la configurazione</translation>
     </message>
 </context>
 </TS>

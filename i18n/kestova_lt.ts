@@ -907,11 +907,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Nepavyko įrašyti %1</translation>
     </message>
     <message>
-        <source>Verification failed: %1</source>
-        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
-        <translation>Patikra nepavyko: %1</translation>
-    </message>
-    <message>
         <source>profiles takes no arguments</source>
         <translation>profiles nepriima argumentų</translation>
     </message>
@@ -1047,21 +1042,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>%1 nepriima %2</translation>
     </message>
     <message>
-        <source>the unit was written, but the visit could not be recorded: %1</source>
-        <translation>įrenginys įrašytas, bet apsilankymo užregistruoti nepavyko: %1</translation>
-    </message>
-    <message>
         <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
         <translation>report reikia --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <extracomment>%1 is the file name and the reason.</extracomment>
-        <translation>Nepavyko įrašyti %1</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Ataskaita įrašyta, bet apsilankymo užregistruoti nepavyko: %1</translation>
     </message>
     <message>
         <source>history takes at most one serial number</source>
@@ -1099,22 +1081,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 cannot be written to</source>
         <translation>Į %1 negalima rašyti</translation>
-    </message>
-    <message>
-        <source>Reports cannot be drawn here</source>
-        <translation>Čia ataskaitų sudaryti negalima</translation>
-    </message>
-    <message>
-        <source>Send or read the configuration first: the report shows what the unit holds</source>
-        <translation>Pirma nusiųskite arba nuskaitykite konfigūraciją: ataskaita rodo, kas įrašyta įrenginyje</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>Nepavyko įrašyti %1</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Ataskaita įrašyta, bet apsilankymo užregistruoti nepavyko: %1</translation>
     </message>
     <message>
         <source>write</source>
@@ -1372,21 +1338,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
 <context>
     <name>SendFlow</name>
     <message>
-        <source>The unit was written, but the visit could not be recorded: %1</source>
-        <translation>Įrenginys įrašytas, bet apsilankymo užregistruoti nepavyko: %1</translation>
-    </message>
-    <message>
         <source>... and %1 more</source>
         <translation>... ir dar %1</translation>
-    </message>
-    <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Įrenginyje ne tai, kas buvo įrašyta: %1</translation>
-    </message>
-    <message>
-        <source>Sent to %1</source>
-        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
-        <translation>Išsiųsta į %1</translation>
     </message>
     <message>
         <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
@@ -1407,11 +1360,6 @@ Send these changes?</source>
 %1
 
 Siųsti šiuos pakeitimus?</translation>
-    </message>
-    <message>
-        <source>Sent to %1 and checked</source>
-        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
-        <translation>Išsiųsta į %1 ir patikrinta</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -2158,6 +2106,109 @@ ar nuskaityti jo parametrus?</translation>
     <message>
         <source>Close</source>
         <translation>Uždaryti</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::ReportJob</name>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Ataskaita įrašyta, bet apsilankymo užregistruoti nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Čia ataskaitų sudaryti negalima</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Pirma nusiųskite arba nuskaitykite konfigūraciją: ataskaita rodo, kas įrašyta įrenginyje</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Nepavyko įrašyti %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::SendJob</name>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>After a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Išsiųsta į %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Išsiųsta į %1 ir patikrinta</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written.</extracomment>
+        <translation>Patikra nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Įrenginys įrašytas, bet apsilankymo užregistruoti nepavyko: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::Verification</name>
+    <message>
+        <source>an empty slot</source>
+        <translation>tuščia vieta</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MHz)</source>
+        <translation>%1 (%2 MHz)</translation>
+    </message>
+    <message>
+        <source>%1 level %2</source>
+        <extracomment>A channel slot as written or as the unit holds it: &quot;24 (498 MHz) level 3&quot;.</extracomment>
+        <translation>%1 lygis %2</translation>
+    </message>
+    <message>
+        <source>country: written %1, the unit has %2</source>
+        <translation>šalis: įrašyta %1, įrenginyje yra %2</translation>
+    </message>
+    <message>
+        <source>section %1: written, but the unit reports no such section</source>
+        <translation>sekcija %1: įrašyta, bet įrenginys tokios sekcijos nenurodo</translation>
+    </message>
+    <message>
+        <source>section %1: written level %2, the unit has %3</source>
+        <translation>sekcija %1: įrašytas lygis %2, įrenginyje yra %3</translation>
+    </message>
+    <message>
+        <source>section %1: written equalizer %2, the unit has %3</source>
+        <translation>sekcija %1: įrašytas ekvalaizeris %2, įrenginyje yra %3</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written, but the unit reports no such slot</source>
+        <translation>sekcija %1 vieta %2: įrašyta, bet įrenginys tokios vietos nenurodo</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written %3, the unit has %4</source>
+        <translation>sekcija %1 vieta %2: įrašyta %3, įrenginyje yra %4</translation>
+    </message>
+    <message>
+        <source>section %1 input %2 &quot;%3&quot;</source>
+        <extracomment>Where a DC supply was written: section, input number and the input&apos;s title.</extracomment>
+        <translation>sekcija %1 įėjimas %2 „%3“</translation>
+    </message>
+    <message>
+        <source>%1: written, but the unit reports no such input</source>
+        <translation>%1: įrašyta, bet įrenginys tokio įėjimo nenurodo</translation>
+    </message>
+    <message>
+        <source>%1: written DC value %2, the unit has %3</source>
+        <translation>%1: įrašyta DC vertė %2, įrenginyje yra %3</translation>
+    </message>
+    <message>
+        <source>the configuration could not be read back</source>
+        <translation>konfigūracijos nepavyko nuskaityti atgal</translation>
     </message>
 </context>
 </TS>

@@ -907,11 +907,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>Nie można zapisać %1</translation>
     </message>
     <message>
-        <source>Verification failed: %1</source>
-        <extracomment>%1 says where the unit differs from what was written (in English).</extracomment>
-        <translation>Weryfikacja nie powiodła się: %1</translation>
-    </message>
-    <message>
         <source>profiles takes no arguments</source>
         <translation>profiles nie przyjmuje argumentów</translation>
     </message>
@@ -1047,21 +1042,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
         <translation>%1 nie przyjmuje %2</translation>
     </message>
     <message>
-        <source>the unit was written, but the visit could not be recorded: %1</source>
-        <translation>urządzenie zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
-    </message>
-    <message>
         <source>report needs --output FILE.pdf [--installer NAME] [--site TEXT]</source>
         <translation>report wymaga --output FILE.pdf [--installer NAME] [--site TEXT]</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <extracomment>%1 is the file name and the reason.</extracomment>
-        <translation>Nie można zapisać %1</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Raport zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
     </message>
     <message>
         <source>history takes at most one serial number</source>
@@ -1099,22 +1081,6 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
     <message>
         <source>%1 cannot be written to</source>
         <translation>Nie można zapisywać w %1</translation>
-    </message>
-    <message>
-        <source>Reports cannot be drawn here</source>
-        <translation>Tutaj nie można tworzyć raportów</translation>
-    </message>
-    <message>
-        <source>Send or read the configuration first: the report shows what the unit holds</source>
-        <translation>Najpierw wyślij lub odczytaj konfigurację: raport pokazuje, co jest zapisane w urządzeniu</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>Nie można zapisać %1</translation>
-    </message>
-    <message>
-        <source>The report was written, but the visit could not be recorded: %1</source>
-        <translation>Raport zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
     </message>
     <message>
         <source>write</source>
@@ -1372,21 +1338,8 @@ Column title (capitals): the antenna input the channel comes from.</extracomment
 <context>
     <name>SendFlow</name>
     <message>
-        <source>The unit was written, but the visit could not be recorded: %1</source>
-        <translation>Urządzenie zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
-    </message>
-    <message>
         <source>... and %1 more</source>
         <translation>... i jeszcze %1</translation>
-    </message>
-    <message>
-        <source>The unit does not hold what was written: %1</source>
-        <translation>Urządzenie nie zawiera tego, co zapisano: %1</translation>
-    </message>
-    <message>
-        <source>Sent to %1</source>
-        <extracomment>A notice after a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
-        <translation>Wysłano do %1</translation>
     </message>
     <message>
         <source>Reading the unit replaces the configuration on screen. These changes were not sent and are lost:
@@ -1407,11 +1360,6 @@ Send these changes?</source>
 %1
 
 Wysłać te zmiany?</translation>
-    </message>
-    <message>
-        <source>Sent to %1 and checked</source>
-        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
-        <translation>Wysłano do %1 i sprawdzono</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -2158,6 +2106,109 @@ czy wczytać parametry?</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::ReportJob</name>
+    <message>
+        <source>The report was written, but the visit could not be recorded: %1</source>
+        <translation>Raport zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
+    </message>
+    <message>
+        <source>Reports cannot be drawn here</source>
+        <translation>Tutaj nie można tworzyć raportów</translation>
+    </message>
+    <message>
+        <source>Send or read the configuration first: the report shows what the unit holds</source>
+        <translation>Najpierw wyślij lub odczytaj konfigurację: raport pokazuje, co jest zapisane w urządzeniu</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file name and the reason.</extracomment>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::SendJob</name>
+    <message>
+        <source>Sent to %1</source>
+        <extracomment>After a completed send; %1 is the unit&apos;s model (&quot;CA-3432&quot;).</extracomment>
+        <translation>Wysłano do %1</translation>
+    </message>
+    <message>
+        <source>Sent to %1 and checked</source>
+        <extracomment>%1 is the unit&apos;s model; the unit was read back and holds what was sent.</extracomment>
+        <translation>Wysłano do %1 i sprawdzono</translation>
+    </message>
+    <message>
+        <source>Verification failed: %1</source>
+        <extracomment>%1 says where the unit differs from what was written.</extracomment>
+        <translation>Weryfikacja nie powiodła się: %1</translation>
+    </message>
+    <message>
+        <source>The unit was written, but the visit could not be recorded: %1</source>
+        <translation>Urządzenie zapisano, ale nie udało się zarejestrować wizyty: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestova::jobs::Verification</name>
+    <message>
+        <source>an empty slot</source>
+        <translation>pusty slot</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MHz)</source>
+        <translation>%1 (%2 MHz)</translation>
+    </message>
+    <message>
+        <source>%1 level %2</source>
+        <extracomment>A channel slot as written or as the unit holds it: &quot;24 (498 MHz) level 3&quot;.</extracomment>
+        <translation>%1 poziom %2</translation>
+    </message>
+    <message>
+        <source>country: written %1, the unit has %2</source>
+        <translation>kraj: zapisano %1, urządzenie ma %2</translation>
+    </message>
+    <message>
+        <source>section %1: written, but the unit reports no such section</source>
+        <translation>sekcja %1: zapisano, ale urządzenie nie zgłasza takiej sekcji</translation>
+    </message>
+    <message>
+        <source>section %1: written level %2, the unit has %3</source>
+        <translation>sekcja %1: zapisano poziom %2, urządzenie ma %3</translation>
+    </message>
+    <message>
+        <source>section %1: written equalizer %2, the unit has %3</source>
+        <translation>sekcja %1: zapisano korektor %2, urządzenie ma %3</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written, but the unit reports no such slot</source>
+        <translation>sekcja %1 slot %2: zapisano, ale urządzenie nie zgłasza takiego slotu</translation>
+    </message>
+    <message>
+        <source>section %1 slot %2: written %3, the unit has %4</source>
+        <translation>sekcja %1 slot %2: zapisano %3, urządzenie ma %4</translation>
+    </message>
+    <message>
+        <source>section %1 input %2 &quot;%3&quot;</source>
+        <extracomment>Where a DC supply was written: section, input number and the input&apos;s title.</extracomment>
+        <translation>sekcja %1 wejście %2 „%3”</translation>
+    </message>
+    <message>
+        <source>%1: written, but the unit reports no such input</source>
+        <translation>%1: zapisano, ale urządzenie nie zgłasza takiego wejścia</translation>
+    </message>
+    <message>
+        <source>%1: written DC value %2, the unit has %3</source>
+        <translation>%1: zapisano wartość DC %2, urządzenie ma %3</translation>
+    </message>
+    <message>
+        <source>the configuration could not be read back</source>
+        <translation>nie udało się ponownie odczytać konfiguracji</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "Controllers/ChannelsController.h"
-#include "Controllers/InstallationRecord.h"
+#include "Controllers/ConfigurationDocument.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/SectionsController.h"

@@ -91,9 +91,9 @@ QCoro::Task<> awaitFor(QPointer<QObject> owner, QCoro::Task<T> task, TaskOptions
 
 // Runs an operation that a screen started, without waiting and without a nested event loop:
 //
-//   runTask(this, SendFlow::read());
+//   runTask(this, m_flow->read());
 //   runTask(this, model.deleteFile(name), [this](bool ok) { ... });
-//   runTask(this, [index] { return SendFlow::send(index); }, {.overlay = true});
+//   runTask(this, [flow = *m_flow, index] { return flow.send(index); }, {.overlay = true});
 //
 // The operation always runs to its end, since controllers outlive screens and must hide their
 // overlays. `then` runs only while `owner` is still alive. How a failure is shown, and whether

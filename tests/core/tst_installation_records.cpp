@@ -4,7 +4,7 @@
 #include "support/FileBytes.h"
 #include "support/UnitFixture.h"
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "Languages.h"
 #include "Services/ChannelPlan.h"
 #include "Services/PlanCheck.h"

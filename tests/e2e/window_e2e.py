@@ -491,7 +491,7 @@ def step_send(s):
     expect("section 0's level still shown", level_selectors(s)[0]["text"], str(s.level0))
     send = s.wait_widget("Send Parameters", name="sendButton")
     s.run_and_wait_overlay("Send Parameters", lambda: s.click(send))
-    sent = {"title": "Success", "message": tr("SendFlow", "Sent to %1").replace("%1", "CA-3432")}
+    sent = {"title": "Success", "message": tr("kestova::jobs::SendJob", "Sent to %1").replace("%1", "CA-3432")}
     wait_until("the notice after the send", lambda: sent in s.state()["notices"], 10)
     s.rest_pointer()
     s.shot("notice-after-send")
@@ -760,7 +760,7 @@ def step_send_unit_pulled(s):
     expect("the notice of the send", errors, [{"title": "Error", "message": "Device not found"}])
     wait_until("the overlay to go", lambda: not s.state()["overlay"], 15)
     expect("configuration still waiting to be sent", s.state()["configChanged"], True)
-    sent = tr("SendFlow", "Sent to %1").replace("%1", "CA-3432")
+    sent = tr("kestova::jobs::SendJob", "Sent to %1").replace("%1", "CA-3432")
     successes = [n for n in s.state()["notices"] if n["title"] == "Success"]
     expect("no notice of success after the last one", successes[-1]["message"] if successes else None, sent)
 

@@ -28,7 +28,7 @@
 #include "widgets/countryPicker.h"
 #include "screens/devicechooser/DeviceRow.h"
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "Services/StorageFolders.h"
 #include "Services/VisitHistory.h"
 

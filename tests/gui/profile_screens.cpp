@@ -9,7 +9,7 @@
 #include "Languages.h"
 #include "ProfilesFixture.h"
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "screens/home/SendFlow.h"
 #include "screens/profiles/ProfileTableView.h"
 #include "gui/Theme.h"
@@ -156,7 +156,7 @@ int main(int argc, char **argv)
     unit["channels"].erase(unit["channels"].size() - 1);
     fixture.product->lastReadDocument = std::make_shared<const Json>(unit);
     SendFlow::setShowsChangesBeforeSend(true);
-    auto asking = SendFlow::confirm();
+    auto asking = SendFlow().confirm();
     QTest::qWait(80);
     ok = save(window, outDir, QStringLiteral("send-what-will-change")) && ok;
     for (QuestionDialog *q : window->findChildren<QuestionDialog *>())

@@ -5,7 +5,7 @@
 // unit's country, outlet losses BEST:WORST) and shows its grades:
 //   build/tests/gui/report_pictures OUT.pdf sites/CA-1108-GB 40:52 25="DVB-T2 256-QAM 2/3" ...
 #include "jobs/InstallationCheckJob.h"
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "Languages.h"
 #include "core/Assets.h"
 #include "models/MainInfo.h"

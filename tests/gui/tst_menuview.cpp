@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(menu.view.visitLines(), QStringList{QStringLiteral("No visits recorded")});
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         SendFlow::setShowsChangesBeforeSend(false);
-        blockingWait(SendFlow::send(SendFlow::configurationTab));
+        blockingWait(SendFlow().send(SendFlow::configurationTab));
         QTRY_VERIFY2(menu.view.visitLines().first().endsWith(QStringLiteral("  write  ok")), qPrintable(menu.view.visitLines().first()));
         QCOMPARE(menu.view.visitLines().size(), 1);
 
@@ -139,7 +139,7 @@ private slots:
         menu.view.verifyBox()->click();
         QVERIFY(SendFlow::verifiesWrites());
         menu.view.changesBox()->click();
-        QVERIFY(SendFlow::showsChangesBeforeSend());
+        QVERIFY(SendFlow().showsChangesBeforeSend());
 
         QTest::mouseClick(menu.view.reportButton(), Qt::LeftButton);
         ReportDialog *dialog = nullptr;
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(records.setSharedFolder(shared.path()), QString());
         SendFlow::setShowsChangesBeforeSend(false);
         SendFlow::setVerifiesWrites(false);
-        blockingWait(SendFlow::send(SendFlow::configurationTab));
+        blockingWait(SendFlow().send(SendFlow::configurationTab));
         QTRY_COMPARE(menu.view.visitLines().size(), 2);
         QVERIFY2(menu.view.visitLines().at(0).endsWith(QStringLiteral("  write  ok  (shared folder)")), qPrintable(menu.view.visitLines().at(0)));
         QVERIFY2(menu.view.visitLines().at(1).endsWith(QStringLiteral("  write  ok  (this computer)")), qPrintable(menu.view.visitLines().at(1)));

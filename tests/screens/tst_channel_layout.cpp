@@ -6,7 +6,7 @@
 
 #include "jobs/ChannelSearchJob.h"
 #include "jobs/InstallationCheckJob.h"
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "jobs/LevelTrimJob.h"
 #include "Services/InstallationRules.h"
 #include "Services/PlanCheck.h"
@@ -222,7 +222,7 @@ void TestChannelLayout::everyStepKeepsEveryChannelOnce()
         QVERIFY(blockingWait(g.fx.product->adjust()));
         QCOMPARE(channels.channelBars.size(), 6);
     } else if (step == QLatin1String("send from adjust")) {
-        blockingWait(SendFlow::send(SendFlow::adjustmentTab));
+        blockingWait(SendFlow().send(SendFlow::adjustmentTab));
         QVERIFY(!g.fx.product->configChanged());
         QCOMPARE(channels.channelBars.size(), 6);
     } else if (step == QLatin1String("plan check")) {

@@ -8,6 +8,7 @@
 #include "support/UnitFixture.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,15 +21,13 @@ namespace {
 // Draws "PDF <installer>" and notes what it was given.
 struct FakeRenderer {
     int calls = 0;
-    std::optional<VisitRecord> visit;
-    std::optional<VisitRecord> previous;
+    std::optional<ReportData> data;
     RecordsModel::ReportRenderer function()
     {
-        return [this](const VisitRecord &v, const std::optional<VisitRecord> &p) {
+        return [this](const ReportData &d) {
             ++calls;
-            visit = v;
-            previous = p;
-            return QByteArray("PDF ") + v.installer.toUtf8();
+            data = d;
+            return QByteArray("PDF ") + d.installer.toUtf8();
         };
     }
 };
@@ -46,18 +45,15 @@ class TestRecordsModel : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { RecordsModel::setReportRenderer({}); }
-
     void reportWrittenAndKept()
     {
         UnitFixture fx;
         VisitsFolder visits; // after the fixture, which points visits at its own folder
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         FakeRenderer drawn;
-        RecordsModel::setReportRenderer(drawn.function());
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("visit.pdf"));
-        const RecordsModel model;
+        const RecordsModel model(drawn.function());
 
         QVERIFY(blockingWait(model.exportReport(path, QStringLiteral("  Ana  "), QStringLiteral("Block C"))));
         QFile file(path);
@@ -65,9 +61,12 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("PDF Ana"));
         // Where it lies the menu says in its own dialog.
         QVERIFY(fx.notices->seen.isEmpty());
-        QVERIFY(drawn.visit);
-        QVERIFY(!drawn.visit->levels.isEmpty());
-        QVERIFY(!drawn.previous);
+        QVERIFY(drawn.data);
+        QVERIFY(!drawn.data->channels.isEmpty());
+        QVERIFY(std::all_of(drawn.data->channels.begin(), drawn.data->channels.end(),
+                            [](const ReportChannel &c) { return c.measured.has_value(); }));
+        QCOMPARE(drawn.data->site, QStringLiteral("Block C"));
+        QVERIFY(!drawn.data->previousVisit);
 
         const VisitHistory history;
         const auto kept = history.latest(model.unitSerial());
@@ -75,12 +74,12 @@ private slots:
         QCOMPARE(kept->event, QStringLiteral("report"));
         QCOMPARE(kept->installer, QStringLiteral("Ana"));
         QCOMPARE(kept->site, QStringLiteral("Block C"));
-        QCOMPARE(kept->levels.size(), drawn.visit->levels.size());
+        QCOMPARE(kept->levels.size(), drawn.data->channels.size());
 
         // The next report knows the one before, and the menu lists both, newest first.
         QVERIFY(blockingWait(model.exportReport(path, QStringLiteral("Ben"), QString())));
-        QVERIFY(drawn.previous);
-        QCOMPARE(drawn.previous->installer, QStringLiteral("Ana"));
+        QCOMPARE(drawn.data->installer, QStringLiteral("Ben"));
+        QCOMPARE(drawn.data->previousVisit, std::optional<QDateTime>(kept->date));
         const QStringList lines = model.lastVisits(5);
         QCOMPARE(lines.size(), 2);
         for (const QString &line : lines)
@@ -106,14 +105,12 @@ private slots:
         VisitsFolder visits; // after the fixture, which points visits at its own folder
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         FakeRenderer drawn;
-        if (why != QLatin1String("renderer"))
-            RecordsModel::setReportRenderer(drawn.function());
         if (why == QLatin1String("changed"))
             fx.product->markChanged();
         QTemporaryDir out;
         const QString path = why == QLatin1String("folder") ? out.filePath(QStringLiteral("gone/visit.pdf"))
                                                             : out.filePath(QStringLiteral("visit.pdf"));
-        const RecordsModel model;
+        const RecordsModel model(why == QLatin1String("renderer") ? RecordsModel::ReportRenderer() : drawn.function());
 
         QVERIFY(!blockingWait(model.exportReport(path, QString(), QString())));
         QVERIFY(!QFile::exists(path));

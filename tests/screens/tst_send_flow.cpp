@@ -3,7 +3,7 @@
 // regeneration skipping the write), the read, and leaving a configuration without a unit.
 #include "screens/home/SendFlow.h"
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 #include "core/Json.h"
 
 #include "Controllers/ChannelsController.h"
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(fx.sections().sections.at(0)->selectedLevelValue.value(), 110);
         // A record that no longer says what the unit holds: "Read Parameters" puts it right.
         fx.sections().sections.at(0)->selectedLevelValue = 104;
-        QVERIFY(blockingWait(SendFlow::read()));
+        QVERIFY(blockingWait(SendFlow().read()));
         QCOMPARE(fx.sections().sections.at(0)->selectedLevelValue.value(), 110);
         QVERIFY(rec->codes().contains(frame::ReadSectionParams));
         QVERIFY(fx.questions->asked.isEmpty()); // nothing unsent to lose
@@ -100,7 +100,7 @@ private slots:
         fx.product->markChanged();
         fx.questions->answer = answer;
 
-        QCOMPARE(blockingWait(SendFlow::read()), answer);
+        QCOMPARE(blockingWait(SendFlow().read()), answer);
         QCOMPARE(fx.questions->asked, QStringList{QStringLiteral("Discard the changes not sent?")});
         QCOMPARE(fx.sections().sections.at(0)->selectedLevelValue.value(), answer ? 110 : 104);
         QCOMPARE(rec->codes().contains(frame::ReadSectionParams), answer);
@@ -119,13 +119,13 @@ private slots:
         const int trim = channel->adjustlvl.value();
         channel->adjustlvl = trim + 2;
         fx.product->markChanged();
-        const QStringList changes = SendFlow::changesToSend();
+        const QStringList changes = SendFlow().changesToSend();
         QCOMPARE(changes.size(), 1);
         QVERIFY2(changes.first().endsWith(QStringLiteral(" trim %1 -> %2").arg(trim).arg(trim + 2)), qPrintable(changes.first()));
 
-        blockingWait(SendFlow::send(SendFlow::configurationTab));
+        blockingWait(SendFlow().send(SendFlow::configurationTab));
         QVERIFY(!fx.product->configChanged());
-        QCOMPARE(SendFlow::changesToSend(), QStringList());
+        QCOMPARE(SendFlow().changesToSend(), QStringList());
         QVERIFY(fx.notices->contains(QStringLiteral("Success"), QStringLiteral("Sent to CA-3432")));
     }
 
@@ -157,7 +157,7 @@ private slots:
         if (!fault.isEmpty())
             rec->unit->addFault(Fault::parse(fault));
 
-        blockingWait(SendFlow::send(tab));
+        blockingWait(SendFlow().send(tab));
 
         const QList<int> codes = rec->codes();
         const qsizetype firstWrite = std::find_if(codes.begin(), codes.end(), isWrite) - codes.begin();
@@ -212,15 +212,15 @@ private slots:
         const int level = fx.sections().sections.at(0)->selectedLevelValue.value();
         if (changeLevel)
             fx.sections().sections.at(0)->selectedLevelValue = level - 2;
-        QCOMPARE(SendFlow::changesToSend().isEmpty(), !changeLevel);
+        QCOMPARE(SendFlow().changesToSend().isEmpty(), !changeLevel);
         if (changeLevel)
-            QVERIFY2(SendFlow::changesToSend().join(QLatin1Char('\n')).contains(QStringLiteral("section 1")),
-                     qPrintable(SendFlow::changesToSend().join(QLatin1Char('\n'))));
+            QVERIFY2(SendFlow().changesToSend().join(QLatin1Char('\n')).contains(QStringLiteral("section 1")),
+                     qPrintable(SendFlow().changesToSend().join(QLatin1Char('\n'))));
         fx.questions->answer = answer;
 
         // As the page does: the question, then the send when it is confirmed.
-        if (blockingWait(SendFlow::confirm()))
-            blockingWait(SendFlow::send(SendFlow::configurationTab));
+        if (blockingWait(SendFlow().confirm()))
+            blockingWait(SendFlow().send(SendFlow::configurationTab));
 
         QCOMPARE(!fx.questions->asked.isEmpty(), asked);
         const QList<int> codes = rec->codes();
@@ -240,15 +240,15 @@ private slots:
     {
         UnitFixture fx{QString()};
         QVERIFY(readRecording(fx, QStringLiteral("CA-2216")));
-        QVERIFY(!SendFlow::showsChangesBeforeSend());
+        QVERIFY(!SendFlow().showsChangesBeforeSend());
         QVERIFY(blockingWait(fx.product->loadDevicefromJson(currentDocument(*fx.product))));
-        QVERIFY(SendFlow::showsChangesBeforeSend());
+        QVERIFY(SendFlow().showsChangesBeforeSend());
         // The installer's choice holds either way.
         SendFlow::setShowsChangesBeforeSend(false);
-        QVERIFY(!SendFlow::showsChangesBeforeSend());
+        QVERIFY(!SendFlow().showsChangesBeforeSend());
         SendFlow::setShowsChangesBeforeSend(true);
-        QVERIFY(blockingWait(SendFlow::read()));
-        QVERIFY(SendFlow::showsChangesBeforeSend());
+        QVERIFY(blockingWait(SendFlow().read()));
+        QVERIFY(SendFlow().showsChangesBeforeSend());
     }
 
     void verifiedSendNamesTheDroppedSlot()
@@ -264,7 +264,7 @@ private slots:
             c->adjustlvl = c->adjustlvl.value() + 1;
         rec->unit->addFault(Fault::parse(QStringLiteral("drop:3@16x1")));
 
-        blockingWait(SendFlow::send(SendFlow::configurationTab));
+        blockingWait(SendFlow().send(SendFlow::configurationTab));
 
         const auto error = std::find_if(fx.notices->seen.begin(), fx.notices->seen.end(),
                                         [](const auto &n) { return n.first == QLatin1String("Error"); });
@@ -284,9 +284,9 @@ private slots:
         UnitFixture fx{QString()};
         auto rec = readRecording(fx, QStringLiteral("CA-2216"));
         QVERIFY(rec);
-        blockingWait(SendFlow::adjustBeforeTab(SendFlow::configurationTab));
+        blockingWait(SendFlow().adjustBeforeTab(SendFlow::configurationTab));
         QVERIFY(rec->codes().isEmpty());
-        blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
+        blockingWait(SendFlow().adjustBeforeTab(SendFlow::adjustmentTab));
         QVERIFY(rec->codes().contains(frame::ReadLevel));
         QVERIFY(fx.notices->seen.isEmpty()); // nothing to send: nothing written
         // Changes not yet sent go first, asked before (what and how long) and said after.
@@ -294,14 +294,14 @@ private slots:
         fx.product->markChanged();
         rec->forget();
         fx.questions->answer = false;
-        blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
+        blockingWait(SendFlow().adjustBeforeTab(SendFlow::adjustmentTab));
         QCOMPARE(fx.questions->asked, QStringList{QStringLiteral("Adjust")});
         QVERIFY2(fx.questions->contents.value(0).startsWith(QStringLiteral("The changes not yet sent are written to CA-2216 now, for about ")),
                  qPrintable(fx.questions->contents.value(0)));
         QVERIFY(rec->codes().isEmpty()); // "No": nothing written, nothing measured
         QVERIFY(fx.product->configChanged());
         fx.questions->answer = true;
-        blockingWait(SendFlow::adjustBeforeTab(SendFlow::adjustmentTab));
+        blockingWait(SendFlow().adjustBeforeTab(SendFlow::adjustmentTab));
         QVERIFY(rec->codes().contains(frame::WriteChannel));
         QCOMPARE(fx.notices->seen, (QList<QPair<QString, QString>>{{QStringLiteral("Success"), QStringLiteral("Sent to CA-2216")}}));
     }

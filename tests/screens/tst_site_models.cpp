@@ -6,7 +6,7 @@
 #include "screens/adjustment/LevelTrimModel.h"
 #include "screens/configuration/ChannelScanModel.h"
 #include "screens/home/SendFlow.h"
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
 
 #include "support/UnitFixture.h"
 
@@ -84,7 +84,7 @@ private slots:
 
         // The trims written are what the unit holds: nothing left to send, and the run is a visit.
         QVERIFY(!fx.product->configChanged());
-        QCOMPARE(SendFlow::changesToSend(), QStringList());
+        QCOMPARE(SendFlow().changesToSend(), QStringList());
         const auto visit = VisitHistory().latest(currentVisit(*fx.product, QString()).serial);
         QVERIFY(visit);
         QCOMPARE(visit->event, QStringLiteral("levelling"));

@@ -184,7 +184,7 @@ QWidget *HomePage::buildTitleBar()
     retranslateTitleBar();
 
     connect(m_read, &QAbstractButton::clicked, this,
-            [this] { runTask(this, SendFlow::read()); });
+            [this] { runTask(this, m_flow->read()); });
     connect(m_send, &QAbstractButton::clicked, this, &HomePage::sendParameters);
     connect(m_profiles, &QAbstractButton::clicked, this, &HomePage::openProfileManager);
     connect(m_menuButton, &QAbstractButton::clicked, this, [this] {
@@ -301,7 +301,7 @@ void HomePage::chooseTab(int index)
     if (index < 0 || index > 1 || m_tabChanging)
         return;
     m_tabChanging = true;
-    runTask(this, SendFlow::adjustBeforeTab(index), [this, index] {
+    runTask(this, m_flow->adjustBeforeTab(index), [this, index] {
         m_tabChanging = false;
         if (index != m_selectedIndex)
             setSelectedIndex(index);
@@ -327,9 +327,9 @@ void HomePage::sendParameters()
 {
     // The question about what will change comes first, without the overlay; the overlay comes
     // before the first exchange.
-    runTask(this, SendFlow::confirm(), [this, index = m_selectedIndex](bool confirmed) {
+    runTask(this, m_flow->confirm(), [this, index = m_selectedIndex](bool confirmed) {
         if (confirmed)
-            runTask(this, [index] { return SendFlow::send(index); }, {.overlay = true});
+            runTask(this, [flow = *m_flow, index] { return flow.send(index); }, {.overlay = true});
     });
 }
 

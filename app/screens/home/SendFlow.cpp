@@ -3,32 +3,26 @@
 #include <QCoreApplication>
 
 #include "Controllers/ChannelsController.h"
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
+#include "jobs/SendJob.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Services/ProfileDiff.h"
 #include "Services/USB_API.h"
-#include "Services/VisitHistory.h"
 #include "core/Failures.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/OperationError.h"
-#include "core/Preferences.h"
 #include "core/UiServices.h"
 #include "models/MainInfo.h"
-#include "screens/sidemenu/RecordsModel.h"
 
 namespace kestova {
 
 namespace {
 
-const QString changesKey = QStringLiteral("showChangesBeforeSend");
-const QString verifyKey = QStringLiteral("verifiedWrites");
 // A question the window can still show whole; the rest is counted.
 constexpr qsizetype shownChanges = 12;
-
-QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
 
 QStringList shownLines(const QStringList &changes)
 {
@@ -39,42 +33,18 @@ QStringList shownLines(const QStringList &changes)
 }
 
 // A write needs the catalogue to know the model, so a written unit always has its name.
-QString unitName()
+QString unitName(const jobs::UnitSession &s)
 {
-    const auto info = MainInfoController::to().mainInfo.value();
+    const auto info = s.mainInfo.mainInfo.value();
     return info ? info->modelName : QString();
 }
 
-//: A notice after a completed send; %1 is the unit's model ("CA-3432").
-QString sentText() { return QCoreApplication::translate("SendFlow", "Sent to %1").arg(unitName()); }
-
-} // namespace
-
-QProperty<bool> &SendFlow::configLoaded() const { return ProductController::to().configLoaded; }
-QProperty<bool> &SendFlow::readingDevice() const { return ProductController::to().readingDevice; }
-QProperty<bool> &SendFlow::unitLost() const { return ProductController::to().unitLost; }
-ObservableList<Section> &SendFlow::sections() const { return SectionsController::to().sections; }
-
-bool SendFlow::unitSelected() const { return ProductController::to().usbApi->device() != nullptr; }
-
-bool SendFlow::showsTabs() const { return !sections().isEmpty() && configLoaded().value(); }
-
-void SendFlow::leaveConfiguration() { ProductController::to().configLoaded = false; }
-
-QCoro::Task<bool> SendFlow::read()
+// The operations take the session by value: they run on after the page and its flow are gone.
+QCoro::Task<bool> confirmDiscardIn(jobs::UnitSession s)
 {
-    // A read replaces the configuration in hand: edits not yet sent are asked for first.
-    const bool keep = co_await confirmDiscard();
-    if (!keep)
-        co_return false;
-    co_return co_await ProductController::to().readConfigFromDevice();
-}
-
-QCoro::Task<bool> SendFlow::confirmDiscard()
-{
-    if (!ProductController::to().configChanged())
+    if (!s.product.configChanged())
         co_return true;
-    const QStringList changes = SendFlow::changesToSend();
+    const QStringList changes = SendFlow(s).changesToSend();
     if (changes.isEmpty())
         co_return true;
     const bool confirmed = co_await ui::questions().ask(
@@ -85,12 +55,21 @@ QCoro::Task<bool> SendFlow::confirmDiscard()
     co_return confirmed;
 }
 
-QCoro::Task<> SendFlow::adjustBeforeTab(int index)
+QCoro::Task<bool> readIn(jobs::UnitSession s)
 {
-    if (index != adjustmentTab)
+    // A read replaces the configuration in hand: edits not yet sent are asked for first.
+    const bool keep = co_await confirmDiscardIn(s);
+    if (!keep)
+        co_return false;
+    co_return co_await s.product.readConfigFromDevice();
+}
+
+QCoro::Task<> adjustBeforeTabIn(jobs::UnitSession s, int index)
+{
+    if (index != SendFlow::adjustmentTab)
         co_return;
     try {
-        auto &product = ProductController::to();
+        auto &product = s.product;
         // The step writes the changes not yet sent before it measures: a write the installer
         // did not start, so asked first. On "No" the tab shows the chart as it is.
         if (product.configChanged() && product.usbApi->device()) {
@@ -100,7 +79,7 @@ QCoro::Task<> SendFlow::adjustBeforeTab(int index)
                                                                  "The changes not yet sent are written to %1 now, for "
                                                                  "about %2 s, so that the levels measured include them. "
                                                                  "Go on?")
-                                         .arg(unitName())
+                                         .arg(unitName(s))
                                          .arg(product.aboutWriteSeconds());
             const bool yes = co_await ui::questions().ask(title, question);
             if (!yes)
@@ -111,18 +90,19 @@ QCoro::Task<> SendFlow::adjustBeforeTab(int index)
         Q_UNUSED(adjusted);
         // The step sends changes not yet sent before it measures.
         if (product.writesCompleted != writes)
-            ui::notices().showNotice(QStringLiteral("Success"), sentText());
+            ui::notices().showNotice(QStringLiteral("Success"), jobs::sentTo(unitName(s), Wording::Translated));
     } catch (const std::exception &e) {
         reportEscapedError(e);
     }
 }
 
 // Whether the installer wants the write after seeing what it changes; true when it changes nothing.
-QCoro::Task<bool> SendFlow::confirm()
+QCoro::Task<bool> confirmIn(jobs::UnitSession s)
 {
-    if (!SendFlow::showsChangesBeforeSend())
+    const SendFlow flow(s);
+    if (!flow.showsChangesBeforeSend())
         co_return true;
-    const QStringList changes = SendFlow::changesToSend();
+    const QStringList changes = flow.changesToSend();
     if (changes.isEmpty())
         co_return true;
     const QStringList shown = shownLines(changes);
@@ -133,70 +113,27 @@ QCoro::Task<bool> SendFlow::confirm()
     co_return confirmed;
 }
 
-namespace {
-
-QCoro::Task<> sendConfiguration()
+QCoro::Task<> sendConfiguration(jobs::UnitSession s)
 {
-    auto &product = ProductController::to();
-    if (!SendFlow::verifiesWrites()) {
-        const bool written = co_await product.writeConfigToDevice(false); // it reports its failures itself
-        if (written) {
-            ui::notices().showNotice(QStringLiteral("Success"), sentText());
-            RecordsModel::recordVisit(QStringLiteral("write"));
-        }
-        co_return;
-    }
-    const VerifiedWrite result = co_await writeAndVerify(product);
+    jobs::SendJob job(s.product, jobs::SendPreferences::verifiesWrites());
+    const jobs::SendResult result = co_await job.run();
     if (!result.written)
-        co_return;
-    if (!result.verified)
-        ui::notices().showNotice(QStringLiteral("Error"),
-                                 QCoreApplication::translate("SendFlow", "The unit does not hold what was written: %1").arg(result.difference));
-    else
-        ui::notices().showNotice(QStringLiteral("Success"),
-                                 //: %1 is the unit's model; the unit was read back and holds what was sent.
-                                 QCoreApplication::translate("SendFlow", "Sent to %1 and checked").arg(unitName()));
-    RecordsModel::recordVisit(QStringLiteral("verified write"), result.verified ? QString() : result.difference);
+        co_return; // the write showed its failure itself
+    ui::notices().showNotice(result.ok() ? QStringLiteral("Success") : QStringLiteral("Error"), result.summary(Wording::Translated));
+    if (const QString problem = result.visitProblem(Wording::Translated); !problem.isEmpty())
+        ui::notices().showNotice(QStringLiteral("Error"), problem);
 }
 
-} // namespace
-
-bool SendFlow::showsChangesBeforeSend()
-{
-    const QString stored = preferences::text(changesKey);
-    if (stored.isEmpty())
-        return ProductController::to().profileApplied;
-    return stored == QLatin1String("on");
-}
-
-void SendFlow::setShowsChangesBeforeSend(bool on) { preferences::setText(changesKey, onOff(on)); }
-
-bool SendFlow::verifiesWrites() { return preferences::text(verifyKey) == QLatin1String("on"); }
-
-void SendFlow::setVerifiesWrites(bool on) { preferences::setText(verifyKey, onOff(on)); }
-
-QStringList SendFlow::changesToSend()
-{
-    const auto &product = ProductController::to();
-    // Before any read the unit's configuration is unknown: everything is shown as a change.
-    const Json before = product.lastReadDocument ? *product.lastReadDocument : Json::object();
-    QStringList lines;
-    for (const profile::Difference &d : profile::differences(before, currentDocument(product), profile::Wording::Translated))
-        lines.append(d.line());
-    return lines;
-}
-
-QCoro::Task<> SendFlow::send(int index)
+QCoro::Task<> sendIn(jobs::UnitSession s, int index)
 {
     bool barsReady = true;
     // Sections whose channels the chart leaves out for their slots' order: in order after the
     // send, so measured then.
     bool chartPartial = false;
-    if (index == adjustmentTab) {
-        chartPartial = !ChannelsController::to().sectionsNotMeasurable().isEmpty();
+    if (index == SendFlow::adjustmentTab) {
+        chartPartial = !s.channels.sectionsNotMeasurable().isEmpty();
         try {
-            auto &product = ProductController::to();
-            const bool regenerated = co_await ChannelsController::to().generateAllChannelBars(product.usbApi);
+            const bool regenerated = co_await s.channels.generateAllChannelBars(s.product.usbApi);
             Q_UNUSED(regenerated);
         } catch (const std::exception &e) {
             barsReady = false;
@@ -205,16 +142,57 @@ QCoro::Task<> SendFlow::send(int index)
     }
     if (barsReady) {
         try {
-            co_await sendConfiguration();
-            auto &channels = ChannelsController::to();
-            if (chartPartial && channels.sectionsNotMeasurable().isEmpty()) {
-                auto regenerating = channels.generateAllChannelBars(ProductController::to().usbApi);
+            co_await sendConfiguration(s);
+            if (chartPartial && s.channels.sectionsNotMeasurable().isEmpty()) {
+                auto regenerating = s.channels.generateAllChannelBars(s.product.usbApi);
                 co_await regenerating;
             }
         } catch (const std::exception &e) {
             reportEscapedError(e);
         }
     }
+}
+
+} // namespace
+
+QProperty<bool> &SendFlow::configLoaded() const { return m_s.product.configLoaded; }
+QProperty<bool> &SendFlow::readingDevice() const { return m_s.product.readingDevice; }
+QProperty<bool> &SendFlow::unitLost() const { return m_s.product.unitLost; }
+ObservableList<Section> &SendFlow::sections() const { return m_s.sections.sections; }
+
+bool SendFlow::unitSelected() const { return m_s.product.usbApi->device() != nullptr; }
+
+bool SendFlow::showsTabs() const { return !sections().isEmpty() && configLoaded().value(); }
+
+void SendFlow::leaveConfiguration() { m_s.product.configLoaded = false; }
+
+QCoro::Task<bool> SendFlow::read() const { return readIn(m_s); }
+
+QCoro::Task<bool> SendFlow::confirmDiscard() const { return confirmDiscardIn(m_s); }
+
+QCoro::Task<> SendFlow::adjustBeforeTab(int index) const { return adjustBeforeTabIn(m_s, index); }
+
+QCoro::Task<bool> SendFlow::confirm() const { return confirmIn(m_s); }
+
+QCoro::Task<> SendFlow::send(int index) const { return sendIn(m_s, index); }
+
+bool SendFlow::showsChangesBeforeSend() const { return jobs::SendPreferences::showsChangesBeforeSend(m_s.product.profileApplied); }
+
+void SendFlow::setShowsChangesBeforeSend(bool on) { jobs::SendPreferences::setShowsChangesBeforeSend(on); }
+
+bool SendFlow::verifiesWrites() { return jobs::SendPreferences::verifiesWrites(); }
+
+void SendFlow::setVerifiesWrites(bool on) { jobs::SendPreferences::setVerifiesWrites(on); }
+
+QStringList SendFlow::changesToSend() const
+{
+    const auto &product = m_s.product;
+    // Before any read the unit's configuration is unknown: everything is shown as a change.
+    const Json before = product.lastReadDocument ? *product.lastReadDocument : Json::object();
+    QStringList lines;
+    for (const profile::Difference &d : profile::differences(before, currentDocument(product), profile::Wording::Translated))
+        lines.append(d.line());
+    return lines;
 }
 
 } // namespace kestova

@@ -55,7 +55,7 @@ bool MenuModel::countryChangeClearsChannels() const { return !ChannelsController
 
 bool MenuModel::countryChangeSendsUnsentChanges() const
 {
-    return countryChangeWritesUnit() && ProductController::to().configChanged() && !SendFlow::changesToSend().isEmpty();
+    return countryChangeWritesUnit() && ProductController::to().configChanged() && !SendFlow().changesToSend().isEmpty();
 }
 
 QCoro::Task<bool> MenuModel::changeCountry(QString code, QString shownName) const

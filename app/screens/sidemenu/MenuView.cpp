@@ -13,6 +13,8 @@
 #include "widgets/countryPicker.h"
 #include "screens/devicechooser/DeviceRow.h"
 #include "screens/sidemenu/ReportDialog.h"
+#include "report/InstallationReport.h"
+#include "screens/adjustment/InstallationCheckModel.h"
 #include "widgets/QuestionDialog.h"
 #include "Languages.h"
 
@@ -122,7 +124,30 @@ private:
     QFont m_valueFont;
 };
 
-MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_drawer(drawer)
+namespace {
+
+QByteArray drawReport(const ReportData &data) { return renderReport(data, reportPageSize()); }
+
+// The check made last in this window goes into the report of the same unit.
+void addSessionCheck(ReportData &data)
+{
+    const auto &check = InstallationCheckModel::sessionCheck();
+    if (!check || check->serial != data.serialNumber)
+        return;
+    addCheck(data, check->report, check->rules, Wording::Translated);
+    ReportCheck::Session session;
+    session.loss = check->loss;
+    session.overall = gradeName(check->report.overall());
+    session.band = InstallationCheckModel::bandText(check->report, check->rules);
+    session.warnings = InstallationCheckModel::warningTexts(check->report);
+    session.when = check->when;
+    data.check->session = session;
+}
+
+} // namespace
+
+MenuView::MenuView(DrawerHandle &drawer, QWidget *parent)
+    : QWidget(parent), m_drawer(drawer), m_records(drawReport, addSessionCheck)
 {
     const qreal scale = pageTextScale();
     const QColor accent = theme::color(theme::ColorRole::Accent);

@@ -3,7 +3,10 @@
 #include "Languages.h"
 #include <QCoreApplication>
 
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
+#include "jobs/ReportJob.h"
+#include "jobs/SendJob.h"
+#include "jobs/Visits.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
 #include "Services/StorageFolders.h"
@@ -14,7 +17,6 @@
 #include "core/OperationError.h"
 #include "core/UiServices.h"
 #include "models/MainInfo.h"
-#include "screens/home/SendFlow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,12 +25,6 @@
 
 namespace kestova {
 namespace {
-
-RecordsModel::ReportRenderer &renderer()
-{
-    static RecordsModel::ReportRenderer r;
-    return r;
-}
 
 // The visits' events as the history names them, shown translated.
 [[maybe_unused]] constexpr const char *visitEvents[] = {
@@ -48,33 +44,24 @@ void error(const QString &message) { ui::notices().showNotice(QStringLiteral("Er
 
 } // namespace
 
-QProperty<int> &RecordsModel::visitsKept()
+RecordsModel::RecordsModel(ReportRenderer renderer, std::function<void(ReportData &)> complete, jobs::UnitSession session)
+    : m_renderer(std::move(renderer)), m_complete(std::move(complete)), m_s(session)
 {
-    static QProperty<int> count{0};
-    return count;
 }
+
+QProperty<int> &RecordsModel::visitsKept() { return jobs::visitsKept(); }
 
 void RecordsModel::recordVisit(const QString &event, const QString &result, const QList<MeasuredLevel> &levels)
 {
-    try {
-        VisitRecord record = currentVisit(ProductController::to(), event);
-        record.result = result;
-        record.levels = levels;
-        VisitHistory().add(record);
-        visitsKept() = visitsKept().value() + 1;
-    } catch (const OperationError &e) {
-        error(QCoreApplication::translate("SendFlow", "The unit was written, but the visit could not be recorded: %1").arg(e.text()));
-    }
+    jobs::recordVisit(jobs::UnitSession::registered().product, event, result, levels);
 }
 
-void RecordsModel::setReportRenderer(ReportRenderer r) { renderer() = std::move(r); }
-
-QProperty<bool> &RecordsModel::configLoaded() const { return ProductController::to().configLoaded; }
+QProperty<bool> &RecordsModel::configLoaded() const { return m_s.product.configLoaded; }
 
 QString RecordsModel::unitSerial() const
 {
-    const auto &product = ProductController::to();
-    if (!product.usbApi->device() && !MainInfoController::to().mainInfo.value())
+    const auto &product = m_s.product;
+    if (!product.usbApi->device() && !m_s.mainInfo.mainInfo.value())
         return {};
     return currentVisit(product, QString()).serial;
 }
@@ -130,10 +117,13 @@ QStringList RecordsModel::lastVisits(int count) const
     return lines;
 }
 
-bool RecordsModel::showsChangesBeforeSend() const { return SendFlow::showsChangesBeforeSend(); }
-void RecordsModel::setShowsChangesBeforeSend(bool on) const { SendFlow::setShowsChangesBeforeSend(on); }
-bool RecordsModel::verifiesWrites() const { return SendFlow::verifiesWrites(); }
-void RecordsModel::setVerifiesWrites(bool on) const { SendFlow::setVerifiesWrites(on); }
+bool RecordsModel::showsChangesBeforeSend() const
+{
+    return jobs::SendPreferences::showsChangesBeforeSend(m_s.product.profileApplied);
+}
+void RecordsModel::setShowsChangesBeforeSend(bool on) const { jobs::SendPreferences::setShowsChangesBeforeSend(on); }
+bool RecordsModel::verifiesWrites() const { return jobs::SendPreferences::verifiesWrites(); }
+void RecordsModel::setVerifiesWrites(bool on) const { jobs::SendPreferences::setVerifiesWrites(on); }
 
 QString RecordsModel::sharedFolder() const { return storage::storedSharedFolder(); }
 
@@ -152,53 +142,19 @@ QString RecordsModel::setSharedFolder(const QString &folder) const
 
 QCoro::Task<bool> RecordsModel::exportReport(QString path, QString installer, QString site) const
 {
-    auto &product = ProductController::to();
-    if (!renderer()) {
-        error(QCoreApplication::translate("RecordsModel", "Reports cannot be drawn here"));
+    jobs::ReportJob job(m_s.product, m_renderer);
+    job.installer = installer;
+    job.site = site;
+    job.complete = m_complete;
+    const jobs::ReportResult result = co_await job.run(files::fromText(path));
+    if (!result.failure.isEmpty())
+        error(result.failure);
+    if (const QString problem = result.visitProblem(Wording::Translated); !problem.isEmpty()) {
+        error(problem);
         co_return false;
     }
-    if (product.configChanged()) {
-        // The report is a record of the unit: settings not yet sent are not in it.
-        error(QCoreApplication::translate("RecordsModel", "Send or read the configuration first: the report shows what the unit holds"));
-        co_return false;
-    }
-    const bool present = co_await product.usbApi->checkDeviceStatus(true);
-    if (!present)
-        co_return false;
-    if (!product.configLoaded.value()) {
-        const bool read = co_await product.readDeviceInformation();
-        if (!read)
-            co_return false; // the read showed why
-    }
-
-    VisitRecord visit = currentVisit(product, QStringLiteral("report"));
-    try {
-        visit.levels = co_await measureLevels(product.usbApi);
-    } catch (const std::exception &e) {
-        reportFailure(e);
-        co_return false;
-    }
-    visit.installer = installer.trimmed();
-    visit.site = site.trimmed();
-    const VisitHistory records;
-    const std::optional<VisitRecord> previous = records.latest(visit.serial);
-
-    try {
-        files::writeFile(files::fromText(path), renderer()(visit, previous), files::SpecialTarget::Refuse);
-    } catch (const OperationError &e) {
-        error(QCoreApplication::translate("RecordsModel", "Cannot write %1").arg(e.text()));
-        co_return false;
-    }
-    try {
-        records.add(visit);
-        visitsKept() = visitsKept().value() + 1;
-    } catch (const OperationError &e) {
-        error(QCoreApplication::translate("RecordsModel", "The report was written, but the visit could not be recorded: %1").arg(e.text()));
-        co_return false;
-    }
-    logLine(QStringLiteral("Report written: %1").arg(QDir::toNativeSeparators(path)));
     // Where it lies the window says in a dialog that offers to open it.
-    co_return true;
+    co_return result.written;
 }
 
 } // namespace kestova

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Services/VisitHistory.h"
+#include "jobs/ReportData.h"
+#include "jobs/UnitSession.h"
 
 #include <QCoroTask>
 #include <QProperty>
@@ -15,11 +17,13 @@ namespace kestova {
 // installation report, the send preferences and the folder profiles and visits are kept in.
 class RecordsModel {
 public:
-    // Draws the report of the configuration in hand, with `visit`'s levels, installer and
-    // site, and the changes since `previous`. The window plugs in the PDF writer; the screen
-    // models draw nothing themselves.
-    using ReportRenderer = std::function<QByteArray(const VisitRecord &visit, const std::optional<VisitRecord> &previous)>;
-    static void setReportRenderer(ReportRenderer renderer);
+    // Draws the report's data as the report's file. The window hands in the PDF writer; the
+    // screen models draw nothing themselves.
+    using ReportRenderer = std::function<QByteArray(const ReportData &)>;
+    // `renderer` empty: reports cannot be drawn. `complete` adds what the window knows beyond
+    // the unit (its last installation check) to a report before it is drawn.
+    explicit RecordsModel(ReportRenderer renderer = {}, std::function<void(ReportData &)> complete = {},
+                          jobs::UnitSession session = jobs::UnitSession::registered());
 
     // Counts the visits this window kept: what lists them follows it.
     static QProperty<int> &visitsKept();
@@ -54,6 +58,11 @@ public:
     // in hand), its measured levels, the installer's name and the site. Kept as a visit.
     // Its failures end in notices; true once it is written (the caller names the file).
     QCoro::Task<bool> exportReport(QString path, QString installer, QString site) const;
+
+private:
+    ReportRenderer m_renderer;
+    std::function<void(ReportData &)> m_complete;
+    jobs::UnitSession m_s;
 };
 
 } // namespace kestova

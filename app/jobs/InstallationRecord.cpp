@@ -1,4 +1,6 @@
-#include "Controllers/InstallationRecord.h"
+#include "jobs/InstallationRecord.h"
+
+#include "Controllers/ConfigurationDocument.h"
 
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
@@ -15,6 +17,7 @@
 #include "models/MainInfo.h"
 #include "models/Section.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <algorithm>
@@ -54,13 +57,19 @@ UnitConfiguration::Slot slotOf(int section, int slot, const Channel &channel)
     return s;
 }
 
-QString slotText(const UnitConfiguration::Slot &s)
+// The verification's sentences: English for records and machine output, translated for a person.
+constexpr const char *kVerifyContext = "kestova::jobs::Verification";
+
+QString slotText(const UnitConfiguration::Slot &s, Wording w)
 {
     if (s.blank)
-        return QStringLiteral("an empty slot");
-    const QString name = s.label.isEmpty() ? QStringLiteral("%1 MHz").arg(figures::megahertz(s.infreq, Wording::English))
-                                           : QStringLiteral("%1 (%2 MHz)").arg(s.label, figures::megahertz(s.infreq, Wording::English));
-    return QStringLiteral("%1 level %2").arg(name).arg(s.level);
+        return w(kVerifyContext, QT_TRANSLATE_NOOP("kestova::jobs::Verification", "an empty slot"));
+    const QString mhz = figures::megahertz(s.infreq, w);
+    const QString name = s.label.isEmpty()
+        ? w(kVerifyContext, QT_TRANSLATE_NOOP("kestova::jobs::Verification", "%1 MHz")).arg(mhz)
+        : w(kVerifyContext, QT_TRANSLATE_NOOP("kestova::jobs::Verification", "%1 (%2 MHz)")).arg(s.label, mhz);
+    //: A channel slot as written or as the unit holds it: "24 (498 MHz) level 3".
+    return w(kVerifyContext, QT_TRANSLATE_NOOP("kestova::jobs::Verification", "%1 level %2")).arg(name).arg(s.level);
 }
 
 bool sameSlot(const UnitConfiguration::Slot &a, const UnitConfiguration::Slot &b)
@@ -153,43 +162,71 @@ UnitConfiguration UnitConfiguration::read()
     return c;
 }
 
-QString firstDifference(const UnitConfiguration &expected, const UnitConfiguration &actual)
+QString firstDifference(const UnitConfiguration &expected, const UnitConfiguration &actual, Wording w)
 {
+    // Sections and slots by the addresses the unit stores them at, in either wording.
+    const auto say = [&](const char *source) { return w(kVerifyContext, source); };
     if (expected.country != actual.country)
-        return QStringLiteral("country: written %1, the unit has %2").arg(expected.country, actual.country);
+        return say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "country: written %1, the unit has %2"))
+            .arg(expected.country, actual.country);
     for (const auto &e : expected.sections) {
         const auto a = std::find_if(actual.sections.begin(), actual.sections.end(),
                                     [&](const UnitConfiguration::SectionParams &s) { return s.section == e.section; });
         if (a == actual.sections.end())
-            return QStringLiteral("section %1: written, but the unit reports no such section").arg(e.section);
+            return say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "section %1: written, but the unit reports no such section"))
+                .arg(e.section);
         if (a->level != e.level)
-            return QStringLiteral("section %1: written level %2, the unit has %3").arg(e.section).arg(e.level).arg(a->level);
+            return say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "section %1: written level %2, the unit has %3"))
+                .arg(e.section)
+                .arg(e.level)
+                .arg(a->level);
         if (a->eq != e.eq)
-            return QStringLiteral("section %1: written equalizer %2, the unit has %3").arg(e.section).arg(e.eq).arg(a->eq);
+            return say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "section %1: written equalizer %2, the unit has %3"))
+                .arg(e.section)
+                .arg(e.eq)
+                .arg(a->eq);
     }
     for (const auto &e : expected.channelSlots) {
         const auto a = std::find_if(actual.channelSlots.begin(), actual.channelSlots.end(), [&](const UnitConfiguration::Slot &s) {
             return s.section == e.section && s.slot == e.slot;
         });
         if (a == actual.channelSlots.end())
-            return QStringLiteral("section %1 slot %2: written, but the unit reports no such slot").arg(e.section).arg(e.slot);
+            return say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "section %1 slot %2: written, but the unit reports no such slot"))
+                .arg(e.section)
+                .arg(e.slot);
         if (!sameSlot(e, *a))
-            return QStringLiteral("section %1 slot %2: written %3, the unit has %4")
+            return say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "section %1 slot %2: written %3, the unit has %4"))
                 .arg(e.section)
                 .arg(e.slot)
-                .arg(slotText(e), slotText(*a));
+                .arg(slotText(e, w), slotText(*a, w));
     }
     for (const auto &e : expected.dc) {
         const auto a = std::find_if(actual.dc.begin(), actual.dc.end(), [&](const UnitConfiguration::Dc &d) {
             return d.section == e.section && d.index == e.index;
         });
-        const QString place = QStringLiteral("section %1 input %2 \"%3\"").arg(e.section).arg(e.id).arg(e.title);
+        //: Where a DC supply was written: section, input number and the input's title.
+        const QString place = say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "section %1 input %2 \"%3\""))
+                                  .arg(e.section)
+                                  .arg(e.id)
+                                  .arg(e.title);
         if (a == actual.dc.end())
-            return QStringLiteral("%1: written, but the unit reports no such input").arg(place);
+            return say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "%1: written, but the unit reports no such input")).arg(place);
         if (a->value != e.value)
-            return QStringLiteral("%1: written DC value %2, the unit has %3").arg(place).arg(e.value).arg(a->value);
+            return say(QT_TRANSLATE_NOOP("kestova::jobs::Verification", "%1: written DC value %2, the unit has %3"))
+                .arg(place)
+                .arg(e.value)
+                .arg(a->value);
     }
     return {};
+}
+
+QString VerifiedWrite::differenceIn(Wording w) const
+{
+    if (!written || verified)
+        return {};
+    if (!readBack)
+        return w(kVerifyContext, QT_TRANSLATE_NOOP("kestova::jobs::Verification", "the configuration could not be read back"));
+    return firstDifference(expected, actual, w);
 }
 
 QCoro::Task<VerifiedWrite> writeAndVerify(ProductController &product)
@@ -198,15 +235,13 @@ QCoro::Task<VerifiedWrite> writeAndVerify(ProductController &product)
     result.written = co_await product.writeConfigToDevice(false);
     if (!result.written)
         co_return result;
-    const UnitConfiguration expected = UnitConfiguration::written();
+    result.expected = UnitConfiguration::written();
     // The read-back is the full read itself, so it asks the unit exactly what a read asks.
-    const bool read = co_await product.readDeviceInformation();
-    if (!read) {
-        result.difference = QStringLiteral("the configuration could not be read back");
-        co_return result;
-    }
-    result.difference = firstDifference(expected, UnitConfiguration::read());
-    result.verified = result.difference.isEmpty();
+    result.readBack = co_await product.readDeviceInformation();
+    if (result.readBack)
+        result.actual = UnitConfiguration::read();
+    result.verified = result.readBack && firstDifference(result.expected, result.actual).isEmpty();
+    result.difference = result.differenceIn(Wording::English);
     if (!result.verified)
         logLine(QStringLiteral("Verification: %1").arg(result.difference));
     co_return result;
@@ -261,19 +296,6 @@ VisitRecord currentVisit(const ProductController &product, const QString &event)
                                                               : QString();
     r.profile = currentDocument(product);
     return r;
-}
-
-Json currentDocument(const ProductController &product)
-{
-    Json document = Json::object();
-    for (const auto &[key, value] : product.encodeDeviceToJson(QString())) {
-        try {
-            document[key] = parseJson(QByteArray::fromStdString(value));
-        } catch (const JsonSyntaxError &) {
-            document[key] = nullptr; // never for what the controllers hold; kept visible if it were
-        }
-    }
-    return document;
 }
 
 } // namespace kestova

@@ -5,8 +5,10 @@
 // compares the two, the measured level of every selected channel, and the visit record of
 // the configuration in hand.
 
+#include "Controllers/ConfigurationDocument.h"
 #include "Services/VisitHistory.h"
 #include "core/Json.h"
+#include "core/Wording.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -69,13 +71,19 @@ struct UnitConfiguration {
 
 // The first place where `actual` differs from `expected`, in the order a write sends them
 // (sections, channelSlots, DC supplies), as "section 0 slot 3: written 21 (474 MHz) level 3, the
-// unit has an empty slot"; empty when they agree.
-QString firstDifference(const UnitConfiguration &expected, const UnitConfiguration &actual);
+// unit has an empty slot"; empty when they agree. Sections and slots keep the unit's addresses
+// in either wording.
+QString firstDifference(const UnitConfiguration &expected, const UnitConfiguration &actual,
+                        Wording wording = Wording::English);
 
 struct VerifiedWrite {
     bool written = false;  // the full write completed
+    bool readBack = false; // the read that followed completed
     bool verified = false; // the read-back agreed with it
-    QString difference;    // what did not (or why the read-back failed)
+    QString difference;    // what did not (or why the read-back failed), in English
+    UnitConfiguration expected, actual;
+    // The difference (or why the read-back failed) worded; empty when it held.
+    QString differenceIn(Wording wording) const;
 };
 
 // A full write, then the same exchanges as a full read, compared with what was written. The
@@ -85,9 +93,6 @@ QCoro::Task<VerifiedWrite> writeAndVerify(ProductController &product);
 // One level reading per selected channel of every section with channelSlots, slot 0 first, with
 // the target the chart shows for it.
 QCoro::Task<QList<MeasuredLevel>> measureLevels(USBAPI *link);
-
-// The profile document of the configuration in hand, as one JSON object (description empty).
-Json currentDocument(const ProductController &product);
 
 // The visit record of the configuration in hand: the identity read from the unit (or the
 // profile's), the USB identifiers of the selected unit, the profile document.
