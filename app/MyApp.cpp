@@ -94,7 +94,7 @@ MyApp::MyApp(AppSettings settings, QWidget *parent)
 {
     setObjectName(QStringLiteral("myApp"));
     ControllerRegistry::setLogging(true);
-    registerCatalogue();
+    startCatalogue();
     startupTrace::mark("catalogue registered");
 
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
@@ -127,14 +127,14 @@ MyApp::~MyApp()
 SplashScreen *MyApp::splash() const { return m_splash; }
 HomePage *MyApp::homePage() const { return m_home; }
 
-void MyApp::registerCatalogue()
+void MyApp::startCatalogue()
 {
-    runTask(this, m_root->registerCatalogue());
+    runTask(this, m_root->startCatalogue());
 }
 
-void MyApp::registerSessionControllers()
+void MyApp::startSession()
 {
-    runTask(this, m_root->registerSession());
+    runTask(this, m_root->startSession());
 }
 
 void MyApp::finishStartUp()
@@ -153,8 +153,8 @@ void MyApp::showHome()
         return;
     // A splash never painted (a hidden window) hands over all the same.
     finishStartUp();
-    registerSessionControllers();
-    m_home = new HomePage(this);
+    startSession();
+    m_home = new HomePage(m_root->session(), this);
     connect(m_home, &HomePage::exitConfirmed, this, [this] {
         m_exitConfirmed = true;
         close();

@@ -3,8 +3,10 @@
 #include "RecordCommands.h"
 #include "Session.h"
 
+#include "Controllers/CoreRoot.h"
 #include "Controllers/InstallationRecord.h"
 #include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 #include "Services/fileManagment.h"
 #include "core/Files.h"
 #include "core/Json.h"
@@ -71,7 +73,7 @@ QCoro::Task<int> readProfile(Context ctx)
     const bool read = co_await readUnit(&product);
     if (!read)
         co_return Failed;
-    const QString document = co_await product.saveDeviceProfile(options.description);
+    const QString document = co_await ctx.root->profiles().documentText(options.description);
     if (!options.output) {
         writeStdout(document.toUtf8());
         co_return Ok;
@@ -103,12 +105,12 @@ QCoro::Task<int> writeProfile(Context ctx)
     Json document = decodeDocument(files::fromBytes(file));
 
     ProductController &product = startSession(ctx);
-    const bool applied = co_await product.loadDevicefromJson(std::move(document));
+    const bool applied = co_await ctx.root->profiles().apply(std::move(document));
     if (!applied)
         co_return Failed;
     // The process ends after the write: the plan load that the apply started must not be
     // cut off midway.
-    co_await product.profilePlanLoaded();
+    co_await ctx.root->profiles().planLoaded();
     // The document is the configuration: the write's own presence check selects the unit.
     if (!verify) {
         const bool written = co_await product.writeConfigToDevice(false);
@@ -133,7 +135,7 @@ QCoro::Task<int> listProfiles(Context ctx)
     if (!ctx.args.isEmpty())
         throw UsageError{QCoreApplication::translate("ProfileCommands", "profiles takes no arguments")};
     startSession(ctx);
-    FileManager &store = FileManager::to();
+    FileManager &store = ctx.root->profileStore();
     const bool listed = co_await store.findAllFiles();
     for (const auto &row : store.files)
         out(QStringList{field(row->name), field(row->date), field(row->description)}.join(QLatin1Char('\t')));

@@ -1,5 +1,7 @@
 #include "Controllers/InstallationRecord.h"
 
+#include "Controllers/ProfileFiles.h"
+
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
@@ -263,10 +265,10 @@ VisitRecord currentVisit(const ProductController &product, const QString &event)
     return r;
 }
 
-Json currentDocument(const ProductController &product)
+Json currentDocument(const ProductController &)
 {
     Json document = Json::object();
-    for (const auto &[key, value] : product.encodeDeviceToJson(QString())) {
+    for (const auto &[key, value] : ProfileFiles::members(QString())) {
         try {
             document[key] = parseJson(QByteArray::fromStdString(value));
         } catch (const JsonSyntaxError &) {

@@ -252,10 +252,10 @@ void TestMyApp::closingWithProfileAndNoUnitReturnsToChooser()
     MyApp app(s.settings());
     skipSplash(s, app);
     HomePage *home = app.homePage();
-    auto &product = ProductController::to();
+    ProfileFiles &profiles = *app.session().profiles;
     const auto entry = SupportedDevicesController::to().suportedDevices.at(0);
-    QVERIFY(blockingWait(product.loadDeviceProfile(entry->profilePath)));
-    blockingWait(product.profilePlanLoaded());
+    QVERIFY(blockingWait(profiles.applyAsset(entry->profilePath)));
+    blockingWait(profiles.planLoaded());
     QTRY_COMPARE(home->body(), HomePage::Body::Tabs);
 
     // The first close returns to the chooser and asks nothing.

@@ -69,8 +69,8 @@ private:
 
 // HomePage ----------------------------------------------------------------------------------
 
-HomePage::HomePage(QWidget *parent)
-    : QWidget(parent), m_flow(std::make_shared<SendFlow>()), m_editor(std::make_shared<ConfigEditor>())
+HomePage::HomePage(const CoreSession &core, QWidget *parent)
+    : QWidget(parent), m_core(core), m_flow(std::make_shared<SendFlow>()), m_editor(std::make_shared<ConfigEditor>(core))
 {
     setObjectName(QStringLiteral("homePage"));
     setProperty("textScale", textScale());
@@ -98,7 +98,7 @@ HomePage::HomePage(QWidget *parent)
     m_drawer->setMainScreen(m_main);
 
     m_drawer->bind(m_drawerHandle);
-    m_menu = new MenuView(m_drawerHandle);
+    m_menu = new MenuView(m_core, m_drawerHandle);
     m_menu->setObjectName(QStringLiteral("menuView"));
     m_drawer->setMenuScreen(m_menu);
 
@@ -281,7 +281,7 @@ void HomePage::showChooser(bool reading)
         }
     } else if (!m_chooser) {
         // A new chooser each time it comes back, with its own scroll position.
-        m_chooser = new DeviceSelectView(m_card);
+        m_chooser = new DeviceSelectView(m_core, m_card);
         m_chooser->setObjectName(QStringLiteral("deviceSelectView"));
         m_card->layout()->addWidget(m_chooser);
         m_card->layout()->setAlignment(m_chooser, Qt::AlignCenter);
@@ -337,7 +337,7 @@ void HomePage::openProfileManager()
     if (m_selectedIndex != 0 || m_profileManager)
         return;
     // The listing starts first and the table fills row by row while it runs.
-    m_profileManager = ProfileManagerDialog::openWithListing(this);
+    m_profileManager = ProfileManagerDialog::openWithListing(m_core, this);
 }
 
 QCoro::Task<bool> HomePage::onWillPop()

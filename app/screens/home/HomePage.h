@@ -18,6 +18,7 @@ class QLabel;
 namespace kestova {
 
 class ConfigEditor;
+struct CoreSession;
 class IconButton;
 class MenuView;
 class PageSwitcher;
@@ -43,7 +44,8 @@ public:
 
     enum class Body { Chooser, Reading, Tabs };
 
-    explicit HomePage(QWidget *parent = nullptr);
+    // `core` outlives the page: the composition root's session.
+    explicit HomePage(const CoreSession &core, QWidget *parent = nullptr);
     ~HomePage() override;
 
     static qreal textScale();
@@ -103,6 +105,7 @@ private:
     void setSelectedIndex(int index);
     void updateActions();
 
+    const CoreSession &m_core;
     std::shared_ptr<SendFlow> m_flow;
     std::shared_ptr<ConfigEditor> m_editor;
     int m_selectedIndex = 0;

@@ -106,11 +106,11 @@ QCoro::Task<> SendFlow::adjustBeforeTab(int index)
             if (!yes)
                 co_return;
         }
-        const int writes = product.writesCompleted;
+        const int writes = product.writesCompleted();
         const bool adjusted = co_await product.adjust();
         Q_UNUSED(adjusted);
         // The step sends changes not yet sent before it measures.
-        if (product.writesCompleted != writes)
+        if (product.writesCompleted() != writes)
             ui::notices().showNotice(QStringLiteral("Success"), sentText());
     } catch (const std::exception &e) {
         reportEscapedError(e);
@@ -165,7 +165,7 @@ bool SendFlow::showsChangesBeforeSend()
 {
     const QString stored = preferences::text(changesKey);
     if (stored.isEmpty())
-        return ProductController::to().profileApplied;
+        return ProductController::to().profileApplied();
     return stored == QLatin1String("on");
 }
 
@@ -179,7 +179,7 @@ QStringList SendFlow::changesToSend()
 {
     const auto &product = ProductController::to();
     // Before any read the unit's configuration is unknown: everything is shown as a change.
-    const Json before = product.lastReadDocument ? *product.lastReadDocument : Json::object();
+    const Json before = product.lastReadDocument() ? *product.lastReadDocument() : Json::object();
     QStringList lines;
     for (const profile::Difference &d : profile::differences(before, currentDocument(product), profile::Wording::Translated))
         lines.append(d.line());

@@ -122,7 +122,8 @@ private:
     QFont m_valueFont;
 };
 
-MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_drawer(drawer)
+MenuView::MenuView(const CoreSession &core, DrawerHandle &drawer, QWidget *parent)
+    : QWidget(parent), m_drawer(drawer), m_model(core)
 {
     const qreal scale = pageTextScale();
     const QColor accent = theme::color(theme::ColorRole::Accent);
