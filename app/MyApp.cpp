@@ -90,10 +90,12 @@ bool SelectKeyActivator::eventFilter(QObject *watched, QEvent *event)
 }
 
 MyApp::MyApp(AppSettings settings, QWidget *parent)
-    : QWidget(parent), m_settings(std::move(settings)), m_root(std::make_unique<CoreRoot>(coreSettings(m_settings)))
+    : QWidget(parent), m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("myApp"));
+    // On before the root registers the controllers, so that the log shows each one made.
     ControllerRegistry::setLogging(true);
+    m_root = std::make_unique<CoreRoot>(coreSettings(m_settings));
     startCatalogue();
     startupTrace::mark("catalogue registered");
 
