@@ -5,7 +5,6 @@
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Controllers/SupportedDevicesController.h"
-#include "screens/adjustment/AdjustModel.h"
 #include "screens/home/HomePage.h"
 #include "screens/splash/SplashScreen.h"
 #include "Services/fileManagment.h"
@@ -92,11 +91,13 @@ bool SelectKeyActivator::eventFilter(QObject *watched, QEvent *event)
 }
 
 MyApp::MyApp(AppSettings settings, QWidget *parent)
-    : QWidget(parent), m_settings(std::move(settings)), m_root(std::make_unique<CoreRoot>(coreSettings(m_settings)))
+    : QWidget(parent), m_settings(std::move(settings))
 {
     setObjectName(QStringLiteral("myApp"));
+    // On before the root registers the controllers, so that the log shows each one made.
     ControllerRegistry::setLogging(true);
-    registerCatalogue();
+    m_root = std::make_unique<CoreRoot>(coreSettings(m_settings));
+    startCatalogue();
     startupTrace::mark("catalogue registered");
 
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
@@ -129,14 +130,14 @@ MyApp::~MyApp()
 SplashScreen *MyApp::splash() const { return m_splash; }
 HomePage *MyApp::homePage() const { return m_home; }
 
-void MyApp::registerCatalogue()
+void MyApp::startCatalogue()
 {
-    runTask(this, m_root->registerCatalogue());
+    runTask(this, m_root->startCatalogue());
 }
 
-void MyApp::registerSessionControllers()
+void MyApp::startSession()
 {
-    runTask(this, m_root->registerSession());
+    runTask(this, m_root->startSession());
 }
 
 void MyApp::finishStartUp()
@@ -155,9 +156,8 @@ void MyApp::showHome()
         return;
     // A splash never painted (a hidden window) hands over all the same.
     finishStartUp();
-    registerSessionControllers();
-    // The session's controllers are registered by now: the screen models are made over them.
-    m_home = new HomePage(std::make_shared<AdjustModel>(ChannelsController::to(), m_root->product()), this);
+    startSession();
+    m_home = new HomePage(m_root->session(), this);
     connect(m_home, &HomePage::exitConfirmed, this, [this] {
         m_exitConfirmed = true;
         close();

@@ -43,9 +43,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// The application root and its window: built with the catalogue registered, the locale and
-// the Select key; shows the splash (the theme and its fonts follow its first frame), then
-// (once) the home page with a fade, after registering the instances that live for the run.
+// The application root and its window: built with every controller registered and the
+// catalogue loading, the locale and the Select key; shows the splash (the theme and its fonts
+// follow its first frame), then (once) the home page with a fade, after starting the session.
 class MyApp : public QWidget {
     Q_OBJECT
 public:
@@ -57,11 +57,13 @@ public:
     SplashScreen *splash() const;
     HomePage *homePage() const;
 
-    // The registrations, in their order: the catalogue when the root is built; the loading
-    // overlay, the profile store, the sections and the product controller when the splash
-    // hands over (the product controller's start-up registers the rest and looks for units).
-    void registerCatalogue();
-    void registerSessionControllers();
+    // The core's start steps (every controller is registered when the root is built): the
+    // catalogue's list before the splash; the product controller's start-up (the country, the
+    // scan and the poll) when the splash hands over.
+    void startCatalogue();
+    void startSession();
+    // What the screens' models are made with.
+    const CoreSession &session() const { return m_root->session(); }
 
 signals:
     // The home page replaced the splash.

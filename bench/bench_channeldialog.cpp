@@ -135,7 +135,7 @@ RoundResult runRound(const Options &options, Setup &setup, bool savePng)
 
     QElapsedTimer open;
     open.start();
-    ChannelSelectionDialog *dialog = ChannelSelectionDialog::open(setup.input, std::make_shared<ConfigEditor>(), &window);
+    ChannelSelectionDialog *dialog = ChannelSelectionDialog::open(setup.input, std::make_shared<ConfigEditor>(setup.unit.core()), &window);
     window.grab(); // laid out and painted once
     result.openMs = open.nsecsElapsed() / 1e6;
     waitMs(50);

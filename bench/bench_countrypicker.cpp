@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     record->country.setValue(QStringLiteral("LT"));
     fx.mainInfo().mainInfo.assign(record);
     DrawerHandle drawer;
-    MenuView menu(drawer);
+    MenuView menu(fx.core(), drawer);
     menu.resize(1024, 480);
     menu.show();
     if (!QTest::qWaitForWindowExposed(&menu)) {

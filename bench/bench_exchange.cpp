@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     CoreSettings settings;
     settings.portEntries = {sim.entry()};
     CoreRoot root(std::move(settings));
-    blockingWait(root.registerCatalogue());
+    blockingWait(root.startCatalogue());
     USBAPI &api = root.link();
     blockingWait(api.findAvailableDevices());
     if (!api.device()) {

@@ -167,7 +167,7 @@ int worker(int first, int count, int percent, quint32 seed)
     CoreRoot root(std::move(settings));
     blockingWait(root.start());
     ProductController &product = root.product();
-    FileManager &store = FileManager::to();
+    FileManager &store = root.profileStore();
     store.insertNewRow();
     store.files.at(0)->name = QStringLiteral("soak");
     const QString profileFile = home.filePath(QStringLiteral("KestovaProfiles/soak.json"));

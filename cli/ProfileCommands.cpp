@@ -3,7 +3,9 @@
 #include "Session.h"
 
 #include "jobs/SendJob.h"
+#include "Controllers/CoreRoot.h"
 #include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 #include "Services/fileManagment.h"
 #include "core/Files.h"
 #include "core/Json.h"
@@ -70,7 +72,7 @@ QCoro::Task<int> readProfile(Context ctx)
     const bool read = co_await readUnit(&product);
     if (!read)
         co_return Failed;
-    const QString document = co_await product.saveDeviceProfile(options.description);
+    const QString document = co_await ctx.root->profiles().documentText(options.description);
     if (!options.output) {
         writeStdout(document.toUtf8());
         co_return Ok;
@@ -103,7 +105,7 @@ QCoro::Task<int> writeProfile(Context ctx)
 
     jobs::SendJob send(startSession(ctx), verify);
     // The document is the configuration: the write's own presence check selects the unit.
-    send.applyFirst(std::move(document));
+    send.applyFirst(std::move(document), ctx.root->profiles());
     const jobs::SendResult result = co_await send.run();
     if (!result.written)
         co_return Failed; // the apply or the write said why
@@ -119,7 +121,7 @@ QCoro::Task<int> listProfiles(Context ctx)
     if (!ctx.args.isEmpty())
         throw UsageError{QCoreApplication::translate("ProfileCommands", "profiles takes no arguments")};
     startSession(ctx);
-    FileManager &store = FileManager::to();
+    FileManager &store = ctx.root->profileStore();
     const bool listed = co_await store.findAllFiles();
     for (const auto &row : store.files)
         out(QStringList{field(row->name), field(row->date), field(row->description)}.join(QLatin1Char('\t')));

@@ -9,7 +9,7 @@ namespace kestova::cli {
 
 ProductController &startSession(const Context &ctx)
 {
-    blockingWait(ctx.root->registerSession());
+    blockingWait(ctx.root->startSession());
     return ctx.root->product();
 }
 

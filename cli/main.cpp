@@ -209,7 +209,7 @@ int main(int argc, char **argv)
 
     int status = Failed;
     try {
-        blockingWait(root.registerCatalogue());
+        blockingWait(root.startCatalogue());
         // Without a catalogue no unit is recognised; say why instead of "Device not found".
         const QString catalogueError = SupportedDevicesController::to().loadError();
         if (cmd->usesUnits && !catalogueError.isEmpty())

@@ -8,6 +8,7 @@
 #include "Controllers/CoreRoot.h"
 #include "Controllers/InputController.h"
 #include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 #include "Controllers/SectionsController.h"
 #include "core/Json.h"
 #include "core/OperationError.h"
@@ -31,9 +32,9 @@ CoreRoot *g_root = nullptr;
 
 bool apply(const Json &document)
 {
-    ProductController &product = g_root->product();
-    const bool applied = blockingWait(product.loadDevicefromJson(document));
-    blockingWait(product.profilePlanLoaded());
+    ProfileFiles &profiles = g_root->profiles();
+    const bool applied = blockingWait(profiles.apply(document));
+    blockingWait(profiles.planLoaded());
     return applied;
 }
 
@@ -58,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     ProductController &product = g_root->product();
-    const QString saved = blockingWait(product.saveDeviceProfile(QStringLiteral("again")));
+    const QString saved = blockingWait(g_root->profiles().documentText(QStringLiteral("again")));
     const std::optional<Json> again = profile::decode(saved.toUtf8(), QStringLiteral("saved"));
     if (!again)
         fuzz::broken("the tool's own document does not decode");
     if (!apply(*again))
         fuzz::broken("the tool's own document does not apply");
-    if (blockingWait(product.saveDeviceProfile(QStringLiteral("again"))) != saved)
+    if (blockingWait(g_root->profiles().documentText(QStringLiteral("again"))) != saved)
         fuzz::broken("a saved document changes when applied and saved again");
 
     // What the screens and the write compute from the configuration.

@@ -1,13 +1,13 @@
 #include "Controllers/ConfigurationDocument.h"
 
-#include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 
 namespace kestova {
 
-Json currentDocument(const ProductController &product)
+Json currentDocument(const ProductController &)
 {
     Json document = Json::object();
-    for (const auto &[key, value] : product.encodeDeviceToJson(QString())) {
+    for (const auto &[key, value] : ProfileFiles::members(QString())) {
         try {
             document[key] = parseJson(QByteArray::fromStdString(value));
         } catch (const JsonSyntaxError &) {

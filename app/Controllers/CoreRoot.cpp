@@ -1,13 +1,17 @@
 #include "Controllers/CoreRoot.h"
 
 #include "Controllers/CLoader.h"
+#include "Controllers/ChannelsController.h"
+#include "Controllers/InputController.h"
+#include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 #include "Controllers/SectionsController.h"
 #include "Controllers/SupportedDevicesController.h"
+#include "Controllers/TempController.h"
 #include "Services/fileManagment.h"
 #include "core/Assets.h"
 #include "core/ControllerRegistry.h"
-#include "core/OperationError.h"
 
 namespace kestova {
 
@@ -17,60 +21,69 @@ CoreRoot::CoreRoot(CoreSettings settings)
     ControllerRegistry::reset();
     if (!m_settings.assetRoot.isEmpty())
         assets::setRoot(m_settings.assetRoot);
+
+    // Nothing here reads a file or touches a port: that is the start steps' work.
+    auto &catalogue = ControllerRegistry::add(std::make_unique<SupportedDevicesController>());
+    m_link = std::make_unique<USBAPI>(catalogue);
+    m_link->setBackends(m_settings.portBackends.empty() ? USBAPI::desktopBackends(m_settings.portEntries)
+                                                        : m_settings.portBackends);
+    m_link->setTiming(m_settings.linkTiming);
+    m_link->setExchangeLog(m_settings.logExchanges);
+
+    ControllerRegistry::add(std::make_unique<CLoader>());
+    m_session.link = m_link.get();
+    m_session.catalogue = &catalogue;
+    m_session.sections = &ControllerRegistry::add(std::make_unique<SectionsController>());
+    m_session.identity = &ControllerRegistry::add(std::make_unique<MainInfoController>());
+    m_session.inputs = &ControllerRegistry::add(std::make_unique<InputController>());
+    m_session.temperature = &ControllerRegistry::add(std::make_unique<TempController>());
+    m_session.channels =
+        &ControllerRegistry::add(std::make_unique<ChannelsController>(m_settings.session.chartSettleMs));
+    m_session.product = &ControllerRegistry::add(std::make_unique<ProductController>(*m_link, m_settings.session));
+
+    m_profiles = std::make_unique<ProfileFiles>(*m_session.product);
+    m_profileStore = std::make_unique<FileManager>(
+        [profiles = m_profiles.get()](QString description) { return profiles->documentText(std::move(description)); });
+    m_session.profiles = m_profiles.get();
+    m_session.profileStore = m_profileStore.get();
 }
 
 CoreRoot::~CoreRoot()
 {
-    // The controllers hold the link; they go first.
+    // The profile pieces work on the controllers, and the controllers hold the link.
+    m_profileStore.reset();
+    m_profiles.reset();
     ControllerRegistry::reset();
     m_link.reset();
     if (!m_settings.assetRoot.isEmpty())
         assets::setRoot(QString());
 }
 
-QCoro::Task<> CoreRoot::registerCatalogue()
+QCoro::Task<> CoreRoot::startCatalogue()
 {
-    if (m_catalogue)
+    if (m_catalogueStarted)
         co_return;
-    m_catalogue = true;
-    co_await ControllerRegistry::put(std::make_unique<SupportedDevicesController>());
+    m_catalogueStarted = true;
+    co_await ControllerRegistry::start(*m_session.catalogue);
 }
 
-QCoro::Task<> CoreRoot::registerSession()
+QCoro::Task<> CoreRoot::startSession()
 {
-    if (m_session)
+    if (m_sessionStarted)
         co_return;
-    co_await registerCatalogue();
-    m_session = true;
-    USBAPI &usb = link();
-    co_await ControllerRegistry::put(std::make_unique<CLoader>());
-    // The store writes what the product controller, registered after it, makes of the configuration.
-    co_await ControllerRegistry::put(std::make_unique<FileManager>(
-        [](QString description) { return ProductController::to().saveDeviceProfile(std::move(description)); }));
-    co_await ControllerRegistry::put(std::make_unique<SectionsController>());
-    co_await ControllerRegistry::put(std::make_unique<ProductController>(usb, m_settings.session));
+    co_await startCatalogue();
+    m_sessionStarted = true;
+    co_await ControllerRegistry::start(*m_session.product);
 }
 
 QCoro::Task<> CoreRoot::start()
 {
-    co_await registerSession();
+    co_await startSession();
 }
 
-USBAPI &CoreRoot::link()
-{
-    if (!m_link) {
-        auto *catalogue = ControllerRegistry::find<SupportedDevicesController>();
-        if (!catalogue)
-            throw OperationError("The device link needs the catalogue: register it first");
-        m_link = std::make_unique<USBAPI>(*catalogue);
-        m_link->setBackends(m_settings.portBackends.empty() ? USBAPI::desktopBackends(m_settings.portEntries)
-                                                            : m_settings.portBackends);
-        m_link->setTiming(m_settings.linkTiming);
-        m_link->setExchangeLog(m_settings.logExchanges);
-    }
-    return *m_link;
-}
-
-ProductController &CoreRoot::product() { return ProductController::to(); }
+USBAPI &CoreRoot::link() { return *m_link; }
+ProductController &CoreRoot::product() { return *m_session.product; }
+ProfileFiles &CoreRoot::profiles() { return *m_profiles; }
+FileManager &CoreRoot::profileStore() { return *m_profileStore; }
 
 } // namespace kestova

@@ -4,19 +4,23 @@
 // the controllers. Every front end builds the core through it: the window, kestova-cli, the
 // test fixtures and the benchmarks.
 //
-// Two steps, so that the window can take each at its own moment:
-//   registerCatalogue()  SupportedDevicesController (the catalogue of supported units);
-//                        the window takes it when its root is built, before the splash.
-//   registerSession()    CLoader, FileManager, SectionsController and ProductController,
-//                        in this order; the product controller's start-up then registers
-//                        MainInfoController, InputController, TempController and
-//                        ChannelsController. The window takes it when the splash hands over.
+// Building the root registers every controller (SupportedDevicesController, CLoader,
+// SectionsController, MainInfoController, InputController, TempController,
+// ChannelsController, ProductController), makes the link and the profile pieces: all of
+// them are in place before any screen is built. What reads files or looks for units runs in
+// two steps, so that the window can take each at its own moment:
+//   startCatalogue()  loads the catalogue of supported units; the window takes it when its
+//                     root is built, before the splash.
+//   startSession()    the product controller's start-up: the stored country and, when it
+//                     watches for units, the scan and the poll. The window takes it when the
+//                     splash hands over.
 // start() takes both at once (command-line tool, fixtures, benchmarks).
 //
-// The root owns the one device link (made after the catalogue, which it recognises units by,
-// and handed to the product controller as its usbApi) and outlives the controllers: its
-// destructor empties the controller registry before the link goes. One root at a time.
+// The root owns the one device link (handed to the product controller) and outlives the
+// controllers: its destructor empties the controller registry before the link goes. One
+// root at a time.
 
+#include "Controllers/CoreSession.h"
 #include "Controllers/SessionSettings.h"
 #include "Services/USB_API.h"
 
@@ -28,7 +32,9 @@
 
 namespace kestova {
 
+class FileManager;
 class ProductController;
+class ProfileFiles;
 
 struct CoreSettings {
     // The asset root; empty: the default (next to the executable, else the source tree).
@@ -45,30 +51,35 @@ struct CoreSettings {
 
 class CoreRoot {
 public:
-    // Starts from an empty controller registry.
+    // Starts from an empty controller registry and registers every controller.
     explicit CoreRoot(CoreSettings settings = {});
     ~CoreRoot();
     CoreRoot(const CoreRoot &) = delete;
     CoreRoot &operator=(const CoreRoot &) = delete;
 
     // Each step runs once; calling it again does nothing.
-    QCoro::Task<> registerCatalogue();
+    QCoro::Task<> startCatalogue();
     // Takes the catalogue step first when it has not run yet.
-    QCoro::Task<> registerSession();
+    QCoro::Task<> startSession();
     QCoro::Task<> start();
 
-    // The device link, made on first use (after the catalogue step).
     USBAPI &link();
-    // The registered product controller (after the session step).
     ProductController &product();
+    ProfileFiles &profiles();
+    FileManager &profileStore();
+    // Everything above and the other controllers, for the parts that work on them.
+    const CoreSession &session() const { return m_session; }
 
     const CoreSettings &settings() const { return m_settings; }
 
 private:
     const CoreSettings m_settings;
     std::unique_ptr<USBAPI> m_link;
-    bool m_catalogue = false;
-    bool m_session = false;
+    std::unique_ptr<ProfileFiles> m_profiles;
+    std::unique_ptr<FileManager> m_profileStore;
+    CoreSession m_session;
+    bool m_catalogueStarted = false;
+    bool m_sessionStarted = false;
 };
 
 } // namespace kestova

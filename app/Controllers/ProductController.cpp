@@ -1,7 +1,5 @@
 #include "Controllers/ProductController.h"
 
-#include <QCoreApplication>
-
 #include "Controllers/ChannelsController.h"
 #include "Controllers/ConfigurationDocument.h"
 #include "Controllers/InputController.h"
@@ -10,9 +8,7 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
-#include "Services/fileManagment.h"
 #include "Services/functions.h"
-#include "core/Assets.h"
 #include "core/Failures.h"
 #include "core/OverlayScope.h"
 #include "core/PreciseWait.h"
@@ -44,20 +40,6 @@ public:
 private:
     bool &m_flag;
 };
-
-// The apply does not wait for the plan; its own failure must not escape into the void.
-QCoro::Task<> loadPlanDetached(QString country)
-{
-    auto *channels = ControllerRegistry::find<ChannelsController>();
-    if (!channels)
-        co_return;
-    try {
-        co_await channels->loadChannelPlan(country);
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("Profile channel plan: %1").arg(errorText(e)));
-        Utils::showSnackbar(QStringLiteral("Error"), errorText(e));
-    }
-}
 
 constexpr int lastAddress = 255; // data bytes are single bytes
 
@@ -100,11 +82,6 @@ ProductController::~ProductController() = default;
 
 QCoro::Task<> ProductController::onInit()
 {
-    co_await ControllerRegistry::put(std::make_unique<MainInfoController>());
-    co_await ControllerRegistry::put(std::make_unique<InputController>());
-    co_await ControllerRegistry::put(std::make_unique<TempController>());
-    co_await ControllerRegistry::put(std::make_unique<ChannelsController>(m_settings.chartSettleMs));
-
     const QString country = co_await readCountry();
     MainInfoController::to().mainInfo.value()->country = country;
     if (!m_settings.watchForUnits)
@@ -112,11 +89,11 @@ QCoro::Task<> ProductController::onInit()
 
     const auto found = co_await usbApi->findAvailableDevices();
 
-    if (!timer) {
-        timer = std::make_unique<QTimer>();
-        timer->setInterval(m_settings.pollIntervalMs);
-        QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this] { pollStep(); });
-        timer->start();
+    if (!m_timer) {
+        m_timer = std::make_unique<QTimer>();
+        m_timer->setInterval(m_settings.pollIntervalMs);
+        QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { pollStep(); });
+        m_timer->start();
     }
 
     if (!found.isEmpty()) {
@@ -136,6 +113,8 @@ QCoro::Task<QString> ProductController::readCountry()
         country = QStringLiteral("LT");
     co_return country;
 }
+
+bool ProductController::pollRunning() const { return m_timer && m_timer->isActive(); }
 
 QCoro::Task<> ProductController::pollStep()
 {
@@ -232,8 +211,8 @@ QCoro::Task<bool> ProductController::readDeviceInformation()
     readingDevice = false;
     // A completed read replaces the configuration in hand: nothing is left unsent.
     m_configChanged = false;
-    lastReadDocument = std::make_shared<const Json>(currentDocument(*this));
-    profileApplied = false;
+    m_lastReadDocument = std::make_shared<const Json>(currentDocument(*this));
+    m_profileApplied = false;
     if (const QString note = channels.gapNote(); !note.isEmpty())
         Utils::showSnackbar(QCoreApplication::translate("ChannelLayout", "Channel slots"), note);
     co_return true;
@@ -302,14 +281,14 @@ QCoro::Task<bool> ProductController::writeConfiguration(bool withLoader)
         co_return false;
     }
     m_configChanged = false;
-    ++writesCompleted;
+    ++m_writesCompleted;
     noteUnitHoldsConfiguration();
     co_return true;
 }
 
 void ProductController::noteUnitHoldsConfiguration()
 {
-    lastReadDocument = std::make_shared<const Json>(currentDocument(*this));
+    m_lastReadDocument = std::make_shared<const Json>(currentDocument(*this));
 }
 
 QCoro::Task<> ProductController::pause(int ms)
@@ -362,93 +341,11 @@ QCoro::Task<bool> ProductController::adjust()
     co_return result;
 }
 
-// ---- profiles
-
-std::vector<std::pair<std::string, std::string>> ProductController::encodeDeviceToJson(const QString &description) const
+void ProductController::noteProfileApplied()
 {
-    const auto &info = MainInfoController::to().mainInfo.value();
-    const ChannelsController &channels = ChannelsController::to();
-    return {
-        {"description", profile::compact(Json(toStd(description)))},
-        {"sections", profile::arrayText(SectionsController::to().sections.value())},
-        {"inputs", profile::arrayText(InputController::to().inputs.value())},
-        {"mainInfo", profile::compact(info ? info->toJson() : MainInfo().toJson())},
-        {"channels", profile::arrayText(channels.channels.value())},
-        {"channelsPlan", profile::arrayText(channels.channelsPlan.value())},
-    };
-}
-
-QCoro::Task<QString> ProductController::saveDeviceProfile(QString description)
-{
-    co_return profile::documentText(encodeDeviceToJson(description));
-}
-
-QCoro::Task<bool> ProductController::loadDevicefromJson(Json document)
-{
-    try {
-        if (!document.is_object())
-            throw OperationError("Profile document is not a JSON object");
-
-        MainInfoController &mainInfoController = MainInfoController::to();
-        const auto &previousInfo = mainInfoController.mainInfo.value();
-        const QString previousCountry = previousInfo ? previousInfo->country.value() : QString();
-
-        mainInfoController.readMainInfoFromJson(profile::member(document, "mainInfo"));
-        SectionsController::to().sections.replace(profile::readArray<Section>(document, "sections"));
-        InputController::to().inputs.replace(profile::readArray<Input>(document, "inputs"));
-        ChannelsController &channels = ChannelsController::to();
-        channels.channelBars.clear();
-        channels.channels.replace(profile::readArray<Channel>(document, "channels"));
-
-        const auto &info = mainInfoController.mainInfo.value();
-        if (info->country.value().isEmpty())
-            info->country.setValue(previousCountry);
-        m_profilePlan = loadPlanDetached(info->country.value());
-
-        configLoaded = true;
-        m_configChanged = true;
-        profileApplied = true;
-        co_return true;
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("loadDevicefromJson: %1").arg(errorText(e)));
-        Utils::showSnackbar(QStringLiteral("Error"), QStringLiteral("Failed to load device profile from file"));
-        co_return false;
-    }
-}
-
-QCoro::Task<> ProductController::profilePlanLoaded()
-{
-    if (!m_profilePlan.isReady())
-        co_await m_profilePlan;
-}
-
-QCoro::Task<bool> ProductController::loadDeviceProfileFromFile(QString name)
-{
-    const QString text = co_await FileManager::readProfileFromFile(name);
-    if (text.isEmpty())
-        co_return false;
-    const std::optional<Json> document = profile::decode(text.toUtf8(), QStringLiteral("\"%1\"").arg(name));
-    if (!document)
-        co_return false;
+    configLoaded = true;
     m_configChanged = true;
-    auto result = co_await loadDevicefromJson(*document);
-    co_return result;
-}
-
-QCoro::Task<bool> ProductController::loadDeviceProfile(QString profilePath)
-{
-    QByteArray bytes;
-    try {
-        bytes = assets::read(profilePath);
-    } catch (const std::exception &e) {
-        logLine(QStringLiteral("loadDeviceProfile: %1").arg(errorText(e)));
-        co_return false;
-    }
-    const std::optional<Json> document = profile::decode(bytes, profilePath);
-    if (!document)
-        co_return false;
-    auto result = co_await loadDevicefromJson(*document);
-    co_return result;
+    m_profileApplied = true;
 }
 
 } // namespace kestova

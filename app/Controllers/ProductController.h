@@ -17,8 +17,9 @@ namespace kestova {
 
 class USBAPI;
 
-// Top-level controller: carries the device link, starts the configuration controllers,
-// watches for units and drives the full read, the full write and the adjustment step.
+// Top-level controller: carries the device link, watches for units and drives the full read,
+// the full write and the adjustment step over the other controllers (all registered before
+// it by the composition root). Profile documents are ProfileFiles'.
 class ProductController : public Controller {
 public:
     // `link` is owned by the composition root and outlives the controller.
@@ -27,17 +28,16 @@ public:
     static ProductController &to() { return ControllerRegistry::get<ProductController>(); }
 
     USBAPI *const usbApi;
-    std::unique_ptr<QTimer> timer;
     QProperty<bool> configLoaded{false};
     QProperty<bool> readingDevice{false};
     // The profile document of the configuration as the unit holds it: as the last full read
     // found it or the last completed write left it (null before either), and whether a profile
     // was applied since the last read: what a send is compared with.
-    std::shared_ptr<const Json> lastReadDocument;
-    bool profileApplied = false;
+    const std::shared_ptr<const Json> &lastReadDocument() const { return m_lastReadDocument; }
+    bool profileApplied() const { return m_profileApplied; }
     // Counts the full writes that completed, so that a caller can tell whether an operation
     // (a country change, the adjustment step) wrote the unit.
-    int writesCompleted = 0;
+    int writesCompleted() const { return m_writesCompleted; }
     // A unit that was selected went away while nothing ran: the screens show what it last
     // held until a unit is found again.
     QProperty<bool> unitLost{false};
@@ -63,27 +63,26 @@ public:
     // selected it only checks that the unit is still there and forgets it once it is gone, so
     // that it is offered again when it comes back.
     QCoro::Task<> pollStep();
+    // Whether the poll's timer runs (only when the settings watch for units).
+    bool pollRunning() const;
 
-    // Profiles.
-    std::vector<std::pair<std::string, std::string>> encodeDeviceToJson(const QString &description) const;
-    QCoro::Task<QString> saveDeviceProfile(QString description);
-    QCoro::Task<bool> loadDevicefromJson(Json document);
-    QCoro::Task<bool> loadDeviceProfileFromFile(QString name);
-    QCoro::Task<bool> loadDeviceProfile(QString profilePath);
-    // Completes once the channel plan that the last applied document started loading is in
-    // place (at once when none is pending): the apply itself does not wait for it.
-    QCoro::Task<> profilePlanLoaded();
+    // A profile document replaced the configuration in hand (ProfileFiles): it is loaded,
+    // not what the unit holds, and a send is compared with the last read.
+    void noteProfileApplied();
 
 private:
     friend struct ProductControllerTestAccess;
     QProperty<bool> m_configChanged{false};
+    std::shared_ptr<const Json> m_lastReadDocument;
+    bool m_profileApplied = false;
+    int m_writesCompleted = 0;
     QCoro::Task<bool> writeConfiguration(bool withLoader);
     QCoro::Task<> pause(int ms);
 
     const SessionSettings m_settings;
+    std::unique_ptr<QTimer> m_timer;
     bool m_busy = false;    // a full read, write or adjustment is running
     bool m_polling = false; // a poll step is scanning or asking
-    QCoro::Task<> m_profilePlan; // the plan load started by the last apply
 };
 
 } // namespace kestova

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ControllerRegistry.h"
 #include "core/JsonFwd.h"
 #include "core/ObservableList.h"
 
@@ -45,15 +44,17 @@ public:
     QStringList planMoves;
 };
 
-// The profiles folder and the list of profile rows that the profile manager edits.
-class FileManager : public Controller {
+// The profile store: the profiles folder and the list of profile rows that the profile
+// manager edits. One per session, owned by the composition root.
+class FileManager {
 public:
     // Builds the profile document of the current configuration with a description
-    // (ProductController::saveDeviceProfile, wired by the composition root).
+    // (ProfileFiles::documentText, wired by the composition root).
     using DocumentSource = std::function<QCoro::Task<QString>(QString description)>;
 
     explicit FileManager(DocumentSource documents);
-    static FileManager &to() { return ControllerRegistry::get<FileManager>(); }
+    FileManager(const FileManager &) = delete;
+    FileManager &operator=(const FileManager &) = delete;
 
     ObservableList<PFile> files;
 

@@ -33,6 +33,24 @@ public:
         co_return raw;
     }
 
+    // Registers the instance without its start-up (start() runs it), so that every controller
+    // can be in place before anything uses one.
+    template <typename T>
+    static T &add(std::unique_ptr<T> controller)
+    {
+        T &instance = *controller;
+        store(typeid(T), std::move(controller));
+        return instance;
+    }
+
+    // Runs the start-up of an instance registered with add().
+    template <typename T>
+    static QCoro::Task<> start(T &controller)
+    {
+        co_await controller.onInit();
+        logInitialized(typeid(T));
+    }
+
     template <typename T>
     static T *find()
     {

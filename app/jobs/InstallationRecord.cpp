@@ -2,6 +2,8 @@
 
 #include "Controllers/ConfigurationDocument.h"
 
+#include "Controllers/ProfileFiles.h"
+
 #include "Controllers/ChannelsController.h"
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"

@@ -2,6 +2,7 @@
 
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 #include "core/Preferences.h"
 #include "jobs/Visits.h"
 #include "models/MainInfo.h"
@@ -72,13 +73,13 @@ SendJob::SendJob(ProductController &product, bool verify) : m_product(product), 
 QCoro::Task<SendResult> SendJob::run()
 {
     SendResult r;
-    if (m_document) {
-        r.applied = co_await m_product.loadDevicefromJson(std::move(*m_document));
+    if (m_document && m_profiles) {
+        r.applied = co_await m_profiles->apply(std::move(*m_document));
         m_document.reset();
         if (!r.applied)
             co_return r;
         // The write must not cut off the plan load that the apply started.
-        co_await m_product.profilePlanLoaded();
+        co_await m_profiles->planLoaded();
     }
     if (cancelRequested())
         co_return r;

@@ -15,6 +15,7 @@
 
 namespace kestova {
 class ProductController;
+class ProfileFiles;
 } // namespace kestova
 
 namespace kestova::jobs {
@@ -56,9 +57,13 @@ class SendJob : public JobControl {
 public:
     // `verify`: read the configuration back after the write and compare it.
     SendJob(ProductController &product, bool verify);
-    // A profile document to apply before the write (checked by the apply; its plan is loaded
-    // before the write starts).
-    void applyFirst(Json document) { m_document = std::move(document); }
+    // A profile document to apply through `profiles` before the write (checked by the apply;
+    // its plan is loaded before the write starts).
+    void applyFirst(Json document, ProfileFiles &profiles)
+    {
+        m_document = std::move(document);
+        m_profiles = &profiles;
+    }
 
     QCoro::Task<SendResult> run();
 
@@ -66,6 +71,7 @@ private:
     ProductController &m_product;
     const bool m_verify;
     std::optional<Json> m_document;
+    ProfileFiles *m_profiles = nullptr;
 };
 
 } // namespace kestova::jobs

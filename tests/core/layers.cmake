@@ -97,9 +97,77 @@ foreach(source ${gui_sources})
   endforeach()
 endforeach()
 
+# Screen models of different features stay apart: a model includes no model of another
+# feature folder, so none can wait on another in a circle. Known exceptions, each named by its
+# pair, are being taken apart on their own branches; the lead removes them after the merge.
+set(model_exceptions
+  "app/screens/home/SendFlow.cpp>app/screens/sidemenu/RecordsModel.h"   # SendFlow <-> RecordsModel
+  "app/screens/sidemenu/RecordsModel.cpp>app/screens/home/SendFlow.h"   # SendFlow <-> RecordsModel
+  "app/screens/adjustment/LevelTrimModel.cpp>app/screens/sidemenu/RecordsModel.h" # LevelTrimModel -> RecordsModel
+)
+foreach(source ${gui_sources})
+  file(RELATIVE_PATH rel ${SOURCE_DIR} ${source})
+  gui_floor(${rel} own)
+  if(NOT own STREQUAL "models")
+    continue()
+  endif()
+  string(REGEX REPLACE "^app/screens/([A-Za-z]+)/.*$" "\\1" feature "${rel}")
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"screens/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" inc "${line}")
+    gui_floor("app/${inc}" target)
+    string(REGEX REPLACE "^screens/([A-Za-z]+)/.*$" "\\1" other "${inc}")
+    if(target STREQUAL "models" AND NOT other STREQUAL feature)
+      list(FIND model_exceptions "${rel}>app/${inc}" known)
+      if(known LESS 0)
+        string(STRIP "${line}" line)
+        list(APPEND faults "${rel} (screen model of ${feature}) includes the screen model of ${other}: ${line}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+# The installation report (app/report, QtGui drawing) and kestova-cli (cli/) stand on the core:
+# the report never includes a screen, a widget or the window; the command-line tool may use
+# the report too, never anything of the window.
+set(window_includes "^(screens|widgets|gui|testing)/|^(MyApp|WindowSession|WidgetServices)\\.h$")
+file(GLOB_RECURSE report_sources ${SOURCE_DIR}/app/report/*.h ${SOURCE_DIR}/app/report/*.cpp)
+file(GLOB_RECURSE cli_sources ${SOURCE_DIR}/cli/*.h ${SOURCE_DIR}/cli/*.cpp)
+foreach(source ${report_sources} ${cli_sources})
+  file(RELATIVE_PATH rel ${SOURCE_DIR} ${source})
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" inc "${line}")
+    string(STRIP "${line}" line)
+    if(inc MATCHES "${window_includes}")
+      list(APPEND faults "${rel} includes a part of the window: ${line}")
+    endif()
+  endforeach()
+endforeach()
+
+# The device host's headers (Services/serial, Services/usbhost) belong to the link's back-ends:
+# the link itself (USB_API, the plug-in registrar), the back-ends beside them, the virtual units
+# (sim/) and the serial-port plug-in. The rest reaches ports only through the link.
+file(GLOB_RECURSE host_users
+  ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/cli/*.h ${SOURCE_DIR}/cli/*.cpp
+  ${SOURCE_DIR}/host/*.h ${SOURCE_DIR}/host/*.cpp)
+foreach(source ${host_users})
+  file(RELATIVE_PATH rel ${SOURCE_DIR} ${source})
+  if(rel MATCHES "^app/Services/(serial|usbhost)/|^app/Services/(USB_API|USB_API_android|PluginRegistrar)\\.(h|cpp)$|^host/serial_plugin/")
+    continue()
+  endif()
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"Services/(serial|usbhost)/")
+  foreach(line ${includes})
+    string(STRIP "${line}" line)
+    list(APPEND faults "${rel} includes a header of the device host, which only the link's back-ends may: ${line}")
+  endforeach()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "Faults in the layers:\n  ${text}")
 endif()
 list(LENGTH sources count)
-message(STATUS "${count} sources of the core and ${gui_count} of the window checked: every include points down or sideways")
+list(LENGTH cli_sources cli_count)
+list(LENGTH report_sources report_count)
+message(STATUS "${count} sources of the core, ${gui_count} of the window, ${report_count} of the report and ${cli_count} of kestova-cli checked: every include points down or sideways")

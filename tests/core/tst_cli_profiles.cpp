@@ -245,8 +245,8 @@ private slots:
             const Json document = parse(bytes);
             QVERIFY2(document.is_object(), qPrintable(entry->profilePath));
 
-            QVERIFY(blockingWait(f.product->loadDeviceProfile(entry->profilePath)));
-            blockingWait(f.product->profilePlanLoaded());
+            QVERIFY(blockingWait(f.profiles->applyAsset(entry->profilePath)));
+            blockingWait(f.profiles->planLoaded());
             QCOMPARE(f.mainInfo().mainInfo.value()->modelName, entry->modelName);
             QVERIFY(entry->compatibleDevices.contains(entry->modelName));
 
@@ -259,7 +259,7 @@ private slots:
 
             const QString description = toQString(document["description"].get<std::string>());
             QVERIFY(description.startsWith(entry->modelName + QStringLiteral(" default")));
-            QCOMPARE(blockingWait(f.product->saveDeviceProfile(description)).toUtf8(), bytes);
+            QCOMPARE(blockingWait(f.profiles->documentText(description)).toUtf8(), bytes);
         }
         QVERIFY(f.notices->seen.isEmpty());
     }

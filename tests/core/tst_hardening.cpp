@@ -57,7 +57,7 @@ Json readDocument(UnitFixture &fx)
 {
     if (!blockingWait(fx.product->readDeviceInformation()))
         return {};
-    const QString text = blockingWait(fx.product->saveDeviceProfile(QStringLiteral("doc")));
+    const QString text = blockingWait(fx.profiles->documentText(QStringLiteral("doc")));
     return parseJson(text.toUtf8());
 }
 
@@ -149,8 +149,8 @@ private slots:
         const int answered = fx.unit->answeredCount();
         fx.notices->seen.clear();
 
-        QVERIFY(blockingWait(fx.product->loadDevicefromJson(doc)));
-        blockingWait(fx.product->profilePlanLoaded());
+        QVERIFY(blockingWait(fx.profiles->apply(doc)));
+        blockingWait(fx.profiles->planLoaded());
         QVERIFY(!blockingWait(fx.product->writeConfigToDevice(false)));
 
         QCOMPARE(fx.notices->seen, (QList<QPair<QString, QString>>{{QStringLiteral("Error"), error}}));
@@ -193,7 +193,7 @@ private slots:
     {
         UnitFixture fx;
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-        const QString text = blockingWait(fx.product->saveDeviceProfile(QStringLiteral("doc")));
+        const QString text = blockingWait(fx.profiles->documentText(QStringLiteral("doc")));
         QByteArray bytes = text.toUtf8();
         bytes.replace("\"description\": \"doc\"", "\"description\": " + nested(100000));
         QVERIFY(!profile::decode(bytes, QStringLiteral("deep")));
@@ -202,11 +202,11 @@ private slots:
         FileManager::setBaseFolder(fx.prefsDir.path());
         QDir().mkpath(fx.prefsDir.filePath(QStringLiteral("KestovaProfiles")));
         QVERIFY(writeBytes(fx.prefsDir.filePath(QStringLiteral("KestovaProfiles/deep.json")), bytes));
-        QVERIFY(!blockingWait(fx.product->loadDeviceProfileFromFile(QStringLiteral("deep"))));
+        QVERIFY(!blockingWait(fx.profiles->applyFile(QStringLiteral("deep"))));
         QCOMPARE(fx.mainInfo().mainInfo.value()->modelName, QStringLiteral("CA-2216"));
         // The listing passes it over with a notice naming it.
-        QVERIFY(!blockingWait(FileManager::to().findAllFiles()));
-        QCOMPARE(FileManager::to().files.size(), 0);
+        QVERIFY(!blockingWait(fx.store->findAllFiles()));
+        QCOMPARE(fx.store->files.size(), 0);
         QCOMPARE(fx.notices->seen.last().first, QStringLiteral("Error - read"));
         QVERIFY(fx.notices->seen.last().second.endsWith(QStringLiteral("deep.json: not JSON (nested deeper than 64 levels at byte 80)")));
         FileManager::setBaseFolder(QString());
@@ -380,9 +380,9 @@ private slots:
         files::writeFile(files::fromBytes(QFile::encodeName(folder) + "/r\xe9sum\xe9.json"), profile,
                          files::SpecialTarget::Refuse);
         QVERIFY(writeBytes(folder + QStringLiteral("/good.json"), profile));
-        QVERIFY(blockingWait(FileManager::to().findAllFiles()));
-        QCOMPARE(FileManager::to().files.size(), 1);
-        QCOMPARE(FileManager::to().files.at(0)->name, QStringLiteral("good"));
+        QVERIFY(blockingWait(fx.store->findAllFiles()));
+        QCOMPARE(fx.store->files.size(), 1);
+        QCOMPARE(fx.store->files.at(0)->name, QStringLiteral("good"));
         QVERIFY(fx.notices->seen.isEmpty());
         QVERIFY(std::any_of(m_log.begin(), m_log.end(), [](const QString &l) {
             return l.contains(QStringLiteral("r\\xe9sum\\xe9.json: its name is not valid"));

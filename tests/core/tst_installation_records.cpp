@@ -510,7 +510,7 @@ private slots:
         const QString file = shared.filePath(QStringLiteral("roof.json"));
         QVERIFY(writeBytes(file, document(110, 3, 0, Json::array()).dump().c_str()));
 
-        FileManager &store = FileManager::to();
+        FileManager &store = *f.store;
         QVERIFY(blockingWait(store.findAllFiles()));
         QCOMPARE(store.files.size(), 1);
         QVERIFY(!store.changedSinceListed(0));

@@ -352,6 +352,39 @@ private slots:
         QVERIFY(fx.product->configChanged());
     }
 
+    // Building the root registers every controller and fills the session before any start
+    // step reads a file or looks for a unit: the window builds its screens on that. Starting
+    // then loads the catalogue and finds the unit.
+    void rootRegistersEverythingBeforeStart()
+    {
+        StartRig rig;
+        auto unit = loadUnit(QStringLiteral("CA-2216"));
+        rig.plug(unit, QStringLiteral("p1"));
+        SessionSettings settings = testing::quickSession();
+        settings.watchForUnits = true;
+        CoreRoot root(testing::inProcessCore(rig.backend, settings));
+
+        const CoreSession &s = root.session();
+        QVERIFY(s.catalogue == ControllerRegistry::find<SupportedDevicesController>());
+        QVERIFY(s.product == ControllerRegistry::find<ProductController>());
+        QVERIFY(s.identity == ControllerRegistry::find<MainInfoController>());
+        QVERIFY(s.sections == ControllerRegistry::find<SectionsController>());
+        QVERIFY(s.inputs == ControllerRegistry::find<InputController>());
+        QVERIFY(s.channels == ControllerRegistry::find<ChannelsController>());
+        QVERIFY(s.temperature == ControllerRegistry::find<TempController>());
+        QVERIFY(ControllerRegistry::find<CLoader>());
+        QVERIFY(s.link == &root.link() && s.profiles == &root.profiles() && s.profileStore == &root.profileStore());
+        QVERIFY(s.catalogue->suportedDevices.isEmpty());
+        QVERIFY(!s.link->device());
+        QVERIFY(!s.product->pollRunning());
+
+        blockingWait(root.startSession());
+        QVERIFY(!s.catalogue->suportedDevices.isEmpty());
+        QVERIFY(s.link->device());
+        QVERIFY(s.product->configLoaded.value());
+        QVERIFY(s.product->pollRunning());
+    }
+
     void startWithoutUnitThenPoll()
     {
         StartRig rig;
@@ -362,7 +395,7 @@ private slots:
         QVERIFY(rig.questions->asked.isEmpty());
         QVERIFY(!rig.api->device());
         QCOMPARE(MainInfoController::to().mainInfo.value()->country.value(), QStringLiteral("IT"));
-        QVERIFY(rig.product->timer && rig.product->timer->isActive());
+        QVERIFY(rig.product->pollRunning());
 
         auto unit = loadUnit(QStringLiteral("CA-2216"));
         rig.plug(unit, QStringLiteral("p1"));

@@ -136,7 +136,7 @@ void TestProfileDocument::textForm()
     f.channels().channels.clear();
     f.channels().channelsPlan.clear();
 
-    const QString text = blockingWait(f.product->saveDeviceProfile(description));
+    const QString text = blockingWait(f.profiles->documentText(description));
     const QString expected = QStringLiteral("{\"description\": ") + written
         + QStringLiteral(", \"sections\": [], \"inputs\": [], \"mainInfo\": "
                          "{\"modelName\":\"CA-2216\",\"softVersion\":\"--\",\"broadcomVersion\":\"--\","
@@ -152,13 +152,13 @@ void TestProfileDocument::membersAreCompactInOrder()
     UnitFixture f{QString()};
     fillConfiguration(f);
 
-    const auto members = f.product->encodeDeviceToJson(QStringLiteral("roof"));
+    const auto members = f.profiles->members(QStringLiteral("roof"));
     QStringList keys;
     for (const auto &m : members)
         keys << toQString(m.first);
     QCOMPARE(keys, QStringList({"description", "sections", "inputs", "mainInfo", "channels", "channelsPlan"}));
 
-    const QString text = blockingWait(f.product->saveDeviceProfile(QStringLiteral("roof")));
+    const QString text = blockingWait(f.profiles->documentText(QStringLiteral("roof")));
     QVERIFY(!text.endsWith(QLatin1Char('\n')));
     const Json doc = parse(text);
     // Each member is the record's own object, compact, with the top level spaced.
@@ -183,8 +183,8 @@ void TestProfileDocument::roundTrip()
     UnitFixture f{QString()};
     fillConfiguration(f);
 
-    const QString first = blockingWait(f.product->saveDeviceProfile(QStringLiteral("round")));
-    auto before = f.product->encodeDeviceToJson(QStringLiteral("round"));
+    const QString first = blockingWait(f.profiles->documentText(QStringLiteral("round")));
+    auto before = f.profiles->members(QStringLiteral("round"));
 
     // A different configuration in between, so the apply has to replace everything.
     f.mainInfo().mainInfo.assign(makeInfo(QStringLiteral("OTHER"), 5, QStringLiteral("FR")));
@@ -192,7 +192,7 @@ void TestProfileDocument::roundTrip()
     f.inputs().inputs.clear();
     f.channels().channels.clear();
 
-    QVERIFY(blockingWait(f.product->loadDevicefromJson(parse(first))));
+    QVERIFY(blockingWait(f.profiles->apply(parse(first))));
     QVERIFY(f.product->configLoaded.value());
     QVERIFY(f.product->configChanged());
     QVERIFY(f.channels().channelBars.isEmpty());
@@ -200,7 +200,7 @@ void TestProfileDocument::roundTrip()
 
     // The plan is rebuilt from the country's plan file, never taken from the document.
     QTRY_VERIFY(f.channels().channelsPlan.size() > 1);
-    auto after = f.product->encodeDeviceToJson(QStringLiteral("round"));
+    auto after = f.profiles->members(QStringLiteral("round"));
     before.pop_back();
     after.pop_back();
     QCOMPARE(after, before);
@@ -240,14 +240,14 @@ void TestProfileDocument::applyFailures()
     f.inputs().inputs.replace({makeInput(1, "A", 0), makeInput(2, "B", 0), makeInput(3, "C", 0)});
     f.channels().channels.replace({makeChannel(0, 1, 474000, "E21", 0, 0), makeChannel(1, 1, 482000, "E22", 0, 0),
                                    makeChannel(2, 2, 490000, "E23", 0, 0)});
-    Json doc = parse(blockingWait(f.product->saveDeviceProfile(QStringLiteral("x"))));
+    Json doc = parse(blockingWait(f.profiles->documentText(QStringLiteral("x"))));
     if (value.isEmpty())
         doc.erase(toStd(key));
     else
         doc[toStd(key)] = Json::parse(toStd(value));
 
     fillConfiguration(f); // what is loaded now: CA-2216, two of everything, one bar
-    QVERIFY(!blockingWait(f.product->loadDevicefromJson(doc)));
+    QVERIFY(!blockingWait(f.profiles->apply(doc)));
 
     QVERIFY(f.notices->contains("Error", "Failed to load device profile from file"));
     QVERIFY(!f.product->configLoaded.value());
@@ -279,7 +279,7 @@ void TestProfileDocument::countryAfterApply()
 
     UnitFixture f{QString()};
     fillConfiguration(f);
-    Json doc = parse(blockingWait(f.product->saveDeviceProfile(QString())));
+    Json doc = parse(blockingWait(f.profiles->documentText(QString())));
     doc.erase("channelsPlan"); // not needed to apply
     if (country.isEmpty())
         doc["mainInfo"].erase("country");
@@ -288,7 +288,7 @@ void TestProfileDocument::countryAfterApply()
 
     f.mainInfo().mainInfo.value()->country = QStringLiteral("DE");
     f.channels().channelsPlan.clear();
-    QVERIFY(blockingWait(f.product->loadDevicefromJson(doc)));
+    QVERIFY(blockingWait(f.profiles->apply(doc)));
     QCOMPARE(f.mainInfo().mainInfo.value()->country.value(), expected);
     QVERIFY(f.product->configLoaded.value());
     // The plan of that country is loaded without the apply waiting for it.
@@ -303,7 +303,7 @@ void TestProfileDocument::emptyListsEmptyTheControllers()
         R"({"description": "", "sections": [], "inputs": [], "mainInfo": {"modelName":"CA-1108","softVersion":"--",)"
         R"("broadcomVersion":"--","hardVersion":"--","serialNumber":"--","sectionCnt":0,"country":"LT"}, "channels": []})"));
     fillConfiguration(f);
-    QVERIFY(blockingWait(f.product->loadDevicefromJson(doc)));
+    QVERIFY(blockingWait(f.profiles->apply(doc)));
     QVERIFY(f.sections().sections.isEmpty());
     QVERIFY(f.inputs().inputs.isEmpty());
     QVERIFY(f.channels().channels.isEmpty());

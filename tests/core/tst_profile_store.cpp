@@ -70,7 +70,7 @@ struct StoreFixture {
     StoreFixture()
     {
         FileManager::setBaseFolder(base.path() + QStringLiteral("/home/Documents"));
-        fm = &FileManager::to();
+        fm = unit.store;
         auto info = std::make_shared<MainInfo>(MainInfo::Values{QStringLiteral("CA-2216"), {}, {}, {}, {}, 0});
         info->country = QStringLiteral("LT");
         unit.mainInfo().mainInfo.assign(info);
@@ -292,7 +292,7 @@ void TestProfileStore::writeNewProfile()
     QVERIFY(blockingWait(s.fm->writeProfileToFile(0)));
 
     QVERIFY(s.unit.questions->asked.isEmpty());
-    const QString expected = blockingWait(s.unit.product->saveDeviceProfile(row->description));
+    const QString expected = blockingWait(s.unit.profiles->documentText(row->description));
     QCOMPARE(readFile(s.file("roof_1.json")), expected.toUtf8());
     QCOMPARE(row->date, PFile::today());
     QVERIFY(row->saved.value());
@@ -424,7 +424,7 @@ void TestProfileStore::namesRefusedAtTheBoundary()
 
     QVERIFY(!blockingWait(s.fm->writeProfileToFile(0)));
     QCOMPARE(blockingWait(FileManager::readProfileFromFile(name)), QString());
-    QVERIFY(!blockingWait(s.unit.product->loadDeviceProfileFromFile(name)));
+    QVERIFY(!blockingWait(s.unit.profiles->applyFile(name)));
     QVERIFY(!blockingWait(s.fm->deleteFile(name)));
 
     QCOMPARE(readFile(target), sentinel);
@@ -481,7 +481,7 @@ void TestProfileStore::loadFromFile()
             QVERIFY(QFile::resize(s.file("prof.json"), size));
     }
 
-    QCOMPARE(blockingWait(s.unit.product->loadDeviceProfileFromFile(QStringLiteral("prof"))), loaded);
+    QCOMPARE(blockingWait(s.unit.profiles->applyFile(QStringLiteral("prof"))), loaded);
 
     QCOMPARE(s.model(), loaded ? QStringLiteral("PROFILE") : QStringLiteral("CA-2216"));
     QCOMPARE(s.unit.product->configChanged(), changed);
@@ -505,12 +505,12 @@ void TestProfileStore::loadDefaultProfile()
     writeFile(root.filePath("profiles/broken.json"), "[]");
     assets::setRoot(root.path());
 
-    QVERIFY(!blockingWait(s.unit.product->loadDeviceProfile(QStringLiteral("assets/profiles/missing.json"))));
-    QVERIFY(!blockingWait(s.unit.product->loadDeviceProfile(QStringLiteral("assets/profiles/broken.json"))));
+    QVERIFY(!blockingWait(s.unit.profiles->applyAsset(QStringLiteral("assets/profiles/missing.json"))));
+    QVERIFY(!blockingWait(s.unit.profiles->applyAsset(QStringLiteral("assets/profiles/broken.json"))));
     QCOMPARE(s.model(), QStringLiteral("CA-2216"));
     QVERIFY(!s.unit.product->configLoaded.value());
 
-    QVERIFY(blockingWait(s.unit.product->loadDeviceProfile(QStringLiteral("assets/profiles/CA-1108.json"))));
+    QVERIFY(blockingWait(s.unit.profiles->applyAsset(QStringLiteral("assets/profiles/CA-1108.json"))));
     QCOMPARE(s.model(), QStringLiteral("CA-1108"));
     QVERIFY(s.unit.product->configLoaded.value());
     QTRY_VERIFY(!s.unit.channels().channelsPlan.isEmpty());

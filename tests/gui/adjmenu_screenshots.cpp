@@ -268,7 +268,7 @@ int main(int argc, char **argv)
         for (const QString &event : {QStringLiteral("report"), QStringLiteral("write")})
             VisitHistory().add(currentVisit(*unit.product, event));
         DrawerHandle drawer;
-        MenuView menu(drawer);
+        MenuView menu(unit.core(), drawer);
         menu.resize(windowSize);
         menu.show();
         settle();
@@ -310,7 +310,7 @@ int main(int argc, char **argv)
     {
         UnitFixture none{QString()};
         DrawerHandle drawer;
-        MenuView menu(drawer);
+        MenuView menu(none.core(), drawer);
         menu.resize(windowSize);
         menu.show();
         settle();
@@ -326,7 +326,7 @@ int main(int argc, char **argv)
         auto *body = new Card(&frame.window, 4, theme::color(theme::ColorRole::Card));
         auto *inside = new QVBoxLayout(body);
         inside->setContentsMargins(0, 0, 0, 0);
-        auto *view = new DeviceSelectView(body);
+        auto *view = new DeviceSelectView(none.core(), body);
         inside->addWidget(view);
         frame.column->setContentsMargins(5, titleBarHeight, 5, 5);
         frame.column->addWidget(body);

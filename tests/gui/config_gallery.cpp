@@ -51,7 +51,7 @@ void save(QWidget *w, const QString &name)
 
 // The window as the home page lays it out: a title bar over the tab's body.
 struct Window {
-    Window()
+    explicit Window(const CoreSession &core)
     {
         window.resize(windowSize);
         window.setAutoFillBackground(true);
@@ -65,7 +65,7 @@ struct Window {
         theme::applyTextStyle(title, theme::TextRole::DisplayMedium);
         title->setFixedHeight(titleBarHeight);
         column->addWidget(title);
-        tab = new ConfigTab(&window);
+        tab = new ConfigTab(core, &window);
         column->addWidget(tab, 1);
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
@@ -128,7 +128,7 @@ int main(int argc, char **argv)
     // The tab after reading each unit.
     for (const QString &model : {QStringLiteral("CA-2216"), QStringLiteral("CA-1108"), QStringLiteral("CA-3432")}) {
         testing::UnitFixture fixture(model);
-        Window w;
+        Window w(fixture.core());
         if (!readUnit(fixture))
             return 1;
         save(w.tab, QStringLiteral("config-tab-") + model);
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     // input's channels are taken, the VHF band cannot be carried by this input.
     {
         testing::UnitFixture fixture(QStringLiteral("CA-2216"));
-        Window w;
+        Window w(fixture.core());
         if (!readUnit(fixture))
             return 1;
         InputView *uhf = inputViewOf(w.tab, QStringLiteral("UHF"));
@@ -173,7 +173,7 @@ int main(int argc, char **argv)
     // marks, "Find channels" done, and the grid holding the channels found.
     {
         testing::UnitFixture fixture(QStringLiteral("sites/CA-3432"));
-        Window w;
+        Window w(fixture.core());
         if (!readUnit(fixture))
             return 1;
         InputView *input = nullptr;
@@ -214,7 +214,7 @@ int main(int argc, char **argv)
     // The dialog with no channel plan loaded.
     {
         testing::UnitFixture fixture(QStringLiteral("CA-1108"));
-        Window w;
+        Window w(fixture.core());
         if (!readUnit(fixture))
             return 1;
         fixture.channels().channelsPlan.clear();

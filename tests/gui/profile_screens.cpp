@@ -10,6 +10,8 @@
 #include "ProfilesFixture.h"
 
 #include "jobs/InstallationRecord.h"
+#include "Controllers/ConfigurationDocument.h"
+#include "support/ProductAccess.h"
 #include "screens/home/SendFlow.h"
 #include "screens/profiles/ProfileTableView.h"
 #include "gui/Theme.h"
@@ -107,7 +109,7 @@ int main(int argc, char **argv)
     QCursor::setPos(window->mapToGlobal(QPoint(1010, 470)));
     // As the home page does: the listing starts, then the manager opens and fills.
     fixture.list();
-    auto *dialog = new ProfileManagerDialog(window);
+    auto *dialog = new ProfileManagerDialog(fixture.root->session(), window);
     dialog->open();
     QTest::qWait(50);
 
@@ -145,16 +147,16 @@ int main(int argc, char **argv)
     QTest::qWait(50);
 
     // Send after a profile load onto a unit read before: the question lists what the write changes.
-    if (!blockingWait(ProductController::to().loadDeviceProfileFromFile(QStringLiteral("Hotel_Vilnius")))) {
+    if (!blockingWait(fixture.profiles->applyFile(QStringLiteral("Hotel_Vilnius")))) {
         std::fprintf(stderr, "cannot load Hotel_Vilnius\n");
         return 1;
     }
-    blockingWait(fixture.product->profilePlanLoaded());
+    blockingWait(fixture.profiles->planLoaded());
     Json unit = currentDocument(*fixture.product);
     unit["sections"][0]["selectedLevelValue"] = unit["sections"][0]["selectedLevelValue"].get<int>() - 2;
     unit["channels"][1]["adjustlvl"] = 0;
     unit["channels"].erase(unit["channels"].size() - 1);
-    fixture.product->lastReadDocument = std::make_shared<const Json>(unit);
+    ProductControllerTestAccess::setLastRead(*fixture.product, std::move(unit));
     SendFlow::setShowsChangesBeforeSend(true);
     auto asking = SendFlow().confirm();
     QTest::qWait(80);

@@ -267,7 +267,7 @@ void TestChannelSelection::acceptInTheDialogReplacesTheInputsChannels()
         return out;
     }();
     const IndexSet own = positionsOf(c, {1});
-    const IndexSet taken = ConfigEditor().channelSelectionFor(*d.view->input()).unselectableIndexes;
+    const IndexSet taken = ConfigEditor(d.screen.unit.core()).channelSelectionFor(*d.view->input()).unselectableIndexes;
 
     // Pick free UHF channels: one by a tap, two by a long press and a drag along the row.
     QList<int> free;

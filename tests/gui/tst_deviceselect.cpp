@@ -51,7 +51,7 @@ private slots:
     void oneCardPerModel()
     {
         UnitFixture fx{QString()};
-        DeviceSelectView view;
+        DeviceSelectView view(fx.core());
         view.resize(1014, 415);
         view.show();
         const auto catalogue = SupportedDevicesController::to().suportedDevices.value();
@@ -125,7 +125,7 @@ private slots:
     void catalogueChanges()
     {
         UnitFixture fx{QString()};
-        DeviceSelectView view;
+        DeviceSelectView view(fx.core());
         view.show();
         auto &catalogue = SupportedDevicesController::to().suportedDevices;
 
@@ -144,7 +144,7 @@ private slots:
     void pressAppliesTheDefaultProfile()
     {
         UnitFixture fx{QString()};
-        DeviceSelectView view;
+        DeviceSelectView view(fx.core());
         view.resize(1014, 415);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -168,7 +168,7 @@ private slots:
         UnitFixture fx{QString()};
         SupportedDevicesController::to().suportedDevices.replace(
             {entry(QStringLiteral("XB-2"), {QStringLiteral("One line")}, QStringLiteral("assets/profiles/none.json"))});
-        DeviceSelectView view;
+        DeviceSelectView view(fx.core());
         view.show();
         QCOMPARE(view.rows().size(), 1);
         QTest::mousePress(view.rows().first(), Qt::LeftButton, {}, QPoint(150, 20));
@@ -182,7 +182,7 @@ private slots:
     void keyboardAndHover()
     {
         UnitFixture fx{QString()};
-        DeviceSelectView view;
+        DeviceSelectView view(fx.core());
         view.show();
         DeviceRow *row = view.rows().first();
         QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));

@@ -42,8 +42,8 @@ std::shared_ptr<RecordingUnit> plugRecording(UnitFixture &fx, const QString &mod
 }
 
 struct Page {
-    HomePage home{testing::adjustModel()};
-    Page()
+    HomePage home;
+    explicit Page(const CoreSession &core) : home(core)
     {
         home.resize(1024, 480);
         home.show();
@@ -83,7 +83,7 @@ private slots:
 void TestHomePage::bodyFollowsFlagsAndSections()
 {
     UnitFixture fx(QStringLiteral("CA-2216"));
-    Page p;
+    Page p(fx.core());
     HomePage &home = p.home;
     QCOMPARE(home.body(), HomePage::Body::Chooser);
     QVERIFY(home.deviceSelectView());
@@ -143,7 +143,7 @@ void TestHomePage::bodyFollowsFlagsAndSections()
 void TestHomePage::bodyWithEmptySectionsStaysChooser()
 {
     UnitFixture fx{QString()};
-    Page p;
+    Page p(fx.core());
     // configLoaded without sections is no configuration to show.
     fx.product->configLoaded = true;
     QTest::qWait(20);
@@ -155,7 +155,7 @@ void TestHomePage::profileManagerOnlyOnConfigurationTab()
 {
     UnitFixture fx(QStringLiteral("CA-2216"));
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-    Page p;
+    Page p(fx.core());
     HomePage &home = p.home;
     QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
     QVERIFY(home.profilesButton()->isEnabled());
@@ -190,7 +190,7 @@ void TestHomePage::profileManagerOpensAndClosesThroughTheView()
     QTemporaryDir profiles;
     FileManager::setBaseFolder(profiles.path());
     {
-        Page p;
+        Page p(fx.core());
         HomePage &home = p.home;
         QTest::mouseClick(home.profilesButton(), Qt::LeftButton);
         QTRY_VERIFY(home.profileManager());
@@ -221,7 +221,7 @@ void TestHomePage::adjustRunsBeforeTheTabShows()
     UnitFixture fx(QStringLiteral("CA-2216"));
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     fx.channels().channelBars.clear();
-    Page p;
+    Page p(fx.core());
     HomePage &home = p.home;
     QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
     fx.loader->events.clear();
@@ -253,7 +253,7 @@ void TestHomePage::configurationTabShowsAtOnce()
 {
     UnitFixture fx(QStringLiteral("CA-2216"));
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-    Page p;
+    Page p(fx.core());
     HomePage &home = p.home;
     QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
     clickTab(home, 1);
@@ -297,7 +297,7 @@ void TestHomePage::send()
     UnitFixture fx{QString()};
     auto rec = plugRecording(fx, QStringLiteral("CA-2216"));
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-    Page p;
+    Page p(fx.core());
     HomePage &home = p.home;
     QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
     if (tab != 0) {
@@ -337,7 +337,7 @@ void TestHomePage::send()
 void TestHomePage::drawerZoomsAndCloses()
 {
     UnitFixture fx{QString()};
-    Page p;
+    Page p(fx.core());
     HomePage &home = p.home;
     ZoomDrawer *drawer = home.drawer();
     QVERIFY(!home.drawerHandle().isOpen());
@@ -396,10 +396,10 @@ void TestHomePage::backRequest()
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     if (profile) {
         const auto entry = SupportedDevicesController::to().suportedDevices.at(0);
-        QVERIFY(blockingWait(fx.product->loadDeviceProfile(entry->profilePath)));
-        blockingWait(fx.product->profilePlanLoaded());
+        QVERIFY(blockingWait(fx.profiles->applyAsset(entry->profilePath)));
+        blockingWait(fx.profiles->planLoaded());
     }
-    Page p;
+    Page p(fx.core());
     HomePage &home = p.home;
     QTRY_COMPARE(home.body(), (unit || profile) ? HomePage::Body::Tabs : HomePage::Body::Chooser);
 
@@ -448,7 +448,7 @@ void TestHomePage::textScaleClamp()
     theme::setPlatformTextScale(platform);
     UnitFixture fx{QString()};
     {
-        HomePage home{testing::adjustModel()};
+        HomePage home(fx.core());
         QCOMPARE(HomePage::textScale(), used);
         QCOMPARE(home.tabBar()->textScale(), used);
         QCOMPARE(InputView::textScale(), used); // the configuration tab's text too
@@ -464,7 +464,7 @@ void TestHomePage::adjustTabHasEveryChannelOfEverySection()
     QVERIFY(blockingWait(fx.product->readDeviceInformation()));
     const auto channels = fx.channels().channels.value();
     QCOMPARE(channels.size(), 19);
-    Page p;
+    Page p(fx.core());
     HomePage &home = p.home;
     QTRY_COMPARE(home.body(), HomePage::Body::Tabs);
 

@@ -56,7 +56,7 @@ struct Menu {
     int closes = 0;
     DrawerHandle drawer;
     MenuView view;
-    Menu() : drawer{{}, [this] { ++closes; }, [] { return true; }}, view(drawer)
+    explicit Menu(const CoreSession &core) : drawer{{}, [this] { ++closes; }, [] { return true; }}, view(core, drawer)
     {
         view.resize(1024, 480);
         view.show();
@@ -77,7 +77,7 @@ private slots:
         // The identity and temperature records as they start.
         fx.mainInfo().mainInfo.assign(std::make_shared<MainInfo>());
         fx.temp().temperature.assign(std::make_shared<Temperature>());
-        Menu menu;
+        Menu menu(fx.core());
         QCOMPARE(menu.view.infoLines(),
                  (QStringList{QStringLiteral("Device: "), QStringLiteral("Device firmware: "),
                               QStringLiteral("Device sub-firmware: "), QStringLiteral("Hardware version: "),
@@ -94,7 +94,7 @@ private slots:
     void afterARead()
     {
         UnitFixture fx(QStringLiteral("CA-2216"));
-        Menu menu;
+        Menu menu(fx.core());
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         QTRY_COMPARE(menu.view.infoLines().first(), QStringLiteral("Device: CA-2216"));
         QCOMPARE(menu.view.infoLines(),
@@ -127,7 +127,7 @@ private slots:
         QTemporaryDir visits;
         UnitFixture fx(QStringLiteral("CA-2216"));
         storage::setDefaultVisitsFolder(visits.path());
-        Menu menu;
+        Menu menu(fx.core());
         QCOMPARE(menu.view.visitLines(), QStringList{QStringLiteral("No visits recorded")});
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         SendFlow::setShowsChangesBeforeSend(false);
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         const int channels = int(fx.channels().channels.size());
         QVERIFY(channels > 0);
-        Menu menu;
+        Menu menu(fx.core());
         const auto answer = [&](bool yes) {
             menu.view.chooseCountry(QStringLiteral("AT"));
             QuestionDialog *question = nullptr;
@@ -247,8 +247,8 @@ private slots:
     void afterAProfileLoad()
     {
         UnitFixture fx{QString()};
-        Menu menu;
-        QVERIFY(blockingWait(fx.product->loadDeviceProfile(QStringLiteral("assets/profiles/CA-3432.json"))));
+        Menu menu(fx.core());
+        QVERIFY(blockingWait(fx.profiles->applyAsset(QStringLiteral("assets/profiles/CA-3432.json"))));
         QTRY_COMPARE(menu.view.infoLines().first(), QStringLiteral("Device: CA-3432"));
         const QStringList lines = menu.view.infoLines();
         for (int i = 1; i <= 4; ++i)
@@ -278,7 +278,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, flag);
         UnitFixture fx{QString()};
-        Menu menu;
+        Menu menu(fx.core());
         fx.mainInfo().mainInfo.assign(identity(model, country));
         // The start-up already put the stored country into the record: wait for the refresh.
         QTRY_VERIFY(menu.view.countryButton());
@@ -314,7 +314,7 @@ private slots:
         QFETCH(QString, absent);
         UnitFixture fx{QString()};
         fx.mainInfo().mainInfo.assign(identity(QStringLiteral("CA-2216"), QStringLiteral("IT")));
-        Menu menu;
+        Menu menu(fx.core());
         QTRY_VERIFY(menu.view.countryButton());
         QTest::mouseClick(menu.view.countryButton(), Qt::LeftButton);
         CountryPicker *picker = menu.view.picker();
@@ -338,7 +338,7 @@ private slots:
     {
         UnitFixture fx{QString()};
         fx.mainInfo().mainInfo.assign(identity(QString(), QStringLiteral("IT")));
-        Menu menu;
+        Menu menu(fx.core());
         CountryPicker *picker = menu.view.openPicker();
         QStringList names;
         for (const QString &code : picker->listedCodes())
@@ -354,7 +354,7 @@ private slots:
     {
         UnitFixture fx{QString()};
         fx.mainInfo().mainInfo.assign(identity(QString(), QStringLiteral("IT")));
-        Menu menu;
+        Menu menu(fx.core());
         CountryPicker *picker = menu.view.openPicker();
         QTest::keyClicks(picker->searchField(), QStringLiteral("xyzzy"));
         QVERIFY(picker->showsNoneFound());
@@ -373,7 +373,7 @@ private slots:
         auto plan = blockingWait(Utils::getChannelPlan(QStringLiteral("IT")));
         fx.channels().channelsPlan.replace(plan);
         fx.channels().channels.replace({plan.first()});
-        Menu menu;
+        Menu menu(fx.core());
         QTRY_VERIFY(menu.view.countryButton());
         QTest::mouseClick(menu.view.countryButton(), Qt::LeftButton);
         QPointer<CountryPicker> picker = menu.view.picker();
@@ -393,7 +393,7 @@ private slots:
         auto plan = blockingWait(Utils::getChannelPlan(QStringLiteral("IT")));
         fx.channels().channelsPlan.replace(plan);
         fx.channels().channels.replace({plan.first()});
-        Menu menu;
+        Menu menu(fx.core());
         QTRY_VERIFY(menu.view.countryButton());
         QTest::mouseClick(menu.view.countryButton(), Qt::LeftButton);
         QPointer<CountryPicker> picker = menu.view.picker();
@@ -422,7 +422,7 @@ private slots:
     {
         UnitFixture fx{QString()};
         fx.mainInfo().mainInfo.assign(identity(QString(), QStringLiteral("IT")));
-        Menu menu;
+        Menu menu(fx.core());
         CountryPicker *picker = menu.view.openPicker();
         QSignalSpy chosen(picker, &CountryPicker::chosen);
         QTest::keyClicks(picker->searchField(), QStringLiteral("lat"));

@@ -139,10 +139,14 @@ void TestMyApp::splashWaitsThreeSecondsThenHome()
     ChildWatch watch;
     app.installEventFilter(&watch);
 
-    // Building the root registers the catalogue, nothing else.
+    // Building the root registers every controller before the splash; the product controller
+    // starts (the country, the scan, the poll) only when the splash hands over.
     QVERIFY(ControllerRegistry::find<SupportedDevicesController>());
-    QVERIFY(!ControllerRegistry::find<CLoader>());
-    QVERIFY(!ControllerRegistry::find<ProductController>());
+    QVERIFY(ControllerRegistry::find<CLoader>());
+    auto *product = ControllerRegistry::find<ProductController>();
+    QVERIFY(product);
+    const QString initialized = QStringLiteral("has been initialized");
+    QVERIFY(!s.registryLines(initialized).contains(QStringLiteral("ProductController")));
     QVERIFY(app.splash());
     QVERIFY(app.splash()->hasAnimation());
     QVERIFY(!s.clock->started);
@@ -158,7 +162,7 @@ void TestMyApp::splashWaitsThreeSecondsThenHome()
     stepTo(s, 2999ms);
     QVERIFY(!app.homePage());
     QVERIFY(!app.splash()->isFinished());
-    QVERIFY(!ControllerRegistry::find<ProductController>());
+    QVERIFY(!s.registryLines(initialized).contains(QStringLiteral("ProductController")));
 
     int shown = 0;
     connect(&app, &MyApp::homeShown, this, [&] { ++shown; });
@@ -176,13 +180,11 @@ void TestMyApp::splashWaitsThreeSecondsThenHome()
 
     // The registry's lines, in the order of registration.
     const QStringList created = s.registryLines(QStringLiteral("has been created"));
-    QCOMPARE(created.mid(0, 5), (QStringList{QStringLiteral("SupportedDevicesController"), QStringLiteral("CLoader"),
-                                             QStringLiteral("FileManager"), QStringLiteral("SectionsController"),
-                                             QStringLiteral("ProductController")}));
-    for (const QString &c : {QStringLiteral("MainInfoController"), QStringLiteral("InputController"),
-                             QStringLiteral("TempController"), QStringLiteral("ChannelsController")})
-        QVERIFY2(created.indexOf(c) > created.indexOf(QStringLiteral("ProductController")), qPrintable(c));
-    QTRY_VERIFY(s.registryLines(QStringLiteral("has been initialized")).contains(QStringLiteral("ProductController")));
+    QCOMPARE(created, (QStringList{QStringLiteral("SupportedDevicesController"), QStringLiteral("CLoader"),
+                                   QStringLiteral("SectionsController"), QStringLiteral("MainInfoController"),
+                                   QStringLiteral("InputController"), QStringLiteral("TempController"),
+                                   QStringLiteral("ChannelsController"), QStringLiteral("ProductController")}));
+    QTRY_VERIFY(s.registryLines(initialized).contains(QStringLiteral("ProductController")));
 
     // The splash hands over once.
     s.clock->now = 10000ms;
@@ -252,10 +254,10 @@ void TestMyApp::closingWithProfileAndNoUnitReturnsToChooser()
     MyApp app(s.settings());
     skipSplash(s, app);
     HomePage *home = app.homePage();
-    auto &product = ProductController::to();
+    ProfileFiles &profiles = *app.session().profiles;
     const auto entry = SupportedDevicesController::to().suportedDevices.at(0);
-    QVERIFY(blockingWait(product.loadDeviceProfile(entry->profilePath)));
-    blockingWait(product.profilePlanLoaded());
+    QVERIFY(blockingWait(profiles.applyAsset(entry->profilePath)));
+    blockingWait(profiles.planLoaded());
     QTRY_COMPARE(home->body(), HomePage::Body::Tabs);
 
     // The first close returns to the chooser and asks nothing.

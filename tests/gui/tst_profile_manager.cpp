@@ -139,7 +139,7 @@ void TstProfileManager::cleanup()
 void TstProfileManager::openManager()
 {
     QVERIFY(m_fixture->list());
-    m_dialog = new ProfileManagerDialog(m_window);
+    m_dialog = new ProfileManagerDialog(m_fixture->root->session(), m_window);
     m_dialog->open();
     settle();
     QVERIFY(m_dialog->isOpen());
@@ -290,7 +290,7 @@ void TstProfileManager::nameCheck()
 // An empty folder: one line of help in place of the rows, gone with the first row.
 void TstProfileManager::helpLines()
 {
-    m_dialog = ProfileManagerDialog::openWithListing(m_window);
+    m_dialog = ProfileManagerDialog::openWithListing(m_fixture->root->session(), m_window);
     QLabel *help = m_dialog->view()->emptyHelp();
     QTRY_VERIFY(help->isVisible());
     QCOMPARE(help->text(), QStringLiteral("No profiles yet: press + to save this configuration"));
@@ -563,7 +563,7 @@ void TstProfileManager::listingFillsAsFilesAreFound()
     for (int i = 0; i < count; ++i)
         QVERIFY(m_fixture->putProfile(QStringLiteral("P%1").arg(i), QStringLiteral("d%1").arg(i)));
     // As the home page opens it: the listing runs while the manager shows.
-    m_dialog = ProfileManagerDialog::openWithListing(m_window);
+    m_dialog = ProfileManagerDialog::openWithListing(m_fixture->root->session(), m_window);
     QVERIFY(m_dialog->isOpen());
     QList<int> shown;
     connect(table(), &Editable::rebuilt, this, [this, &shown] {

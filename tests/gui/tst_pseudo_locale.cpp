@@ -202,7 +202,7 @@ void TestPseudoLocale::everyShownTextIsTranslated()
     PseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
     UnitFixture fx(QStringLiteral("CA-3432"));
-    HomePage home{testing::adjustModel()};
+    HomePage home(fx.core());
     home.resize(1024, 480);
     home.show();
     QVERIFY(QTest::qWaitForWindowExposed(&home));
@@ -286,7 +286,7 @@ void TestPseudoLocale::siteScreensAreTranslated()
     lookAt("the installation check's result", check);
     check->closeButton()->click();
 
-    auto *config = new ConfigTab(&window);
+    auto *config = new ConfigTab(fx.core(), &window);
     config->resize(window.size());
     config->show();
     QTRY_VERIFY(!config->sectionViews().isEmpty());
@@ -306,7 +306,7 @@ void TestPseudoLocale::siteScreensAreTranslated()
 void TestPseudoLocale::languageChangeReachesBuiltScreens()
 {
     UnitFixture fx(QStringLiteral("CA-2216"));
-    HomePage home{testing::adjustModel()};
+    HomePage home(fx.core());
     home.resize(1024, 480);
     home.show();
     QVERIFY(QTest::qWaitForWindowExposed(&home));

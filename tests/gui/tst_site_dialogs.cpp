@@ -221,7 +221,7 @@ private slots:
         QVERIFY(blockingWait(unit.product->readDeviceInformation()));
         QWidget window;
         window.resize(1024, 480);
-        auto *tab = new ConfigTab(&window);
+        auto *tab = new ConfigTab(unit.core(), &window);
         tab->resize(window.size());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -229,8 +229,8 @@ void TestChannelLayout::everyStepKeepsEveryChannelOnce()
         const Json document = currentDocument(*g.fx.product);
         const auto plan = channels.channelsPlan.value();
         const Json applied = plancheck::apply(document, plancheck::check(document, plan), plan, {});
-        QVERIFY(blockingWait(g.fx.product->loadDevicefromJson(applied)));
-        blockingWait(g.fx.product->profilePlanLoaded());
+        QVERIFY(blockingWait(g.fx.profiles->apply(applied)));
+        blockingWait(g.fx.profiles->planLoaded());
         // A profile's channels are not the records the unit was read into: not measured.
         QVERIFY(channels.layoutProblem(0).contains(QStringLiteral("not those the unit holds")));
         QVERIFY(g.send());

@@ -112,7 +112,7 @@ private slots:
         QVERIFY(!fx.product->configChanged());
         const int answered = fx.unit->answeredCount();
 
-        ConfigEditor editor;
+        ConfigEditor editor(fx.core());
         edit(editor, fx);
         // Only marked: nothing goes to the unit until the configuration is sent.
         QVERIFY(fx.product->configChanged());
@@ -128,7 +128,7 @@ private slots:
     {
         UnitFixture fx;
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
-        ConfigEditor editor;
+        ConfigEditor editor(fx.core());
         const auto uhf = inputOf(fx, 1);
         QCOMPARE(editor.dcOption(*uhf), QStringLiteral("Auto"));
         editor.setDc(*uhf, 1);
@@ -143,7 +143,7 @@ private slots:
         UnitFixture fx(QStringLiteral("CA-2216"));
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         ChannelsController &c = fx.channels();
-        ConfigEditor editor;
+        ConfigEditor editor(fx.core());
         const auto uhf = inputOf(fx, 1);
         const auto vhf = inputOf(fx, 2);
 
@@ -179,7 +179,7 @@ private slots:
         UnitFixture fx(QStringLiteral("CA-3432"));
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         ChannelsController &c = fx.channels();
-        ConfigEditor editor;
+        ConfigEditor editor(fx.core());
         const auto uhf1 = inputOf(fx, 1);
         const ChannelSelectionSetup u = editor.channelSelectionFor(*uhf1);
         // This section's channels count against the maximum; the other section's are only taken.
@@ -204,7 +204,7 @@ private slots:
         UnitFixture fx(QStringLiteral("CA-2216"));
         QVERIFY(blockingWait(fx.product->readDeviceInformation()));
         ChannelsController &c = fx.channels();
-        ConfigEditor editor;
+        ConfigEditor editor(fx.core());
         const auto uhf = inputOf(fx, 1);
         QList<std::shared_ptr<Channel>> vhfBefore;
         for (const auto &ch : c.channels)

@@ -241,7 +241,7 @@ private slots:
         UnitFixture fx{QString()};
         QVERIFY(readRecording(fx, QStringLiteral("CA-2216")));
         QVERIFY(!SendFlow().showsChangesBeforeSend());
-        QVERIFY(blockingWait(fx.product->loadDevicefromJson(currentDocument(*fx.product))));
+        QVERIFY(blockingWait(fx.profiles->apply(currentDocument(*fx.product))));
         QVERIFY(SendFlow().showsChangesBeforeSend());
         // The installer's choice holds either way.
         SendFlow::setShowsChangesBeforeSend(false);

@@ -11,10 +11,12 @@
 #include "Controllers/InputController.h"
 #include "Controllers/MainInfoController.h"
 #include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 #include "Controllers/SectionsController.h"
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/StorageFolders.h"
+#include "Services/fileManagment.h"
 #include "Services/USB_API.h"
 #include "VirtualUnit.h"
 #include "core/Preferences.h"
@@ -112,6 +114,8 @@ public:
         blockingWait(root->start());
         api = &root->link();
         product = &root->product();
+        profiles = &root->profiles();
+        store = &root->profileStore();
 
         if (unit)
             blockingWait(api->findAvailableDevices());
@@ -166,7 +170,12 @@ public:
     std::shared_ptr<VirtualUnit> unit;
     std::unique_ptr<CoreRoot> root;
     USBAPI *api = nullptr;
+    // What the window's screen models are made with.
+    const CoreSession &core() const { return root->session(); }
+
     ProductController *product = nullptr;
+    ProfileFiles *profiles = nullptr;
+    FileManager *store = nullptr;
 
 private:
     int m_ports = 0;

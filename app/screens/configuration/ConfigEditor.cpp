@@ -18,10 +18,10 @@ std::set<int> toSet(const QList<int> &positions) { return std::set<int>(position
 
 } // namespace
 
-ObservableList<Section> &ConfigEditor::sections() const { return SectionsController::to().sections; }
-ObservableList<Input> &ConfigEditor::inputs() const { return InputController::to().inputs; }
-ObservableList<Channel> &ConfigEditor::channels() const { return ChannelsController::to().channels; }
-ObservableList<Channel> &ConfigEditor::channelsPlan() const { return ChannelsController::to().channelsPlan; }
+ObservableList<Section> &ConfigEditor::sections() const { return m_core.sections->sections; }
+ObservableList<Input> &ConfigEditor::inputs() const { return m_core.inputs->inputs; }
+ObservableList<Channel> &ConfigEditor::channels() const { return m_core.channels->channels; }
+ObservableList<Channel> &ConfigEditor::channelsPlan() const { return m_core.channels->channelsPlan; }
 
 std::shared_ptr<Section> ConfigEditor::section(int sectionId) const
 {
@@ -32,7 +32,7 @@ std::shared_ptr<Section> ConfigEditor::section(int sectionId) const
     return nullptr;
 }
 
-void ConfigEditor::markChanged() { ProductController::to().markChanged(); }
+void ConfigEditor::markChanged() { m_core.product->markChanged(); }
 
 void ConfigEditor::setLevel(int sectionId, int level)
 {
@@ -50,7 +50,7 @@ void ConfigEditor::setEqualizer(int sectionId, int value)
 
 QString ConfigEditor::dcOption(const Input &input) const
 {
-    return InputController::to().getDcValue(input.id, input.index);
+    return m_core.inputs->getDcValue(input.id, input.index);
 }
 
 void ConfigEditor::setDc(Input &input, int position)
@@ -61,14 +61,13 @@ void ConfigEditor::setDc(Input &input, int position)
 
 ChannelSelectionSetup ConfigEditor::channelSelectionFor(const Input &input) const
 {
-    const ChannelsController &channels = ChannelsController::to();
+    const ChannelsController &channels = *m_core.channels;
     const Input::ChannelList plan = channels.channelsPlan.value();
 
     // A channel whose input is unknown counts for every section, as in the slot writes.
     QMultiHash<int, int> sectionsOfInput;
-    if (auto *inputs = ControllerRegistry::find<InputController>())
-        for (const auto &in : inputs->inputs)
-            sectionsOfInput.insert(in->id, in->sectionId);
+    for (const auto &in : m_core.inputs->inputs)
+        sectionsOfInput.insert(in->id, in->sectionId);
     Input::ChannelList ownSection;
     Input::ChannelList otherSections;
     for (const auto &channel : channels.channels) {
@@ -92,7 +91,7 @@ ChannelSelectionSetup ConfigEditor::channelSelectionFor(const Input &input) cons
 
 void ConfigEditor::replaceChannels(const Input &input, const std::set<int> &planPositions)
 {
-    ChannelsController &channels = ChannelsController::to();
+    ChannelsController &channels = *m_core.channels;
     Input::updateChannels(channels.channels, QList<int>(planPositions.begin(), planPositions.end()),
                           channels.channelsPlan.value(), input.id);
     markChanged();

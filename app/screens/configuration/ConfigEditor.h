@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/CoreSession.h"
 #include "core/ObservableList.h"
 
 #include <QString>
@@ -22,10 +23,11 @@ struct ChannelSelectionSetup {
 
 // What the configuration tab shows and what an edit on it does: level (or gain), equalizer,
 // DC choice and an input's channels. Every edit marks the configuration changed; nothing is
-// sent to the unit. It works on the session's controllers as they are at the time of the
-// call (the product controller registers the others after the screens are built).
+// sent to the unit.
 class ConfigEditor {
 public:
+    explicit ConfigEditor(const CoreSession &core) : m_core(core) {}
+
     ObservableList<Section> &sections() const;
     ObservableList<Input> &inputs() const;
     ObservableList<Channel> &channels() const;
@@ -52,6 +54,8 @@ public:
 
 private:
     void markChanged();
+
+    CoreSession m_core;
 };
 
 } // namespace kestova

@@ -123,7 +123,7 @@ void SectionRow::place()
 
 // ConfigTab -------------------------------------------------------------------------------
 
-ConfigTab::ConfigTab(QWidget *parent) : ConfigTab(std::make_shared<ConfigEditor>(), parent) {}
+ConfigTab::ConfigTab(const CoreSession &core, QWidget *parent) : ConfigTab(std::make_shared<ConfigEditor>(core), parent) {}
 
 ConfigTab::ConfigTab(std::shared_ptr<ConfigEditor> editor, QWidget *parent) : QWidget(parent), m_editor(std::move(editor))
 {

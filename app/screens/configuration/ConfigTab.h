@@ -11,6 +11,7 @@ class QScrollArea;
 namespace kestova {
 
 class ConfigEditor;
+struct CoreSession;
 class SectionView;
 
 // The row of section cards. Each card gets a share of the width in proportion to its weight;
@@ -55,7 +56,8 @@ public:
     static constexpr int scrollbarThickness = 8;
     static constexpr int rowInset = 12; // the row is the window width less this, on the desktop
 
-    explicit ConfigTab(QWidget *parent = nullptr);
+    // With an editor of its own over the session (tests, galleries).
+    explicit ConfigTab(const CoreSession &core, QWidget *parent = nullptr);
     explicit ConfigTab(std::shared_ptr<ConfigEditor> editor, QWidget *parent = nullptr);
 
     QScrollArea *scroller() const { return m_scroller; }

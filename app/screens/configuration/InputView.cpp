@@ -257,11 +257,6 @@ void ChannelCard::paintEvent(QPaintEvent *e)
 
 // InputView -------------------------------------------------------------------------------
 
-InputView::InputView(std::shared_ptr<Input> input, QWidget *parent)
-    : InputView(std::move(input), std::make_shared<ConfigEditor>(), parent)
-{
-}
-
 InputView::InputView(std::shared_ptr<Input> input, std::shared_ptr<ConfigEditor> editor, QWidget *parent)
     : QWidget(parent), m_input(std::move(input)), m_editor(std::move(editor)), m_textScale(textScale())
 {

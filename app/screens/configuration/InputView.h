@@ -101,7 +101,6 @@ public:
     static constexpr int placeholderWidth = 20;
 
     InputView(std::shared_ptr<Input> input, std::shared_ptr<ConfigEditor> editor, QWidget *parent = nullptr);
-    explicit InputView(std::shared_ptr<Input> input, QWidget *parent = nullptr);
 
     const std::shared_ptr<Input> &input() const { return m_input; }
 

@@ -31,11 +31,6 @@ void clearLayout(QLayout *layout)
 
 } // namespace
 
-SectionView::SectionView(std::shared_ptr<Section> section, QWidget *parent)
-    : SectionView(std::move(section), std::make_shared<ConfigEditor>(), parent)
-{
-}
-
 SectionView::SectionView(std::shared_ptr<Section> section, std::shared_ptr<ConfigEditor> editor, QWidget *parent)
     : Card(parent, 4, theme::color(theme::ColorRole::Card)), m_section(std::move(section)), m_editor(std::move(editor)),
       m_sectionId(m_section->id)

@@ -30,7 +30,6 @@ public:
     static constexpr int inputGap = 6; // at least, around and between the inputs
 
     SectionView(std::shared_ptr<Section> section, std::shared_ptr<ConfigEditor> editor, QWidget *parent = nullptr);
-    explicit SectionView(std::shared_ptr<Section> section, QWidget *parent = nullptr);
 
     const std::shared_ptr<Section> &section() const { return m_section; }
     int sectionId() const { return m_sectionId; }

@@ -1,18 +1,18 @@
 #include "screens/devicechooser/DeviceChooserModel.h"
 
-#include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 #include "Controllers/SupportedDevicesController.h"
 
 namespace kestova {
 
 ObservableList<SupportedDevice> &DeviceChooserModel::devices() const
 {
-    return SupportedDevicesController::to().suportedDevices;
+    return m_core.catalogue->suportedDevices;
 }
 
 QCoro::Task<bool> DeviceChooserModel::applyDefaultProfile(QString profilePath) const
 {
-    return ProductController::to().loadDeviceProfile(std::move(profilePath));
+    return m_core.profiles->applyAsset(std::move(profilePath));
 }
 
 } // namespace kestova

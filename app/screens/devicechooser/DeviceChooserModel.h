@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/CoreSession.h"
 #include "core/ObservableList.h"
 
 #include <QCoroTask>
@@ -13,8 +14,13 @@ struct SupportedDevice;
 // default profile when one is chosen.
 class DeviceChooserModel {
 public:
+    explicit DeviceChooserModel(const CoreSession &core) : m_core(core) {}
+
     ObservableList<SupportedDevice> &devices() const;
     QCoro::Task<bool> applyDefaultProfile(QString profilePath) const;
+
+private:
+    CoreSession m_core;
 };
 
 } // namespace kestova

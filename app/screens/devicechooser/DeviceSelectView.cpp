@@ -32,7 +32,7 @@ qreal pageTextScale()
 
 } // namespace
 
-DeviceSelectView::DeviceSelectView(QWidget *parent) : QWidget(parent)
+DeviceSelectView::DeviceSelectView(const CoreSession &core, QWidget *parent) : QWidget(parent), m_model(core)
 {
     const qreal scale = pageTextScale();
     m_card = new Card(this, radius, theme::color(theme::ColorRole::Card));

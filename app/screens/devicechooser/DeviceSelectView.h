@@ -23,7 +23,7 @@ class Watcher;
 class DeviceSelectView : public QWidget {
     Q_OBJECT
 public:
-    explicit DeviceSelectView(QWidget *parent = nullptr);
+    explicit DeviceSelectView(const CoreSession &core, QWidget *parent = nullptr);
 
     static constexpr qreal widthShare = 0.70;  // of the window, at most
     static constexpr qreal heightShare = 0.70; // of the window, at most

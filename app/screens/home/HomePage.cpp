@@ -2,6 +2,7 @@
 
 #include "widgets/PillTabBar.h"
 #include "widgets/ZoomDrawer.h"
+#include "screens/adjustment/AdjustModel.h"
 #include "screens/adjustment/Adjustment.h"
 #include "screens/configuration/ConfigEditor.h"
 #include "screens/configuration/ConfigTab.h"
@@ -69,9 +70,9 @@ private:
 
 // HomePage ----------------------------------------------------------------------------------
 
-HomePage::HomePage(std::shared_ptr<AdjustModel> adjustModel, QWidget *parent)
-    : QWidget(parent), m_flow(std::make_shared<SendFlow>()), m_editor(std::make_shared<ConfigEditor>()),
-      m_adjustModel(std::move(adjustModel))
+HomePage::HomePage(const CoreSession &core, QWidget *parent)
+    : QWidget(parent), m_core(core), m_flow(std::make_shared<SendFlow>()), m_editor(std::make_shared<ConfigEditor>(core)),
+      m_adjustModel(std::make_shared<AdjustModel>(*core.channels, *core.product))
 {
     setObjectName(QStringLiteral("homePage"));
     setProperty("textScale", textScale());
@@ -99,7 +100,7 @@ HomePage::HomePage(std::shared_ptr<AdjustModel> adjustModel, QWidget *parent)
     m_drawer->setMainScreen(m_main);
 
     m_drawer->bind(m_drawerHandle);
-    m_menu = new MenuView(m_drawerHandle);
+    m_menu = new MenuView(m_core, m_drawerHandle);
     m_menu->setObjectName(QStringLiteral("menuView"));
     m_drawer->setMenuScreen(m_menu);
 
@@ -282,7 +283,7 @@ void HomePage::showChooser(bool reading)
         }
     } else if (!m_chooser) {
         // A new chooser each time it comes back, with its own scroll position.
-        m_chooser = new DeviceSelectView(m_card);
+        m_chooser = new DeviceSelectView(m_core, m_card);
         m_chooser->setObjectName(QStringLiteral("deviceSelectView"));
         m_card->layout()->addWidget(m_chooser);
         m_card->layout()->setAlignment(m_chooser, Qt::AlignCenter);
@@ -338,7 +339,7 @@ void HomePage::openProfileManager()
     if (m_selectedIndex != 0 || m_profileManager)
         return;
     // The listing starts first and the table fills row by row while it runs.
-    m_profileManager = ProfileManagerDialog::openWithListing(this);
+    m_profileManager = ProfileManagerDialog::openWithListing(m_core, this);
 }
 
 QCoro::Task<bool> HomePage::onWillPop()

@@ -19,6 +19,7 @@ namespace kestova {
 
 class AdjustModel;
 class ConfigEditor;
+struct CoreSession;
 class IconButton;
 class MenuView;
 class PageSwitcher;
@@ -44,9 +45,8 @@ public:
 
     enum class Body { Chooser, Reading, Tabs };
 
-    // The adjustment tab's model comes from the window's start-up; the tab is built over it
-    // each time the tabs show.
-    explicit HomePage(std::shared_ptr<AdjustModel> adjustModel, QWidget *parent = nullptr);
+    // `core` outlives the page: the composition root's session.
+    explicit HomePage(const CoreSession &core, QWidget *parent = nullptr);
     ~HomePage() override;
 
     static qreal textScale();
@@ -106,6 +106,7 @@ private:
     void setSelectedIndex(int index);
     void updateActions();
 
+    const CoreSession &m_core;
     std::shared_ptr<SendFlow> m_flow;
     std::shared_ptr<ConfigEditor> m_editor;
     std::shared_ptr<AdjustModel> m_adjustModel;

@@ -85,11 +85,11 @@ QCoro::Task<> adjustBeforeTabIn(jobs::UnitSession s, int index)
             if (!yes)
                 co_return;
         }
-        const int writes = product.writesCompleted;
+        const int writes = product.writesCompleted();
         const bool adjusted = co_await product.adjust();
         Q_UNUSED(adjusted);
         // The step sends changes not yet sent before it measures.
-        if (product.writesCompleted != writes)
+        if (product.writesCompleted() != writes)
             ui::notices().showNotice(QStringLiteral("Success"), jobs::sentTo(unitName(s), Wording::Translated));
     } catch (const std::exception &e) {
         reportEscapedError(e);

@@ -4,12 +4,12 @@
 
 #include <QDate>
 #include <QLocale>
-#include "Controllers/ProductController.h"
+#include "Controllers/ProfileFiles.h"
 #include "Services/fileManagment.h"
 
 namespace kestova {
 
-ObservableList<PFile> &ProfileManagerModel::files() const { return FileManager::to().files; }
+ObservableList<PFile> &ProfileManagerModel::files() const { return m_core.profileStore->files; }
 
 std::shared_ptr<PFile> ProfileManagerModel::rowAt(int index) const
 {
@@ -21,7 +21,7 @@ int ProfileManagerModel::indexOf(const std::shared_ptr<PFile> &row) const { retu
 
 QList<Json> ProfileManagerModel::rows() const
 {
-    QList<Json> rows = FileManager::to().getRows();
+    QList<Json> rows = m_core.profileStore->getRows();
     // Files keep the date as the store writes it; in another language it reads as that locale
     // writes dates. English keeps the store's own form.
     if (i18n::current() == QLatin1String("en"))
@@ -46,7 +46,7 @@ bool ProfileManagerModel::anyRowEdited() const
     return false;
 }
 
-void ProfileManagerModel::addRow() { FileManager::to().insertNewRow(); }
+void ProfileManagerModel::addRow() { m_core.profileStore->insertNewRow(); }
 
 void ProfileManagerModel::editCell(int index, const QString &key, const QString &text)
 {
@@ -67,13 +67,13 @@ void ProfileManagerModel::editCell(int index, const QString &key, const QString 
     files().refresh();
 }
 
-QCoro::Task<bool> ProfileManagerModel::list() const { return FileManager::to().findAllFiles(); }
-QCoro::Task<bool> ProfileManagerModel::write(int index) const { return FileManager::to().writeProfileToFile(index); }
-QCoro::Task<bool> ProfileManagerModel::writePlanCopy(int index) const { return FileManager::to().writePlanCopy(index); }
-QCoro::Task<bool> ProfileManagerModel::remove(QString name) const { return FileManager::to().deleteFile(std::move(name)); }
+QCoro::Task<bool> ProfileManagerModel::list() const { return m_core.profileStore->findAllFiles(); }
+QCoro::Task<bool> ProfileManagerModel::write(int index) const { return m_core.profileStore->writeProfileToFile(index); }
+QCoro::Task<bool> ProfileManagerModel::writePlanCopy(int index) const { return m_core.profileStore->writePlanCopy(index); }
+QCoro::Task<bool> ProfileManagerModel::remove(QString name) const { return m_core.profileStore->deleteFile(std::move(name)); }
 QCoro::Task<bool> ProfileManagerModel::load(QString name) const
 {
-    return ProductController::to().loadDeviceProfileFromFile(std::move(name));
+    return m_core.profiles->applyFile(std::move(name));
 }
 
 } // namespace kestova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/CoreSession.h"
 #include "core/JsonFwd.h"
 #include "core/ObservableList.h"
 
@@ -13,10 +14,12 @@ namespace kestova {
 class PFile;
 
 // What the profile manager shows and does: the rows of the profiles folder, a new row, an
-// edit of a row's cells, and writing, deleting and loading a profile. It works on the
-// session's profile store as it is at the time of the call.
+// edit of a row's cells, and writing, deleting and loading a profile, on the session's
+// profile store.
 class ProfileManagerModel {
 public:
+    explicit ProfileManagerModel(const CoreSession &core) : m_core(core) {}
+
     ObservableList<PFile> &files() const;
     // The row at `index`; null outside the list.
     std::shared_ptr<PFile> rowAt(int index) const;
@@ -41,6 +44,9 @@ public:
     QCoro::Task<bool> writePlanCopy(int index) const;
     // Applies the profile of that file to the configuration.
     QCoro::Task<bool> load(QString name) const;
+
+private:
+    CoreSession m_core;
 };
 
 } // namespace kestova

@@ -76,7 +76,7 @@ ProfileRowActions::ProfileRowActions(QWidget *parent) : QWidget(parent)
 
 // ProfileTableView --------------------------------------------------------------------------
 
-ProfileTableView::ProfileTableView(QWidget *parent) : QWidget(parent)
+ProfileTableView::ProfileTableView(const CoreSession &core, QWidget *parent) : QWidget(parent), m_model(core)
 {
     setAutoFillBackground(false);
     const qreal scale = theme::clampedTextScale(minTextScale, maxTextScale);
@@ -261,9 +261,9 @@ void ProfileTableView::onCellChanged(const QString &key, int index, const QStrin
     m_model.editCell(index, key, text);
 }
 
-bool ProfileTableView::anyRowEdited()
+bool ProfileTableView::anyRowEdited() const
 {
-    return ProfileManagerModel().anyRowEdited();
+    return m_model.anyRowEdited();
 }
 
 void ProfileTableView::write(const std::weak_ptr<PFile> &weak)
@@ -434,23 +434,23 @@ void ProfileTableView::placeHelp()
 
 // ProfileManagerDialog ----------------------------------------------------------------------
 
-ProfileManagerDialog::ProfileManagerDialog(QWidget *host) : ModalDialog(host)
+ProfileManagerDialog::ProfileManagerDialog(const CoreSession &core, QWidget *host) : ModalDialog(host)
 {
     setBarrierDismissible(false);
     setCornerRadius(10);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new ProfileTableView(this);
+    m_view = new ProfileTableView(core, this);
     layout->addWidget(m_view);
     connect(m_view, &ProfileTableView::closeRequested, this, [this] { accept(); });
 }
 
-ProfileManagerDialog *ProfileManagerDialog::openWithListing(QWidget *host)
+ProfileManagerDialog *ProfileManagerDialog::openWithListing(const CoreSession &core, QWidget *host)
 {
-    auto *dialog = new ProfileManagerDialog(host);
+    auto *dialog = new ProfileManagerDialog(core, host);
     QPointer<ProfileTableView> view = dialog->view();
     view->setListing(true);
-    runTask<bool>(dialog, ProfileManagerModel().list(), [view](bool) {
+    runTask<bool>(dialog, ProfileManagerModel(core).list(), [view](bool) {
         if (view)
             view->setListing(false);
     });

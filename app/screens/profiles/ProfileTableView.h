@@ -54,7 +54,7 @@ public:
     // What an empty profiles folder shows in place of the rows.
     static QString emptyFolderText() { return QStringLiteral("No profiles yet: press + to save this configuration"); }
 
-    explicit ProfileTableView(QWidget *parent = nullptr);
+    explicit ProfileTableView(const CoreSession &core, QWidget *parent = nullptr);
     ~ProfileTableView() override;
 
     // The table's column descriptions: Name, Date (not editable), Description.
@@ -63,7 +63,7 @@ public:
     // What a change of a cell's text does to its row (the table's cell handler).
     void onCellChanged(const QString &key, int row, const QString &text);
     // Whether any row has been edited and not written since.
-    static bool anyRowEdited();
+    bool anyRowEdited() const;
 
     Editable *table() const { return m_table; }
     IconButton *closeButton() const { return m_close; }
@@ -126,14 +126,14 @@ private:
 
 // The modal dialog that shows the profile manager: a click on the barrier does not close it,
 // Escape and the back action ask the view to close, and it closes on closeRequested().
-//   auto *dialog = new ProfileManagerDialog(window); dialog->open();
+//   auto *dialog = new ProfileManagerDialog(core, window); dialog->open();
 class ProfileManagerDialog : public ModalDialog {
     Q_OBJECT
 public:
-    explicit ProfileManagerDialog(QWidget *host);
+    ProfileManagerDialog(const CoreSession &core, QWidget *host);
     // What the home page does: starts listing the profiles folder without waiting for it,
     // then opens the manager, which fills as the files are found.
-    static ProfileManagerDialog *openWithListing(QWidget *host);
+    static ProfileManagerDialog *openWithListing(const CoreSession &core, QWidget *host);
     ProfileTableView *view() const { return m_view; }
 
 protected:

@@ -6,11 +6,13 @@
 #include "Controllers/SupportedDevicesController.h"
 #include "Controllers/TempController.h"
 #include "Services/USB_API.h"
+#include "Controllers/ConfigurationDocument.h"
+#include "Services/ProfileDiff.h"
 #include "models/MainInfo.h"
 #include "models/SupportedDevice.h"
+#include "core/Json.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
-#include "screens/home/SendFlow.h"
 #include "screens/sidemenu/RecordsModel.h"
 
 #include <QCoreApplication>
@@ -18,12 +20,9 @@
 
 namespace kestova {
 
-Observable<std::shared_ptr<MainInfo>> &MenuModel::identity() const { return MainInfoController::to().mainInfo; }
-Observable<std::shared_ptr<Temperature>> &MenuModel::temperature() const { return TempController::to().temperature; }
-ObservableList<SupportedDevice> &MenuModel::supportedDevices() const
-{
-    return SupportedDevicesController::to().suportedDevices;
-}
+Observable<std::shared_ptr<MainInfo>> &MenuModel::identity() const { return m_core.identity->mainInfo; }
+Observable<std::shared_ptr<Temperature>> &MenuModel::temperature() const { return m_core.temperature->temperature; }
+ObservableList<SupportedDevice> &MenuModel::supportedDevices() const { return m_core.catalogue->suportedDevices; }
 
 QString MenuModel::picturePath() const
 {
@@ -40,30 +39,34 @@ QString MenuModel::picturePath() const
 
 QCoro::Task<bool> MenuModel::resetTemperature() const
 {
-    const bool reset = co_await TempController::to().resetTemperature(ProductController::to().usbApi);
+    const bool reset = co_await m_core.temperature->resetTemperature(m_core.link);
     if (reset)
         ui::notices().showNotice(QStringLiteral("Success"), QCoreApplication::translate("MenuModel", "The highest temperature was reset"));
-    else if (ProductController::to().usbApi->device())
+    else if (m_core.link->device())
         ui::notices().showNotice(QStringLiteral("Error"),
                                  QCoreApplication::translate("MenuModel", "The unit refused to reset its highest temperature"));
     co_return reset;
 }
 
-bool MenuModel::countryChangeWritesUnit() const { return ProductController::to().usbApi->device() != nullptr; }
+bool MenuModel::countryChangeWritesUnit() const { return m_core.link->device() != nullptr; }
 
-bool MenuModel::countryChangeClearsChannels() const { return !ChannelsController::to().channels.isEmpty(); }
+bool MenuModel::countryChangeClearsChannels() const { return !m_core.channels->channels.isEmpty(); }
 
 bool MenuModel::countryChangeSendsUnsentChanges() const
 {
-    return countryChangeWritesUnit() && ProductController::to().configChanged() && !SendFlow().changesToSend().isEmpty();
+    if (!countryChangeWritesUnit() || !m_core.product->configChanged())
+        return false;
+    // Before any read the unit's configuration is unknown: everything counts as a change.
+    const auto &before = m_core.product->lastReadDocument();
+    return !profile::differences(before ? *before : Json::object(), currentDocument(*m_core.product)).isEmpty();
 }
 
 QCoro::Task<bool> MenuModel::changeCountry(QString code, QString shownName) const
 {
-    auto &product = ProductController::to();
-    const int writes = product.writesCompleted;
-    const bool changed = co_await MainInfoController::to().changeCountry(std::move(code));
-    if (changed && product.writesCompleted != writes) {
+    auto &product = *m_core.product;
+    const int writes = product.writesCompleted();
+    const bool changed = co_await m_core.identity->changeCountry(std::move(code));
+    if (changed && product.writesCompleted() != writes) {
         const auto info = identity().value();
         ui::notices().showNotice(QStringLiteral("Success"),
                                  //: %1 is the country's name, %2 the unit's model.

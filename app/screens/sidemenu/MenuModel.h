@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/CoreSession.h"
 #include "core/Observable.h"
 #include "core/ObservableList.h"
 
@@ -17,6 +18,8 @@ class Temperature;
 // model, resetting the highest temperature and changing the country.
 class MenuModel {
 public:
+    explicit MenuModel(const CoreSession &core) : m_core(core) {}
+
     Observable<std::shared_ptr<MainInfo>> &identity() const;
     Observable<std::shared_ptr<Temperature>> &temperature() const;
     ObservableList<SupportedDevice> &supportedDevices() const;
@@ -39,6 +42,9 @@ public:
     // The window's language: applied at once (every screen rebuilds its texts) and remembered.
     QString language() const;
     void setLanguage(const QString &code) const;
+
+private:
+    CoreSession m_core;
 };
 
 } // namespace kestova

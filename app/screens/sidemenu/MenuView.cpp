@@ -146,8 +146,8 @@ void addSessionCheck(ReportData &data)
 
 } // namespace
 
-MenuView::MenuView(DrawerHandle &drawer, QWidget *parent)
-    : QWidget(parent), m_drawer(drawer), m_records(drawReport, addSessionCheck)
+MenuView::MenuView(const CoreSession &core, DrawerHandle &drawer, QWidget *parent)
+    : QWidget(parent), m_drawer(drawer), m_model(core), m_records(drawReport, addSessionCheck)
 {
     const qreal scale = pageTextScale();
     const QColor accent = theme::color(theme::ColorRole::Accent);

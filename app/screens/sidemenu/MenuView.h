@@ -32,7 +32,7 @@ class Watcher;
 class MenuView : public QWidget {
     Q_OBJECT
 public:
-    explicit MenuView(DrawerHandle &drawer, QWidget *parent = nullptr);
+    MenuView(const CoreSession &core, DrawerHandle &drawer, QWidget *parent = nullptr);
     ~MenuView() override;
 
     static constexpr qreal columnShare = 0.30; // of the window's width

@@ -40,7 +40,7 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addSpacing(kTitleBarHeight);
-        tab = new ConfigTab(&window);
+        tab = new ConfigTab(unit.core(), &window);
         column->addWidget(tab, 1);
         window.show();
     }

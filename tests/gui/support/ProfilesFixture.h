@@ -76,14 +76,15 @@ public:
         root = std::make_unique<CoreRoot>(inProcessCore(std::make_shared<InProcessBackend>(), quickSession()));
         blockingWait(root->start());
         product = &root->product();
-        files = &FileManager::to();
+        profiles = &root->profiles();
+        files = &root->profileStore();
     }
 
     ~ProfilesFixture()
     {
         // A profile load leaves its plan loading behind; let it end before the controllers go.
         if (product)
-            blockingWait(product->profilePlanLoaded());
+            blockingWait(profiles->planLoaded());
         root.reset();
         ui::setNoticeSink(nullptr);
         ui::setQuestionService(nullptr);
@@ -141,6 +142,7 @@ public:
     std::shared_ptr<QuestionRecorder> questions = std::make_shared<QuestionRecorder>();
     std::unique_ptr<CoreRoot> root;
     ProductController *product = nullptr;
+    ProfileFiles *profiles = nullptr;
     FileManager *files = nullptr;
 };
 
