@@ -176,7 +176,7 @@ QCoro::Task<bool> SendFlow::confirm() const { return confirmIn(m_s); }
 
 QCoro::Task<> SendFlow::send(int index) const { return sendIn(m_s, index); }
 
-bool SendFlow::showsChangesBeforeSend() const { return jobs::SendPreferences::showsChangesBeforeSend(m_s.product.profileApplied); }
+bool SendFlow::showsChangesBeforeSend() const { return jobs::SendPreferences::showsChangesBeforeSend(m_s.product.profileApplied()); }
 
 void SendFlow::setShowsChangesBeforeSend(bool on) { jobs::SendPreferences::setShowsChangesBeforeSend(on); }
 
@@ -188,7 +188,7 @@ QStringList SendFlow::changesToSend() const
 {
     const auto &product = m_s.product;
     // Before any read the unit's configuration is unknown: everything is shown as a change.
-    const Json before = product.lastReadDocument ? *product.lastReadDocument : Json::object();
+    const Json before = product.lastReadDocument() ? *product.lastReadDocument() : Json::object();
     QStringList lines;
     for (const profile::Difference &d : profile::differences(before, currentDocument(product), profile::Wording::Translated))
         lines.append(d.line());

@@ -119,7 +119,7 @@ QStringList RecordsModel::lastVisits(int count) const
 
 bool RecordsModel::showsChangesBeforeSend() const
 {
-    return jobs::SendPreferences::showsChangesBeforeSend(m_s.product.profileApplied);
+    return jobs::SendPreferences::showsChangesBeforeSend(m_s.product.profileApplied());
 }
 void RecordsModel::setShowsChangesBeforeSend(bool on) const { jobs::SendPreferences::setShowsChangesBeforeSend(on); }
 bool RecordsModel::verifiesWrites() const { return jobs::SendPreferences::verifiesWrites(); }
