@@ -7,6 +7,7 @@
 #include "core/UiServices.h"
 #include "models/MainInfo.h"
 #include "models/Temperature.h"
+#include "screens/help/ManualViewer.h"
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
 #include "widgets/DropdownSelector.h"
@@ -233,8 +234,11 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     m_folder = new TextButton(QString(), theme::TextRole::TitleSmall, plainTextButtonStyle(),
                               lineTextScale, m_recordsCard);
     m_folder->setTextColor(accent);
+    m_help = new TextButton(QString(), theme::TextRole::TitleSmall, plainTextButtonStyle(), lineTextScale, m_recordsCard);
+    m_help->setTextColor(accent);
     actions->addWidget(m_report, 0, Qt::AlignLeft);
     actions->addWidget(m_folder, 0, Qt::AlignLeft);
+    actions->addWidget(m_help, 0, Qt::AlignLeft);
     records->addLayout(actions);
     m_folderLine = new QLabel(m_recordsCard);
     m_folderLine->setTextFormat(Qt::PlainText);
@@ -281,6 +285,7 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     connect(m_countryButton, &QAbstractButton::clicked, this, [this] { openPicker(); });
     connect(m_report, &QAbstractButton::clicked, this, [this] { exportReport(); });
     connect(m_folder, &QAbstractButton::clicked, this, [this] { chooseSharedFolder(); });
+    connect(m_help, &QAbstractButton::clicked, this, [this] { ManualViewer::showPage(QStringLiteral("index"), this); });
     connect(m_changes, &QCheckBox::toggled, this, [this](bool on) {
         if (on != m_records.showsChangesBeforeSend())
             m_records.setShowsChangesBeforeSend(on);
@@ -332,6 +337,8 @@ void MenuView::retranslate()
     m_report->setText(tr("Export report"));
     //: Button: chooses a folder shared with colleagues for profiles and visits.
     m_folder->setText(tr("Shared folder"));
+    //: Button: opens the installer's manual.
+    m_help->setText(tr("Help"));
     m_changes->setText(tr("Show changes before Send"));
     m_verify->setText(tr("Verify after Send"));
     m_visitsHeading->setText(tr("Last visits:"));
@@ -534,6 +541,8 @@ QAbstractButton *MenuView::resetButton() const { return m_reset; }
 QAbstractButton *MenuView::reportButton() const { return m_report; }
 
 QAbstractButton *MenuView::folderButton() const { return m_folder; }
+
+QAbstractButton *MenuView::helpButton() const { return m_help; }
 
 QWidget *MenuView::column() const { return m_scroll; }
 

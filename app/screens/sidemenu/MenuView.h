@@ -51,6 +51,7 @@ public:
     QAbstractButton *resetButton() const;
     QAbstractButton *reportButton() const;
     QAbstractButton *folderButton() const;
+    QAbstractButton *helpButton() const;
     QCheckBox *changesBox() const { return m_changes; }
     QCheckBox *verifyBox() const { return m_verify; }
     // The last visits as listed; "No visits recorded" while none are.
@@ -113,6 +114,7 @@ private:
     Card *m_recordsCard = nullptr;
     TextButton *m_report = nullptr;
     TextButton *m_folder = nullptr;
+    TextButton *m_help = nullptr;
     QCheckBox *m_changes = nullptr;
     QCheckBox *m_verify = nullptr;
     QLabel *m_folderLine = nullptr;
