@@ -24,7 +24,7 @@ QString defaultRoot()
     QStringList candidates;
     if (QCoreApplication::instance()) {
         const QString exeDir = QCoreApplication::applicationDirPath();
-        candidates << exeDir + QStringLiteral("/doc/manual") << exeDir + QStringLiteral("/../share/doc/kestova/manual");
+        candidates << exeDir + QStringLiteral("/data/manual") << exeDir + QStringLiteral("/../share/doc/kestova/manual");
     }
     candidates << QStringLiteral(KESTOVA_SOURCE_MANUAL);
     for (const QString &c : candidates)

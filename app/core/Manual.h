@@ -9,7 +9,7 @@ namespace kestova {
 // translations beside it), read by the window's help and by `kestova-cli help`.
 namespace manual {
 
-// The first folder holding en/index.md of: "<exe dir>/doc/manual" (the Windows folder),
+// The first folder holding en/index.md of: "<exe dir>/data/manual" (the Windows folder),
 // "<exe dir>/../share/doc/kestova/manual" (the installed layout), the source tree's
 // docs/manual. Empty when none does.
 QString root();
