@@ -145,6 +145,8 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     // 1. Close.
     auto *top = new QHBoxLayout;
     top->addStretch(1);
+    m_help = new IconButton(QStringLiteral("help"), Qt::white, 24, theme::IconStyle::Filled, m_column);
+    top->addWidget(m_help);
     m_close = new IconButton(QStringLiteral("close"), Qt::white, 24, theme::IconStyle::Filled, m_column);
     top->addWidget(m_close);
     column->addLayout(top);
@@ -234,11 +236,8 @@ MenuView::MenuView(DrawerHandle &drawer, QWidget *parent) : QWidget(parent), m_d
     m_folder = new TextButton(QString(), theme::TextRole::TitleSmall, plainTextButtonStyle(),
                               lineTextScale, m_recordsCard);
     m_folder->setTextColor(accent);
-    m_help = new TextButton(QString(), theme::TextRole::TitleSmall, plainTextButtonStyle(), lineTextScale, m_recordsCard);
-    m_help->setTextColor(accent);
     actions->addWidget(m_report, 0, Qt::AlignLeft);
     actions->addWidget(m_folder, 0, Qt::AlignLeft);
-    actions->addWidget(m_help, 0, Qt::AlignLeft);
     records->addLayout(actions);
     m_folderLine = new QLabel(m_recordsCard);
     m_folderLine->setTextFormat(Qt::PlainText);
@@ -338,7 +337,8 @@ void MenuView::retranslate()
     //: Button: chooses a folder shared with colleagues for profiles and visits.
     m_folder->setText(tr("Shared folder"));
     //: Button: opens the installer's manual.
-    m_help->setText(tr("Help"));
+    m_help->setToolTip(tr("Help"));
+    m_help->setAccessibleName(m_help->toolTip());
     m_changes->setText(tr("Show changes before Send"));
     m_verify->setText(tr("Verify after Send"));
     m_visitsHeading->setText(tr("Last visits:"));

@@ -96,6 +96,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_column = nullptr;
     IconButton *m_close = nullptr;
+    IconButton *m_help = nullptr;
     QWidget *m_infoArea = nullptr;
     Card *m_infoCard = nullptr;
     QLabel *m_heading = nullptr;
@@ -114,7 +115,6 @@ private:
     Card *m_recordsCard = nullptr;
     TextButton *m_report = nullptr;
     TextButton *m_folder = nullptr;
-    TextButton *m_help = nullptr;
     QCheckBox *m_changes = nullptr;
     QCheckBox *m_verify = nullptr;
     QLabel *m_folderLine = nullptr;
