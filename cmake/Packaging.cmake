@@ -173,6 +173,7 @@ endif()
 # The installer's manual, where the window's help and kestova-cli help look for it.
 include(${PROJECT_SOURCE_DIR}/cmake/Manual.cmake)
 kestova_install_manual(${CMAKE_INSTALL_DATADIR}/doc/kestova/manual ${CMAKE_INSTALL_DATADIR}/doc/kestova/screenshots)
+install(FILES ${KESTOVA_MANUAL_PDFS} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestova/manual)
 
 # --- the Debian package ------------------------------------------------------------------
 

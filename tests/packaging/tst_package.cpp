@@ -144,6 +144,8 @@ private slots:
         static const QRegularExpression picture(QStringLiteral(R"(\]\((\.\./\.\./screenshots/[^)]+\.png)\))"));
         int pictures = 0;
         for (const QString &language : manual.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString pdf = QStringLiteral("usr/share/doc/kestova/manual/kestova-manual-%1.pdf").arg(language);
+            QVERIFY2(m_files.contains(pdf), qPrintable(QStringLiteral("not in the package: ") + pdf));
             for (const QString &page : QDir(manual.filePath(language)).entryList({QStringLiteral("*.md")}, QDir::Files)) {
                 const QString installed = QStringLiteral("usr/share/doc/kestova/manual/%1/%2").arg(language, page);
                 QVERIFY2(m_files.contains(installed), qPrintable(QStringLiteral("not in the package: ") + installed));
