@@ -2,6 +2,7 @@
 
 #include "core/Manual.h"
 #include "gui/Theme.h"
+#include "report/ManualPdf.h"
 #include "widgets/Buttons.h"
 
 #include "Languages.h"
@@ -134,21 +135,11 @@ void ManualBrowser::dressPage(const QUrl &url)
                 cursor.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
                 cursor.mergeCharFormat(link);
             }
-            // Pictures of the window at its full size: shrunk to the page's width.
-            if (!f.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat image = f.charFormat().toImageFormat();
-            const QImage picture = document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
-            if (picture.isNull() || picture.width() <= pictureWidth)
-                continue;
-            image.setWidth(pictureWidth);
-            image.setHeight(qreal(picture.height()) * pictureWidth / picture.width());
-            cursor.setPosition(f.position());
-            cursor.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(image);
         }
     }
     cursor.endEditBlock();
+    // Pictures of the window at its full size: shrunk to the page's width.
+    fitPictures(*document(), pictureWidth);
     if (!url.fragment().isEmpty())
         scrollToAnchor(url.fragment());
 }
