@@ -67,7 +67,7 @@ QByteArray machineOutput(const QStringList &args, const QString &port, const QSt
 // The English that the tool has always printed, and that the other suites match.
 const QString englishUsageError = QStringLiteral("CODE must be a number from 0 to 255: 300\n"
                                                  "Usage: kestova-cli [--port PATH@VID:PID:SERIAL]... [--assets DIR] "
-                                                 "[--verbose] COMMAND [ARGS]\n");
+                                                 "[--profiles DIR] [--verbose] COMMAND [ARGS]\n");
 
 } // namespace
 
