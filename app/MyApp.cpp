@@ -5,6 +5,8 @@
 #include "Controllers/ProductController.h"
 #include "Controllers/SectionsController.h"
 #include "Controllers/SupportedDevicesController.h"
+#include "screens/help/HelpTopics.h"
+#include "screens/help/ManualViewer.h"
 #include "screens/home/HomePage.h"
 #include "screens/splash/SplashScreen.h"
 #include "Services/fileManagment.h"
@@ -20,6 +22,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -117,6 +120,13 @@ MyApp::MyApp(AppSettings settings, QWidget *parent)
     // The splash draws with the theme's colour alone: the fonts load once its first frame is up.
     connect(m_splash, &SplashScreen::firstFrameShown, this, &MyApp::finishStartUp);
     resize(WindowMetrics::initialSize);
+    // F1 anywhere in the window: the manual at the page of what has the focus.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (m_home)
+            ManualViewer::showPage(helpPageFor(QApplication::focusWidget()), this);
+    });
     startupTrace::mark("splash built");
 }
 

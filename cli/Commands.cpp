@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "DeviceCommands.h"
+#include "HelpCommand.h"
 #include "ProfileCommands.h"
 #include "SiteCommands.h"
 #include "RecordCommands.h"
@@ -104,6 +105,8 @@ const QList<Command> &commands()
          QT_TRANSLATE_NOOP("Commands", "saved profiles with channels no longer in the plan, and the nearest free channel; "
                                        "--apply writes updated copies beside them"),
          planCheck, false},
+        {QStringLiteral("help"), QStringLiteral("help [TOPIC]"),
+         QT_TRANSLATE_NOOP("Commands", "the installer's manual: its topics, or the page TOPIC as text"), help, false},
     };
     return all;
 }

@@ -170,6 +170,10 @@ install(FILES ${KESTOVA_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DAT
 if(KESTOVA_GZIP)
   install(FILES ${KESTOVA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestova)
 endif()
+# The installer's manual, where the window's help and kestova-cli help look for it.
+include(${PROJECT_SOURCE_DIR}/cmake/Manual.cmake)
+kestova_install_manual(${CMAKE_INSTALL_DATADIR}/doc/kestova/manual ${CMAKE_INSTALL_DATADIR}/doc/kestova/screenshots)
+install(FILES ${KESTOVA_MANUAL_PDFS} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestova/manual)
 
 # --- the Debian package ------------------------------------------------------------------
 

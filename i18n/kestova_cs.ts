@@ -218,6 +218,10 @@
         <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
         <translation>hodnotí úrovně v zásuvkách podle sady pravidel (assets/rules), každý kanál podle jeho typu signálu (pamatovaného pro jednotku); končí kódem 1, když některý nevyhoví</translation>
     </message>
+    <message>
+        <source>the installer&apos;s manual: its topics, or the page TOPIC as text</source>
+        <translation>příručka technika: její témata, nebo stránka TOPIC jako text</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCommands</name>
@@ -1577,6 +1581,24 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
         <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
         <translation>%1 selhal</translation>
     </message>
+    <message>
+        <source>Topics of the manual (kestova-cli help TOPIC):</source>
+        <extracomment>Heading of `kestova-cli help`: the manual&apos;s pages follow, one per line.</extracomment>
+        <translation>Témata příručky (kestova-cli help TOPIC):</translation>
+    </message>
+    <message>
+        <source>help takes at most one topic</source>
+        <translation>help přijímá nejvýše jedno téma</translation>
+    </message>
+    <message>
+        <source>The manual is not installed</source>
+        <translation>Příručka není nainstalována</translation>
+    </message>
+    <message>
+        <source>No topic %1 in the manual</source>
+        <extracomment>%1 is what was typed after &quot;help&quot;.</extracomment>
+        <translation>Téma %1 v příručce není</translation>
+    </message>
 </context>
 <context>
     <name>kestova::Adjustment</name>
@@ -1873,6 +1895,37 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
     </message>
 </context>
 <context>
+    <name>kestova::ManualViewer</name>
+    <message>
+        <source>The manual was not found beside the program.</source>
+        <extracomment>Shown in the help window when the manual&apos;s files cannot be found.</extracomment>
+        <translation>Příručka nebyla vedle programu nalezena.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help window&apos;s button: the page shown before.</extracomment>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The help window&apos;s button: the page shown after, once gone back.</extracomment>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button: the manual&apos;s first page, with every page listed.</extracomment>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Příručka</translation>
+    </message>
+</context>
+<context>
     <name>kestova::MenuView</name>
     <message>
         <source>Close</source>
@@ -1985,6 +2038,11 @@ Návratový kód: 0 úspěch, 1 operace selhala, 2 chyba použití.
     <message>
         <source>Change the country?</source>
         <translation>Změnit zemi?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button: opens the installer&apos;s manual.</extracomment>
+        <translation>Nápověda</translation>
     </message>
 </context>
 <context>

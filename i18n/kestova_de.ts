@@ -217,6 +217,10 @@
         <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
         <translation>bewertet die Pegel an den Dosen nach einem Regelwerk (assets/rules), jeden Kanal nach seiner Signalart (pro Gerät gemerkt); Exit 1, wenn einer durchfällt</translation>
     </message>
+    <message>
+        <source>the installer&apos;s manual: its topics, or the page TOPIC as text</source>
+        <translation>das Handbuch für Installateure: seine Themen oder die Seite TOPIC als Text</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCommands</name>
@@ -1576,6 +1580,24 @@ Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
         <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
         <translation>%1 ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Topics of the manual (kestova-cli help TOPIC):</source>
+        <extracomment>Heading of `kestova-cli help`: the manual&apos;s pages follow, one per line.</extracomment>
+        <translation>Themen des Handbuchs (kestova-cli help TOPIC):</translation>
+    </message>
+    <message>
+        <source>help takes at most one topic</source>
+        <translation>help nimmt höchstens ein Thema</translation>
+    </message>
+    <message>
+        <source>The manual is not installed</source>
+        <translation>Das Handbuch ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>No topic %1 in the manual</source>
+        <extracomment>%1 is what was typed after &quot;help&quot;.</extracomment>
+        <translation>Kein Thema %1 im Handbuch</translation>
+    </message>
 </context>
 <context>
     <name>kestova::Adjustment</name>
@@ -1872,6 +1894,37 @@ Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
     </message>
 </context>
 <context>
+    <name>kestova::ManualViewer</name>
+    <message>
+        <source>The manual was not found beside the program.</source>
+        <extracomment>Shown in the help window when the manual&apos;s files cannot be found.</extracomment>
+        <translation>Das Handbuch wurde neben dem Programm nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help window&apos;s button: the page shown before.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The help window&apos;s button: the page shown after, once gone back.</extracomment>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button: the manual&apos;s first page, with every page listed.</extracomment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+</context>
+<context>
     <name>kestova::MenuView</name>
     <message>
         <source>Close</source>
@@ -1984,6 +2037,11 @@ Exit-Status: 0 Erfolg, 1 der Vorgang ist fehlgeschlagen, 2 Aufruffehler.
     <message>
         <source>Change the country?</source>
         <translation>Land ändern?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button: opens the installer&apos;s manual.</extracomment>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

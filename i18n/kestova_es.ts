@@ -217,6 +217,10 @@
         <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
         <translation>califica los niveles en las tomas según un conjunto de reglas (assets/rules), cada canal según su tipo de señal (recordado por equipo); sale con 1 si alguno no cumple</translation>
     </message>
+    <message>
+        <source>the installer&apos;s manual: its topics, or the page TOPIC as text</source>
+        <translation>el manual del instalador: sus temas, o la página TOPIC como texto</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCommands</name>
@@ -1576,6 +1580,24 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
         <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
         <translation>%1 falló</translation>
     </message>
+    <message>
+        <source>Topics of the manual (kestova-cli help TOPIC):</source>
+        <extracomment>Heading of `kestova-cli help`: the manual&apos;s pages follow, one per line.</extracomment>
+        <translation>Temas del manual (kestova-cli help TOPIC):</translation>
+    </message>
+    <message>
+        <source>help takes at most one topic</source>
+        <translation>help admite como mucho un tema</translation>
+    </message>
+    <message>
+        <source>The manual is not installed</source>
+        <translation>El manual no está instalado</translation>
+    </message>
+    <message>
+        <source>No topic %1 in the manual</source>
+        <extracomment>%1 is what was typed after &quot;help&quot;.</extracomment>
+        <translation>No hay ningún tema %1 en el manual</translation>
+    </message>
 </context>
 <context>
     <name>kestova::Adjustment</name>
@@ -1872,6 +1894,37 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
     </message>
 </context>
 <context>
+    <name>kestova::ManualViewer</name>
+    <message>
+        <source>The manual was not found beside the program.</source>
+        <extracomment>Shown in the help window when the manual&apos;s files cannot be found.</extracomment>
+        <translation>No se encontró el manual junto al programa.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help window&apos;s button: the page shown before.</extracomment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The help window&apos;s button: the page shown after, once gone back.</extracomment>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button: the manual&apos;s first page, with every page listed.</extracomment>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
     <name>kestova::MenuView</name>
     <message>
         <source>Close</source>
@@ -1984,6 +2037,11 @@ Estado de salida: 0 éxito, 1 la operación falló, 2 error de uso.
     <message>
         <source>Change the country?</source>
         <translation>¿Cambiar el país?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button: opens the installer&apos;s manual.</extracomment>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,10 @@
         <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
         <translation>évalue les niveaux aux prises selon un jeu de règles (assets/rules), chaque canal selon son type de signal (mémorisé par appareil) ; code de sortie 1 si l&apos;un échoue</translation>
     </message>
+    <message>
+        <source>the installer&apos;s manual: its topics, or the page TOPIC as text</source>
+        <translation>le manuel de l&apos;installateur : ses sujets, ou la page TOPIC en texte</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCommands</name>
@@ -1576,6 +1580,24 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
         <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
         <translation>%1 a échoué</translation>
     </message>
+    <message>
+        <source>Topics of the manual (kestova-cli help TOPIC):</source>
+        <extracomment>Heading of `kestova-cli help`: the manual&apos;s pages follow, one per line.</extracomment>
+        <translation>Sujets du manuel (kestova-cli help TOPIC) :</translation>
+    </message>
+    <message>
+        <source>help takes at most one topic</source>
+        <translation>help accepte au plus un sujet</translation>
+    </message>
+    <message>
+        <source>The manual is not installed</source>
+        <translation>Le manuel n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>No topic %1 in the manual</source>
+        <extracomment>%1 is what was typed after &quot;help&quot;.</extracomment>
+        <translation>Aucun sujet %1 dans le manuel</translation>
+    </message>
 </context>
 <context>
     <name>kestova::Adjustment</name>
@@ -1872,6 +1894,37 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
     </message>
 </context>
 <context>
+    <name>kestova::ManualViewer</name>
+    <message>
+        <source>The manual was not found beside the program.</source>
+        <extracomment>Shown in the help window when the manual&apos;s files cannot be found.</extracomment>
+        <translation>Le manuel est introuvable à côté du programme.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help window&apos;s button: the page shown before.</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The help window&apos;s button: the page shown after, once gone back.</extracomment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button: the manual&apos;s first page, with every page listed.</extracomment>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+</context>
+<context>
     <name>kestova::MenuView</name>
     <message>
         <source>Close</source>
@@ -1984,6 +2037,11 @@ Code de sortie : 0 succès, 1 l&apos;opération a échoué, 2 erreur d&apos;util
     <message>
         <source>Change the country?</source>
         <translation>Changer de pays ?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button: opens the installer&apos;s manual.</extracomment>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,10 @@
         <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
         <translation>valuta i livelli alle prese secondo un insieme di regole (assets/rules), ogni canale secondo il suo tipo di segnale (ricordato per unità); esce con 1 se uno non è conforme</translation>
     </message>
+    <message>
+        <source>the installer&apos;s manual: its topics, or the page TOPIC as text</source>
+        <translation>il manuale per l&apos;installatore: i suoi argomenti, o la pagina TOPIC come testo</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCommands</name>
@@ -1576,6 +1580,24 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
         <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
         <translation>%1 non è riuscito</translation>
     </message>
+    <message>
+        <source>Topics of the manual (kestova-cli help TOPIC):</source>
+        <extracomment>Heading of `kestova-cli help`: the manual&apos;s pages follow, one per line.</extracomment>
+        <translation>Argomenti del manuale (kestova-cli help TOPIC):</translation>
+    </message>
+    <message>
+        <source>help takes at most one topic</source>
+        <translation>help accetta al massimo un argomento</translation>
+    </message>
+    <message>
+        <source>The manual is not installed</source>
+        <translation>Il manuale non è installato</translation>
+    </message>
+    <message>
+        <source>No topic %1 in the manual</source>
+        <extracomment>%1 is what was typed after &quot;help&quot;.</extracomment>
+        <translation>Nessun argomento %1 nel manuale</translation>
+    </message>
 </context>
 <context>
     <name>kestova::Adjustment</name>
@@ -1872,6 +1894,37 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
     </message>
 </context>
 <context>
+    <name>kestova::ManualViewer</name>
+    <message>
+        <source>The manual was not found beside the program.</source>
+        <extracomment>Shown in the help window when the manual&apos;s files cannot be found.</extracomment>
+        <translation>Il manuale non è stato trovato accanto al programma.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help window&apos;s button: the page shown before.</extracomment>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The help window&apos;s button: the page shown after, once gone back.</extracomment>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button: the manual&apos;s first page, with every page listed.</extracomment>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+</context>
+<context>
     <name>kestova::MenuView</name>
     <message>
         <source>Close</source>
@@ -1984,6 +2037,11 @@ Stato di uscita: 0 riuscito, 1 l&apos;operazione non è riuscita, 2 errore di ut
     <message>
         <source>Change the country?</source>
         <translation>Cambiare paese?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button: opens the installer&apos;s manual.</extracomment>
+        <translation>Aiuto</translation>
     </message>
 </context>
 <context>

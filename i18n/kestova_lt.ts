@@ -218,6 +218,10 @@
         <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
         <translation>įvertina lygius lizduose pagal taisyklių rinkinį (assets/rules), kiekvieną kanalą pagal jo signalo tipą (įsimenamas kiekvienam įrenginiui); išeina su 1, kai kuris nors neatitinka</translation>
     </message>
+    <message>
+        <source>the installer&apos;s manual: its topics, or the page TOPIC as text</source>
+        <translation>montuotojo vadovas: jo temos arba puslapis TOPIC kaip tekstas</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCommands</name>
@@ -1577,6 +1581,24 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
         <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
         <translation>%1 nepavyko</translation>
     </message>
+    <message>
+        <source>Topics of the manual (kestova-cli help TOPIC):</source>
+        <extracomment>Heading of `kestova-cli help`: the manual&apos;s pages follow, one per line.</extracomment>
+        <translation>Vadovo temos (kestova-cli help TOPIC):</translation>
+    </message>
+    <message>
+        <source>help takes at most one topic</source>
+        <translation>help priima ne daugiau kaip vieną temą</translation>
+    </message>
+    <message>
+        <source>The manual is not installed</source>
+        <translation>Vadovas neįdiegtas</translation>
+    </message>
+    <message>
+        <source>No topic %1 in the manual</source>
+        <extracomment>%1 is what was typed after &quot;help&quot;.</extracomment>
+        <translation>Vadove nėra temos %1</translation>
+    </message>
 </context>
 <context>
     <name>kestova::Adjustment</name>
@@ -1873,6 +1895,37 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
     </message>
 </context>
 <context>
+    <name>kestova::ManualViewer</name>
+    <message>
+        <source>The manual was not found beside the program.</source>
+        <extracomment>Shown in the help window when the manual&apos;s files cannot be found.</extracomment>
+        <translation>Vadovas nerastas šalia programos.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help window&apos;s button: the page shown before.</extracomment>
+        <translation>Atgal</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The help window&apos;s button: the page shown after, once gone back.</extracomment>
+        <translation>Pirmyn</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button: the manual&apos;s first page, with every page listed.</extracomment>
+        <translation>Turinys</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Vadovas</translation>
+    </message>
+</context>
+<context>
     <name>kestova::MenuView</name>
     <message>
         <source>Close</source>
@@ -1985,6 +2038,11 @@ Išeities kodas: 0 – pavyko, 1 – operacija nepavyko, 2 – naudojimo klaida.
     <message>
         <source>Change the country?</source>
         <translation>Pakeisti šalį?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button: opens the installer&apos;s manual.</extracomment>
+        <translation>Pagalba</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,10 @@
         <source>grades the levels at the outlets against a rule set (assets/rules), each channel by its signal type (remembered per unit); exit 1 when one fails</source>
         <translation>ocenia poziomy w gniazdach według zestawu reguł (assets/rules), każdy kanał według jego rodzaju sygnału (zapamiętywanego dla urządzenia); kod wyjścia 1, gdy któryś nie spełnia</translation>
     </message>
+    <message>
+        <source>the installer&apos;s manual: its topics, or the page TOPIC as text</source>
+        <translation>podręcznik instalatora: jego tematy albo strona TOPIC jako tekst</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCommands</name>
@@ -1577,6 +1581,24 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
         <extracomment>%1 is the command&apos;s name (read, write, trim...).</extracomment>
         <translation>%1 nie powiodło się</translation>
     </message>
+    <message>
+        <source>Topics of the manual (kestova-cli help TOPIC):</source>
+        <extracomment>Heading of `kestova-cli help`: the manual&apos;s pages follow, one per line.</extracomment>
+        <translation>Tematy podręcznika (kestova-cli help TOPIC):</translation>
+    </message>
+    <message>
+        <source>help takes at most one topic</source>
+        <translation>help przyjmuje najwyżej jeden temat</translation>
+    </message>
+    <message>
+        <source>The manual is not installed</source>
+        <translation>Podręcznik nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>No topic %1 in the manual</source>
+        <extracomment>%1 is what was typed after &quot;help&quot;.</extracomment>
+        <translation>Brak tematu %1 w podręczniku</translation>
+    </message>
 </context>
 <context>
     <name>kestova::Adjustment</name>
@@ -1873,6 +1895,37 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
     </message>
 </context>
 <context>
+    <name>kestova::ManualViewer</name>
+    <message>
+        <source>The manual was not found beside the program.</source>
+        <extracomment>Shown in the help window when the manual&apos;s files cannot be found.</extracomment>
+        <translation>Nie znaleziono podręcznika obok programu.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help window&apos;s button: the page shown before.</extracomment>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>The help window&apos;s button: the page shown after, once gone back.</extracomment>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The help window&apos;s button: the manual&apos;s first page, with every page listed.</extracomment>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Podręcznik</translation>
+    </message>
+</context>
+<context>
     <name>kestova::MenuView</name>
     <message>
         <source>Close</source>
@@ -1985,6 +2038,11 @@ Kod wyjścia: 0 powodzenie, 1 operacja nie powiodła się, 2 błąd użycia.
     <message>
         <source>Change the country?</source>
         <translation>Zmienić kraj?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Button: opens the installer&apos;s manual.</extracomment>
+        <translation>Pomoc</translation>
     </message>
 </context>
 <context>

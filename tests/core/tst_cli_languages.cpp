@@ -67,7 +67,7 @@ QByteArray machineOutput(const QStringList &args, const QString &port, const QSt
 // The English that the tool has always printed, and that the other suites match.
 const QString englishUsageError = QStringLiteral("CODE must be a number from 0 to 255: 300\n"
                                                  "Usage: kestova-cli [--port PATH@VID:PID:SERIAL]... [--assets DIR] "
-                                                 "[--verbose] COMMAND [ARGS]\n");
+                                                 "[--profiles DIR] [--verbose] COMMAND [ARGS]\n");
 
 } // namespace
 
@@ -228,6 +228,47 @@ private slots:
                 reasons += f[7] + '\n';
         QVERIFY2(reasons.contains(" dBuV at the ") || reasons.contains(" from its neighbour "), reasons.constData());
         QVERIFY2(!reasons.contains("Dose") && !reasons.contains("Nachbar"), reasons.constData());
+    }
+
+    // help: the manual's topics and a page as text, in the terminal's language; only the
+    // manual's own pages.
+    void helpPrintsTheManual()
+    {
+        const struct {
+            QStringList args;
+            QString language;
+            int exitCode;
+            QStringList out; // lines the output holds
+            QString err;     // the start of standard error
+        } cases[] = {
+            {{QStringLiteral("help")}, QStringLiteral("C"), 0,
+             {QStringLiteral("Topics of the manual (kestova-cli help TOPIC):"),
+              QStringLiteral("  levels              Levels, equalizer and DC supply")}, {}},
+            {{QStringLiteral("help")}, QStringLiteral("de_DE.UTF-8"), 0,
+             {QStringLiteral("Themen des Handbuchs (kestova-cli help TOPIC):"),
+              QStringLiteral("  levels              Pegel, Entzerrer und Fernspeisung")}, {}},
+            {{QStringLiteral("help"), QStringLiteral("levels")}, QStringLiteral("de_DE.UTF-8"), 0,
+             {QStringLiteral("Pegel, Entzerrer und Fernspeisung"), QStringLiteral("================================="),
+              QStringLiteral("Entzerrer"), QStringLiteral("---------")}, {}},
+            {{QStringLiteral("help"), QStringLiteral("troubleshooting")}, QStringLiteral("C"), 0,
+             {QStringLiteral("Device not found"), QStringLiteral("    Where: window, kestova-cli")}, {}},
+            {{QStringLiteral("help"), QStringLiteral("nonsense")}, QStringLiteral("lt_LT.UTF-8"), 2, {},
+             QStringLiteral("Vadove nėra temos nonsense\nVadovo temos")},
+            {{QStringLiteral("help"), QStringLiteral("../en/levels")}, QStringLiteral("C"), 2, {},
+             QStringLiteral("No topic ../en/levels in the manual\n")},
+        };
+        for (const auto &c : cases) {
+            const QString what = c.args.join(QLatin1Char(' ')) + QStringLiteral(" under ") + c.language;
+            const Outcome o = run(c.args, systemLocale(c.language));
+            QVERIFY2(o.exitCode == c.exitCode, qPrintable(what + QStringLiteral(": ") + o.err));
+            QVERIFY2(o.err.startsWith(c.err), qPrintable(what + QStringLiteral(": ") + o.err));
+            const QStringList lines = QString::fromUtf8(o.out).split(QLatin1Char('\n'));
+            for (const QString &line : c.out)
+                QVERIFY2(lines.contains(line), qPrintable(what + QStringLiteral(": no line ") + line));
+            // Nothing of the Markdown is left: no source line, link targets or table rules.
+            for (const char *mark : {"<!--", "](", "|---", "**"})
+                QVERIFY2(!o.out.contains(mark), qPrintable(what + QStringLiteral(": ") + QString::fromLatin1(mark)));
+        }
     }
 };
 

@@ -2,13 +2,17 @@
 // (the controllers exist before the home page is built), the fade, closing the window through
 // the exit question, and the Select key.
 #include "MyApp.h"
+#include "screens/help/ManualViewer.h"
 #include "screens/home/HomePage.h"
+#include "screens/sidemenu/MenuView.h"
 #include "screens/splash/SplashScreen.h"
 #include "support/InProcessPort.h"
 #include "core/Assets.h"
 #include "core/Log.h"
 #include "gui/Theme.h"
 #include "widgets/Buttons.h"
+#include "widgets/ZoomDrawer.h"
+#include "widgets/countryPicker.h"
 #include "models/Translations.h"
 #include "support/UnitFixture.h"
 
@@ -130,6 +134,7 @@ private slots:
     void closingWithProfileAndNoUnitReturnsToChooser();
     void closingDuringSplash();
     void selectKeyActivatesFocusedControl();
+    void f1OpensTheManualAtTheFocusedScreen();
 };
 
 void TestMyApp::splashWaitsThreeSecondsThenHome()
@@ -310,6 +315,41 @@ void TestMyApp::selectKeyActivatesFocusedControl()
     button->setFocus();
     QTest::keyClick(button, Qt::Key_A);
     QCOMPARE(clicks.count(), 1);
+}
+
+// F1 wherever the focus is, and "Help" in the side menu: the manual at that screen's page.
+void TestMyApp::f1OpensTheManualAtTheFocusedScreen()
+{
+    Surroundings s;
+    MyApp app(s.settings());
+    skipSplash(s, app);
+    HomePage *home = app.homePage();
+    QTRY_VERIFY(home->deviceSelectView() && home->deviceSelectView()->isVisible());
+
+    const auto pageAfterF1 = [&](QWidget *focus) -> QString {
+        focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &app, Qt::Key_F1);
+        ManualViewer *viewer = ManualViewer::openIn(&app);
+        const QString page = viewer ? viewer->page() : QStringLiteral("(none)");
+        if (viewer)
+            QTest::keyClick(viewer, Qt::Key_F1); // already open: nothing more opens
+        const auto viewers = app.findChildren<ManualViewer *>();
+        const int open = int(std::count_if(viewers.begin(), viewers.end(), [](ManualViewer *v) { return v->isOpen(); }));
+        if (viewer)
+            viewer->reject();
+        QTest::qWaitFor([&] { return !ManualViewer::openIn(&app); });
+        return open == 1 ? page : QStringLiteral("%1 viewers").arg(open);
+    };
+    QCOMPARE(pageAfterF1(home->deviceSelectView()), QStringLiteral("connecting"));
+    QCOMPARE(pageAfterF1(home), QStringLiteral("reading"));
+
+    home->drawer()->open();
+    MenuView *menu = home->menuView();
+    QTRY_VERIFY(menu->helpButton()->isVisible());
+    QCOMPARE(pageAfterF1(menu->helpButton()), QStringLiteral("index"));
+    QTest::mouseClick(menu->helpButton(), Qt::LeftButton);
+    QTRY_VERIFY(ManualViewer::openIn(&app));
+    QCOMPARE(ManualViewer::openIn(&app)->page(), QStringLiteral("index"));
 }
 
 QTEST_MAIN(TestMyApp)

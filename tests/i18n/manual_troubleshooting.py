@@ -61,6 +61,7 @@ MIXED = {
         "--apply writes updated copies beside them",
         "grades the levels at the outlets against a rule set (assets/rules), each channel by "
         "its signal type (remembered per unit); exit 1 when one fails",
+        "the installer's manual: its topics, or the page TOPIC as text",
     },
     "kestova-cli": {
         "Usage:", "or:", "Commands:", "Options:",
@@ -72,6 +73,7 @@ MIXED = {
         "Units are found among the USB serial ports, the virtual units named in\n"
         "KESTOVA_VIRTUAL_PORTS (comma-separated) and the --port entries.\n"
         "Exit status: 0 success, 1 the operation failed, 2 usage error.\n",
+        "Topics of the manual (kestova-cli help TOPIC):",
     },
     "SiteCommands": {
         "Measured: %1 of %2 channels within %3 dB",
@@ -126,7 +128,7 @@ MIXED = {
         "Reset the highest temperature", "Choose country:", "Language:", "Export report",
         "Shared folder", "Show changes before Send", "Verify after Send", "Last visits:",
         "Profiles and visits: this computer", "Profiles and visits: %1", "Report %1.pdf",
-        "Shared folder for profiles and visits",
+        "Shared folder for profiles and visits", "Help",
     },
     "kestova::ChannelSelection": {
         "Clear all", "Cancel", "Accept", "Selected channels: ", "Close", "Find channels",
@@ -147,6 +149,7 @@ MIXED = {
         "Measuring the channels", "Signal", "Signal type of %1", "%1. Result: %2",
     },
     "kestova::ReportSavedDialog": {"Open folder", "Open report", "Close"},
+    "kestova::ManualViewer": {"Back", "Forward", "Contents", "Close", "Manual"},
 }
 
 NONE = {

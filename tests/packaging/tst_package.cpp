@@ -138,6 +138,26 @@ private slots:
             expected << gui << icons;
         for (const QString &f : expected)
             QVERIFY2(m_files.contains(f), qPrintable(QStringLiteral("not in the package: ") + f));
+        // Every page of the manual in every language, and every picture a page shows where its
+        // link leads in the package.
+        const QDir manual(QStringLiteral(KESTOVA_SOURCE_ASSETS "/../docs/manual"));
+        static const QRegularExpression picture(QStringLiteral(R"(\]\((\.\./\.\./screenshots/[^)]+\.png)\))"));
+        int pictures = 0;
+        for (const QString &language : manual.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString pdf = QStringLiteral("usr/share/doc/kestova/manual/kestova-manual-%1.pdf").arg(language);
+            QVERIFY2(m_files.contains(pdf), qPrintable(QStringLiteral("not in the package: ") + pdf));
+            for (const QString &page : QDir(manual.filePath(language)).entryList({QStringLiteral("*.md")}, QDir::Files)) {
+                const QString installed = QStringLiteral("usr/share/doc/kestova/manual/%1/%2").arg(language, page);
+                QVERIFY2(m_files.contains(installed), qPrintable(QStringLiteral("not in the package: ") + installed));
+                const QString text = QString::fromUtf8(readFile(manual.filePath(language + u'/' + page)));
+                for (auto m = picture.globalMatch(text); m.hasNext(); ++pictures) {
+                    const QString shown = QDir::cleanPath(QStringLiteral("usr/share/doc/kestova/manual/%1/").arg(language)
+                                                          + m.next().captured(1));
+                    QVERIFY2(m_files.contains(shown), qPrintable(installed + QStringLiteral(" shows a picture not in the package: ") + shown));
+                }
+            }
+        }
+        QVERIFY(pictures > 0);
         // A launcher without the window program would start nothing.
         if (!KESTOVA_HAVE_GUI) {
             for (const QString &f : gui + icons)
@@ -222,6 +242,19 @@ private slots:
         const Run info = run(cli, {QStringLiteral("info")}, home.path(), env, 120000);
         QVERIFY2(info.exitCode == 0, qPrintable(describe(info)));
         QVERIFY2(info.out.contains(QStringLiteral("CA-2216")), qPrintable(info.out));
+
+        // The manual as installed beside it.
+        const QString page = root.filePath(QStringLiteral("usr/share/doc/kestova/manual/en/levels.md"));
+        QByteArray levels = readFile(page);
+        QVERIFY(levels.startsWith("# Levels"));
+        levels.replace("# Levels", "# Installed levels");
+        QFile pageOut(page);
+        QVERIFY(pageOut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(pageOut.write(levels), levels.size());
+        pageOut.close();
+        const Run help = run(cli, {QStringLiteral("help"), QStringLiteral("levels")}, home.path(), env, 60000);
+        QVERIFY2(help.exitCode == 0, qPrintable(describe(help)));
+        QVERIFY2(help.out.startsWith(QStringLiteral("Installed levels")), qPrintable(help.out.left(200)));
     }
 
     void manPageIsTheHelpText()

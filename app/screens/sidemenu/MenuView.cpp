@@ -7,6 +7,7 @@
 #include "core/UiServices.h"
 #include "models/MainInfo.h"
 #include "models/Temperature.h"
+#include "screens/help/ManualViewer.h"
 #include "widgets/Buttons.h"
 #include "widgets/Card.h"
 #include "widgets/DropdownSelector.h"
@@ -169,6 +170,8 @@ MenuView::MenuView(const CoreSession &core, DrawerHandle &drawer, QWidget *paren
     // 1. Close.
     auto *top = new QHBoxLayout;
     top->addStretch(1);
+    m_help = new IconButton(QStringLiteral("help"), Qt::white, 24, theme::IconStyle::Filled, m_column);
+    top->addWidget(m_help);
     m_close = new IconButton(QStringLiteral("close"), Qt::white, 24, theme::IconStyle::Filled, m_column);
     top->addWidget(m_close);
     column->addLayout(top);
@@ -306,6 +309,7 @@ MenuView::MenuView(const CoreSession &core, DrawerHandle &drawer, QWidget *paren
     connect(m_countryButton, &QAbstractButton::clicked, this, [this] { openPicker(); });
     connect(m_report, &QAbstractButton::clicked, this, [this] { exportReport(); });
     connect(m_folder, &QAbstractButton::clicked, this, [this] { chooseSharedFolder(); });
+    connect(m_help, &QAbstractButton::clicked, this, [this] { ManualViewer::showPage(QStringLiteral("index"), this); });
     connect(m_changes, &QCheckBox::toggled, this, [this](bool on) {
         if (on != m_records.showsChangesBeforeSend())
             m_records.setShowsChangesBeforeSend(on);
@@ -357,6 +361,9 @@ void MenuView::retranslate()
     m_report->setText(tr("Export report"));
     //: Button: chooses a folder shared with colleagues for profiles and visits.
     m_folder->setText(tr("Shared folder"));
+    //: Button: opens the installer's manual.
+    m_help->setToolTip(tr("Help"));
+    m_help->setAccessibleName(m_help->toolTip());
     m_changes->setText(tr("Show changes before Send"));
     m_verify->setText(tr("Verify after Send"));
     m_visitsHeading->setText(tr("Last visits:"));
@@ -559,6 +566,8 @@ QAbstractButton *MenuView::resetButton() const { return m_reset; }
 QAbstractButton *MenuView::reportButton() const { return m_report; }
 
 QAbstractButton *MenuView::folderButton() const { return m_folder; }
+
+QAbstractButton *MenuView::helpButton() const { return m_help; }
 
 QWidget *MenuView::column() const { return m_scroll; }
 

@@ -51,6 +51,7 @@ public:
     QAbstractButton *resetButton() const;
     QAbstractButton *reportButton() const;
     QAbstractButton *folderButton() const;
+    QAbstractButton *helpButton() const;
     QCheckBox *changesBox() const { return m_changes; }
     QCheckBox *verifyBox() const { return m_verify; }
     // The last visits as listed; "No visits recorded" while none are.
@@ -95,6 +96,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_column = nullptr;
     IconButton *m_close = nullptr;
+    IconButton *m_help = nullptr;
     QWidget *m_infoArea = nullptr;
     Card *m_infoCard = nullptr;
     QLabel *m_heading = nullptr;
