@@ -32,11 +32,15 @@ from pathlib import Path
 WHOLE = {
     "Notices", "ChannelLayout", "ChannelScan", "LevelTrim", "FileManager", "MenuModel",
     "CommandLine", "DeviceCommands", "ProfileCommands", "RecordCommands",
+    "PlanCheckJob", "kestova::jobs::ReportJob", "kestova::jobs::SendJob",
 }
 
 MIXED = {
     "kestova::QuestionDialog": {"Yes", "No"},
     "SendFlow": {"... and %1 more"},
+    # The jobs' progress lines.
+    "ChannelSearchJob": {"Scanned %1 of %2 channels"},
+    "LevelTrimJob": {"Measured: %1 of %2 channels within %3 dB", "Round %1 of %2: %3 of %4 channels within %5 dB"},
     "Commands": {
         "one line per supported unit: port, VID, PID, serial number, model",
         "one read exchange; prints the payload in hex",
@@ -153,6 +157,8 @@ MIXED = {
 }
 
 NONE = {
+    # The details that follow "Verification failed: " (that row covers them).
+    "kestova::jobs::Verification",
     "Figures", "InstallationReport", "InstallationCheckModel", "ProfileDiff", "RuleSets",
     "kestova::Adjustment", "kestova::HomePage", "kestova::InputView", "kestova::ReportDialog",
 }
