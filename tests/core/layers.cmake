@@ -98,13 +98,9 @@ foreach(source ${gui_sources})
 endforeach()
 
 # Screen models of different features stay apart: a model includes no model of another
-# feature folder, so none can wait on another in a circle. Known exceptions, each named by its
-# pair, are being taken apart on their own branches; the lead removes them after the merge.
-set(model_exceptions
-  "app/screens/home/SendFlow.cpp>app/screens/sidemenu/RecordsModel.h"   # SendFlow <-> RecordsModel
-  "app/screens/sidemenu/RecordsModel.cpp>app/screens/home/SendFlow.h"   # SendFlow <-> RecordsModel
-  "app/screens/adjustment/LevelTrimModel.cpp>app/screens/sidemenu/RecordsModel.h" # LevelTrimModel -> RecordsModel
-)
+# feature folder, so none can wait on another in a circle. A known exception would be named
+# here by its pair ("from.cpp>to.h"); there is none.
+set(model_exceptions)
 foreach(source ${gui_sources})
   file(RELATIVE_PATH rel ${SOURCE_DIR} ${source})
   gui_floor(${rel} own)

@@ -10,7 +10,7 @@
 #include "core/Figures.h"
 #include "core/UiServices.h"
 #include "models/Channel.h"
-#include "screens/sidemenu/RecordsModel.h"
+#include "jobs/Visits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +95,7 @@ void LevelTrimModel::keepWrittenTrims(const TrimResult &result) const
         outcome = result.error;
     else if (result.outcome == jobs::Outcome::Cancelled)
         outcome = QStringLiteral("cancelled");
-    RecordsModel::recordVisit(QStringLiteral("levelling"), outcome, levels);
+    jobs::recordVisit(*m_session.product, QStringLiteral("levelling"), outcome, levels);
 }
 
 void LevelTrimModel::cancel()

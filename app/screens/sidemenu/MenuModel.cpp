@@ -13,7 +13,7 @@
 #include "core/Json.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
-#include "screens/sidemenu/RecordsModel.h"
+#include "jobs/Visits.h"
 
 #include <QCoreApplication>
 #include "Languages.h"
@@ -72,7 +72,7 @@ QCoro::Task<bool> MenuModel::changeCountry(QString code, QString shownName) cons
                                  //: %1 is the country's name, %2 the unit's model.
                                  QCoreApplication::translate("MenuModel", "Country changed to %1; %2 was rewritten")
                                      .arg(shownName, info ? info->modelName : QString()));
-        RecordsModel::recordVisit(QStringLiteral("country change"));
+        jobs::recordVisit(*m_core.product, QStringLiteral("country change"));
     }
     co_return changed;
 }

@@ -51,11 +51,6 @@ RecordsModel::RecordsModel(ReportRenderer renderer, std::function<void(ReportDat
 
 QProperty<int> &RecordsModel::visitsKept() { return jobs::visitsKept(); }
 
-void RecordsModel::recordVisit(const QString &event, const QString &result, const QList<MeasuredLevel> &levels)
-{
-    jobs::recordVisit(jobs::UnitSession::registered().product, event, result, levels);
-}
-
 QProperty<bool> &RecordsModel::configLoaded() const { return m_s.product.configLoaded; }
 
 QString RecordsModel::unitSerial() const

@@ -27,11 +27,6 @@ public:
 
     // Counts the visits this window kept: what lists them follows it.
     static QProperty<int> &visitsKept();
-    // Keeps the configuration in hand as a visit after the unit was written ("write",
-    // "country change", "levelling", ...); a visit that cannot be kept is a notice and does
-    // not undo the write.
-    static void recordVisit(const QString &event, const QString &result = {},
-                            const QList<MeasuredLevel> &levels = {});
 
     // Whether a configuration is in hand (a read or a profile): the send preference's
     // default follows it.
