@@ -112,13 +112,13 @@ namespace {
 Sentence nothingWritten()
 {
     //: The end of a channel search: the unit was left as it was.
-    return {"ChannelSearchJob", QT_TRANSLATE_NOOP("ChannelSearchJob", "Nothing was written.")};
+    return {"ChannelSearchJob", QT_TRANSLATE_NOOP("ChannelSearchJob", "Nothing was written."), {}};
 }
 
 Sentence writtenBack()
 {
     //: The end of a channel search: the slots it used hold the unit's own channels again.
-    return {"ChannelSearchJob", QT_TRANSLATE_NOOP("ChannelSearchJob", "The unit's own channels were written back.")};
+    return {"ChannelSearchJob", QT_TRANSLATE_NOOP("ChannelSearchJob", "The unit's own channels were written back."), {}};
 }
 
 } // namespace

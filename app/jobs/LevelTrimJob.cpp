@@ -203,7 +203,7 @@ QCoro::Task<TrimResult> LevelTrimJob::run()
         logLine(QStringLiteral("Trim: %1 %2").arg(result.error, worded(state, Wording::English).join(QLatin1Char(' '))));
     };
     //: The end of a trim that stopped before its first write.
-    const Sentence nothingWritten{"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "Nothing was written.")};
+    const Sentence nothingWritten{"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "Nothing was written."), {}};
 
     auto *sectionsController = ControllerRegistry::find<SectionsController>();
     auto *channelsController = ControllerRegistry::find<ChannelsController>();
@@ -248,7 +248,7 @@ QCoro::Task<TrimResult> LevelTrimJob::run()
     auto stateAfterRounds = [&](int rounds) -> Sentence {
         if (rounds == 0)
             //: The end of a trim that wrote nothing.
-            return {"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "Nothing was written; the unit keeps its trims.")};
+            return {"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "Nothing was written; the unit keeps its trims."), {}};
         //: The end of a trim; %1 is the last round written. "trim after" names the result's column.
         return {"LevelTrimJob", QT_TRANSLATE_NOOP("LevelTrimJob", "The unit holds the trims written in round %1 (the \"trim after\" column)."),
                 {Sentence::integer(rounds)}};

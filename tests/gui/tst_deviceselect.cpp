@@ -90,7 +90,7 @@ private slots:
             {entry(QStringLiteral("XB-3"), {longLine, wideLine, longLine + QLatin1Char(' ') + wideLine, QStringLiteral("Short")},
                    QStringLiteral("assets/profiles/CA-1108.json")),
              entry(QStringLiteral("XB-4"), {wideLine}, QStringLiteral("assets/profiles/CA-1108.json"))});
-        DeviceSelectView view;
+        DeviceSelectView view(fx.core());
         view.resize(1024, 480);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
