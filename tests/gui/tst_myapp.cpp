@@ -337,7 +337,8 @@ void TestMyApp::f1OpensTheManualAtTheFocusedScreen()
         const int open = int(std::count_if(viewers.begin(), viewers.end(), [](ManualViewer *v) { return v->isOpen(); }));
         if (viewer)
             viewer->reject();
-        QTest::qWaitFor([&] { return !ManualViewer::openIn(&app); });
+        if (!QTest::qWaitFor([&] { return !ManualViewer::openIn(&app); }))
+            return QStringLiteral("the viewer did not close");
         return open == 1 ? page : QStringLiteral("%1 viewers").arg(open);
     };
     QCOMPARE(pageAfterF1(home->deviceSelectView()), QStringLiteral("connecting"));
