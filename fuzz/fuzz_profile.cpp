@@ -58,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!document || !apply(*document))
         return 0;
 
-    ProductController &product = g_root->product();
     const QString saved = blockingWait(g_root->profiles().documentText(QStringLiteral("again")));
     const std::optional<Json> again = profile::decode(saved.toUtf8(), QStringLiteral("saved"));
     if (!again)
