@@ -162,7 +162,8 @@ void TestMyApp::splashWaitsThreeSecondsThenHome()
     QCOMPARE(app.size(), QSize(1024, 480));
 
     stepTo(s, 1500ms);
-    QVERIFY(app.splash()->currentFrame() > app.splash()->firstFrame());
+    // The clock stands still: waiting longer only lets a slow (instrumented) build paint the tick.
+    QTRY_VERIFY(app.splash()->currentFrame() > app.splash()->firstFrame());
     QVERIFY(app.splash()->currentFrame() < app.splash()->lastFrame());
     stepTo(s, 2999ms);
     QVERIFY(!app.homePage());
